@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace tavlo::server {
+
+// The far end of a connection. Neither call may re-enter the service: queue the work and return.
+class Peer {
+public:
+    virtual ~Peer() = default;
+
+    // One whole message. The transport bounds its queue, and disconnects a reader that falls too far behind.
+    virtual void Send(const QByteArray& frame) = 0;
+    // The service has forgotten the connection. Deliver what was sent, then hang up.
+    virtual void Close() = 0;
+};
+
+}  // namespace tavlo::server

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "server/options.h"
+#include "server/peer.h"
+#include "server/reset_page.h"
+#include "server/worker.h"
+
+namespace tavlo {
+class Clock;
+}
+
+namespace tavlo::server {
+
+class Store;
+
+using ConnectionId = std::uint64_t;
+
+// The whole back end of one title. It knows connections and messages, not sockets, and lives on the clock's thread.
+// Destroying it is like pulling the plug: what was acknowledged is on disk, and no peer is called again.
+class Service {
+public:
+    // Opens the data folder, creating it if need be. Throws StartError.
+    Service(Clock& clock, Worker& worker, const Options& options);
+    Service(Clock& clock, Worker& worker, const Options& options, std::unique_ptr<Store> store);
+    ~Service();
+
+    // The peer must live until Disconnect, or until it is told to close.
+    ConnectionId Connect(Peer& peer);
+    // One whole message, as it came. The service decodes it, answers pings, limits the rate of requests, and closes
+    // a connection that sends a bad frame or stays silent for too long.
+    void Receive(ConnectionId connection, const QByteArray& frame);
+    // The link is gone: its on-disconnect writes run. An id that is already closed is harmless, here and in Receive.
+    void Disconnect(ConnectionId connection);
+
+    // GET resetPath?token=...
+    Page ShowResetPage(const QString& token);
+    // POST resetPath, a URL-encoded form of "token" and "password". The answer may come from inside the call.
+    void SubmitResetPage(const QString& token, const QString& password, std::function<void(Page)> answer);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace tavlo::server
