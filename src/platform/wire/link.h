@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+namespace tavlo {
+
+// A client's way to the back end: whole frames, in order, over one connection at a time.
+// No signal is emitted from inside a call.
+class Link : public QObject {
+    Q_OBJECT
+
+public:
+    // Starts a fresh connection. Opened or Closed follows, unless the network swallows the attempt.
+    virtual void Open() = 0;
+    virtual void Send(const QByteArray& frame) = 0;
+    // Drops the connection or the attempt. Nothing more is heard of it, not even Closed.
+    virtual void Close() = 0;
+
+signals:
+    void Opened();
+    void Received(const QByteArray& frame);
+    void Closed();
+};
+
+}  // namespace tavlo
