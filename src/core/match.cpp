@@ -71,7 +71,7 @@ void Match::ReadMatchStarts(const Value& stored) {
     m = std::ssize(starts);
     if (curMatch < 0 || curMatch > m) throw DecodeError(QStringLiteral("match %1 has no first hand").arg(curMatch));
     s = curMatch == 0 ? 0 : starts[curMatch - 1];
-    if (s < 0 || s > h) throw DecodeError(QStringLiteral("match %1 starts at hand %2").arg(curMatch).arg(s));
+    if (s < 0) throw DecodeError(QStringLiteral("match %1 starts at hand %2").arg(curMatch).arg(s));
 }
 
 std::vector<qint64> Match::Summaries(const Value& node) const {

@@ -1,0 +1,26 @@
+#include "games/titles/titles.h"
+
+#include <stdexcept>
+
+#include "games/dominoes/rules/dominoes_rules.h"
+
+namespace tavlo {
+
+namespace {
+
+template <class Rules>
+const GameRules& Shared() {
+    static const Rules rules{};
+    return rules;
+}
+
+}  // namespace
+
+const GameRules& RulesOf(Project project) {
+    switch (project) {
+        case Project::Dominoes: return Shared<dominoes::DominoesRules>();
+        default: throw std::invalid_argument(ProjectSelector(project).productName().toStdString() + " has no game");
+    }
+}
+
+}  // namespace tavlo

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QStringList>
+
+namespace tavlo::tools {
+
+int BenchRules(const QStringList& arguments);
+
+}  // namespace tavlo::tools

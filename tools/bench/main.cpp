@@ -1,0 +1,10 @@
+#include "bench/commands.h"
+#include "common/commands.h"
+
+int main(int argc, char** argv) {
+    using namespace tavlo::tools;
+    constexpr Command commands[] = {
+        {"rules", "how fast each game applies actions, rebuilds a match and finds a robot's move", BenchRules},
+    };
+    return RunTool(argc, argv, commands);
+}

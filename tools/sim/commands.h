@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QStringList>
+
+namespace tavlo::tools {
+
+int RunPlay(const QStringList& arguments);
+int RunReplay(const QStringList& arguments);
+
+}  // namespace tavlo::tools

@@ -1,0 +1,11 @@
+#include "common/commands.h"
+#include "sim/commands.h"
+
+int main(int argc, char** argv) {
+    using namespace tavlo::tools;
+    constexpr Command commands[] = {
+        {"play", "plays robot matches and prints a JSON line for each", RunPlay},
+        {"replay", "reads such lines and works out their summaries and scores anew", RunReplay},
+    };
+    return RunTool(argc, argv, commands);
+}
