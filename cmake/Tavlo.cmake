@@ -61,6 +61,12 @@ function(_tavlo_compile target flavour)
     target_link_libraries(${target} PRIVATE flags_${flavour})
     target_precompile_headers(${target} REUSE_FROM pch_${flavour})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+
+    # AUTOMOC watches only the files that it has already seen, so it has to be told of a new one.
+    if(NOT "${sources}" STREQUAL "$CACHE{${target}_SOURCES}")
+        set(${target}_SOURCES "${sources}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
 endfunction()
 
 # Every QML file, picture and QML_ELEMENT of the folder, subfolders flattened, as qrc:/qt/qml/<uri as a path>/<file>.

@@ -10,6 +10,11 @@ qint64 ClockAnimationDriver::elapsed() const {
     return std::chrono::floor<std::chrono::milliseconds>(clock.Now() - startedAt).count();
 }
 
+void ClockAnimationDriver::SetSuspended(bool value) {
+    suspended = value;
+    RequestStep();
+}
+
 void ClockAnimationDriver::start() {
     startedAt = clock.Now();
     QAnimationDriver::start();
@@ -17,7 +22,7 @@ void ClockAnimationDriver::start() {
 }
 
 void ClockAnimationDriver::RequestStep() {
-    if (std::exchange(stepRequested, true)) return;
+    if (suspended || std::exchange(stepRequested, true)) return;
     clock.OnNextFrame(this, [this] {
         stepRequested = false;
         if (!isRunning()) return;

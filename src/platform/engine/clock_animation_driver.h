@@ -13,6 +13,8 @@ public:
     ~ClockAnimationDriver() override;
 
     qint64 elapsed() const override;
+    // A suspended driver asks for no frames. Afterwards the animations leap to where they would have been.
+    void SetSuspended(bool value);
 
 protected:
     void start() override;
@@ -23,6 +25,7 @@ private:
     Clock& clock;
     Duration startedAt{};
     bool stepRequested = false;
+    bool suspended = false;
 };
 
 }  // namespace tavlo

@@ -15,8 +15,17 @@ constexpr char hiddenProperty[] = "nodeHidden";
 constexpr QLatin1StringView immediateSuffix("Im");
 constexpr double liftHeight = 1000;
 
+// A dying item lets go of its children first, and their bindings to `parent` must not hear of it.
+void Silence(QQuickItem* item) {
+    item->blockSignals(true);
+    for (QQuickItem* child : item->childItems()) Silence(child);
+}
+
 // Holds a destroyed item until it is deleted. With no parent at all, its bindings to `parent` would fail.
-class Bin : public QQuickItem {};
+class Bin : public QQuickItem {
+public:
+    ~Bin() override { Silence(this); }
+};
 
 // Breadth first. The children of an item that does not match are searched when `passable` says so.
 QQuickItem* Search(QQuickItem* root, const QString& name, Qt::CaseSensitivity sensitivity, auto passable) {
@@ -152,6 +161,12 @@ void Node::Destroy() const {
 
 void Node::DestroyChildren() const {
     for (const Node& child : Children()) child.Destroy();
+}
+
+void Node::DestroyImmediate() const {
+    if (!item) return;
+    Silence(item);
+    delete item;
 }
 
 double Node::Opacity() const { return item ? item->opacity() : 0; }

@@ -69,6 +69,8 @@ public:
     // It leaves its parent's children at once and is deleted later, so its own handlers may call this.
     void Destroy() const;
     void DestroyChildren() const;
+    // Deletes it on the spot, for when what it is bound to is about to go. Never from inside its own handlers.
+    void DestroyImmediate() const;
 
     QPointF LocalPosition() const;
     void SetLocalPosition(QPointF position) const;

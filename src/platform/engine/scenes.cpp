@@ -16,7 +16,7 @@ void Scenes::LoadScene(const QString& name) {
 }
 
 void Scenes::Unload() {
-    delete root.Item();
+    root.DestroyImmediate();
     active.reset();
     activeName.clear();
 }

@@ -48,12 +48,11 @@ Stage::Stage(QQuickWindow& window, Clock& clock)
     clock.Post(this, [this] { emit PauseChanged(false); });
 }
 
-Stage::~Stage() = default;
+Stage::~Stage() { Clear(); }
 
 void Stage::Clear() {
-    for (const Node& layer : {overlay, sceneLayer}) {
-        while (!layer.Item()->children().isEmpty()) delete layer.Item()->children().last();
-    }
+    overlay.DestroyImmediate();
+    sceneLayer.DestroyImmediate();
 }
 
 QString Stage::TakeScreenshot(const QString& folder) const {

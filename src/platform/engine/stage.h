@@ -31,7 +31,7 @@ public:
     // Both fill the canvas. The overlay is above every scene and outlives them: the place for banners and pop-ups.
     Node SceneLayer() const { return sceneLayer; }
     Node Overlay() const { return overlay; }
-    // Deletes every item. Whoever owns objects that items are bound to calls this before they go.
+    // Deletes both layers for good. Whoever owns objects that items are bound to calls this before they go.
     void Clear();
 
     // Whether the primary button is held or a finger touches the window.

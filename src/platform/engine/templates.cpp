@@ -24,6 +24,12 @@ QQmlComponent& Templates::Load(const QString& file) {
 
 Node Instantiate(QQmlComponent& component, const Node& parent, const QVariantMap& properties) {
     if (!parent) return {};
+    const auto refuse = [&component] {
+        qCWarning(logTavlo).noquote() << "Cannot make an item of" << component.url().toString()
+                                      << component.errorString();
+        return Node();
+    };
+    if (!component.isReady()) return refuse();
     QQmlContext* context = component.creationContext();
     std::unique_ptr<QObject> object(component.beginCreate(context ? context : component.engine()->rootContext()));
     auto* item = qobject_cast<QQuickItem*>(object.get());
@@ -33,11 +39,7 @@ Node Instantiate(QQmlComponent& component, const Node& parent, const QVariantMap
         component.setInitialProperties(object.get(), properties);
         component.completeCreate();
     }
-    if (!item || component.isError()) {
-        qCWarning(logTavlo).noquote() << "Cannot make an item of" << component.url().toString()
-                                      << component.errorString();
-        return {};
-    }
+    if (!item || component.isError()) return refuse();
     object.release()->setParent(parent.Item());
     return Node(item);
 }
