@@ -11,6 +11,9 @@ class Link : public QObject {
     Q_OBJECT
 
 public:
+    // Tells one back end from another.
+    virtual QString Address() const = 0;
+
     // Starts a fresh connection. Opened or Closed follows, unless the network swallows the attempt.
     virtual void Open() = 0;
     virtual void Send(const QByteArray& frame) = 0;
