@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+
+#include "platform/base/system_clock.h"
+#include "platform/base/virtual_clock.h"
+
+namespace tavlo {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(ClockTest, TimersRunInOrderUnlessCancelledOrOrphaned) {
+    VirtualClock clock;
+    const QObject owner;
+    std::string notes;
+    const auto note = [&](char mark) { return [&notes, mark] { notes += mark; }; };
+
+    clock.After(2s, &owner, note('c'));
+    clock.After(1s, &owner, note('a'));
+    clock.After(1s, &owner, note('b'));
+    clock.Cancel(clock.After(1s, &owner, note('x')));
+    {
+        const QObject gone;
+        clock.After(1s, &gone, note('y'));
+    }
+    clock.Advance(1h);
+
+    EXPECT_EQ(notes, "abc");
+    EXPECT_EQ(clock.UtcNow(), VirtualClock::defaultStart + 1h);
+}
+
+TEST(ClockTest, TheSystemClockWakesForPostsAndFrames) {
+    SystemClock clock;
+    QEventLoop loop;
+    clock.After(24h * 365, &loop, [&] { loop.exit(1); });
+    clock.Post(&loop, [&] { clock.OnNextFrame(&loop, [&] { loop.exit(0); }); });
+    EXPECT_EQ(loop.exec(), 0);
+}
+
+}  // namespace
+}  // namespace tavlo
