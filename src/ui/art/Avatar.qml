@@ -31,7 +31,7 @@ Item {
         }
         Glyph {
             anchors.centerIn: parent
-            size: disc.width * 0.6
+            size: disc.width * 0.68
             text: Art.AvatarGlyph(avatar.number)
         }
     }

@@ -27,7 +27,7 @@ struct Avatar {
 constexpr int firstOrnateAvatar = 48;
 
 constexpr Avatar avatars[] = {
-    {u"👤", sea},               // 0 classic
+    {u"👤", ivory},             // 0 classic
     {u"🎩", sand},              // 1 hat
     {u"♥️", ivory},        // 2 heart
     {u"♠️", sky},          // 3 spade
@@ -35,7 +35,7 @@ constexpr Avatar avatars[] = {
     {u"♦️", navy},         // 5 diamond
     {u"💵", moss},              // 6 dollar
     {u"🌼", sea},               // 7 flower
-    {u"🐦", sky},               // 8 bird
+    {u"🐦", ivory},             // 8 bird
     {u"🕶️", amber},       // 9 sunglasses
     {u"🐈", plum},              // 10 cat
     {u"🐴", moss},              // 11 horseshoe
@@ -96,14 +96,14 @@ constexpr Avatar avatars[] = {
     {u"🌕", plum},              // 66 moon
     {u"🌊", sand},              // 67 wave
     {u"🦜", sky},            // 68 bird
-    {u"🌴", amber},             // 69 palm
+    {u"🌴", sky},               // 69 palm
     {u"🐺", wine},              // 70 wolf
     {u"🦁", sea},            // 71 lion
     {u"🐉", navy},              // 72 dragon
     {u"💎", plum},              // 73 diamond
     {u"🌌", navy},              // 74 galaxy
     {u"🐦‍🔥", wine},    // 75 phoenix
-    {u"🐪", clay},              // 76 camel
+    {u"🐪", sea},               // 76 camel
     {u"🐱", teal},              // 77 cat
     {u"🍎", mint},              // 78 apple
     {u"🦅", sky},            // 79 falcon
@@ -114,7 +114,7 @@ constexpr Avatar avatars[] = {
     {u"🏎️", sand},        // 84 racing car
     {u"🍜", navy},              // 85 ramen
     {u"🌹", ivory},             // 86 rose
-    {u"☕", clay},              // 87 coffee
+    {u"☕", teal},              // 87 coffee
     {u"⚽", moss},              // 88 football
 };
 static_assert(std::size(avatars) == Art::avatarCount);

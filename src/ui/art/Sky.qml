@@ -1,0 +1,31 @@
+import QtQuick
+import Tavlo.Ui
+
+// A theme whose picture goes all the way round (the clouds and the galaxy), seen turned by `degrees`.
+Item {
+    id: sky
+
+    property int theme
+    property real degrees
+    readonly property real turnWidth: Math.max(width, height * 16 / 9)
+
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+    clip: true
+
+    Row {
+        x: -sky.turnWidth * (sky.degrees % 360) / 360
+        // The copies overlap, or scaling would leave a hairline between them.
+        spacing: -1
+
+        Repeater {
+            model: 2
+
+            Image {
+                width: sky.turnWidth + 1
+                height: sky.height
+                source: Art.ThemePicture(sky.theme)
+            }
+        }
+    }
+}
