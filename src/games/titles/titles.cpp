@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "games/dominoes/rules/dominoes_rules.h"
+#include "games/zamrok/rules/zamrok_rules.h"
 
 namespace tavlo {
 
@@ -18,6 +19,7 @@ const GameRules& Shared() {
 
 const GameRules& RulesOf(Project project) {
     switch (project) {
+        case Project::Zamrok: return Shared<zamrok::ZamrokRules>();
         case Project::Dominoes: return Shared<dominoes::DominoesRules>();
         default: throw std::invalid_argument(ProjectSelector(project).productName().toStdString() + " has no game");
     }
