@@ -80,6 +80,11 @@ std::vector<qint64> Match::Summaries(const Value& node) const {
     return summaries;
 }
 
+void Match::CopyScores(const Match& other) {
+    scores = other.scores;
+    rounds = other.rounds;
+}
+
 QString Match::ToString() const {
     return QStringLiteral("{action = %1, update = %2, turn = %3, a = %4, h = %5, s = %6, H = %7}")
         .arg(ActionName(), UpdateText())

@@ -38,6 +38,9 @@ public:
     virtual Seat PrevTurn() const = 0;
     // The finished current hand, packed into the integer that replaces its actions in the node.
     virtual qint64 CreateSummary() const = 0;
+    // Takes over `scores`, `rounds` and whatever else the game records of finished hands, so that a state that is
+    // being animated shows the results of the live one.
+    virtual void CopyScores(const Match& other);
 
     // The last action's kind ("play") and what it did ("36|left"). Games keep both as typed data, named `action`
     // and `update`, and make these texts on demand.
