@@ -23,6 +23,7 @@ void Scenes::Unload() {
 
 void Scenes::Replace(const QString& name) {
     Unload();
+    emit Unloaded();
     activeName = name;
     root = AddLayer(layer, name);
     active = factories.value(name)(root);

@@ -50,6 +50,8 @@ public:
 signals:
     // The scene has been created and started.
     void Loaded(const QString& name);
+    // The old scene has gone and the next has not been created yet.
+    void Unloaded();
 
 private:
     void Replace(const QString& name);

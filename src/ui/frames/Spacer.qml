@@ -1,0 +1,9 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavlo.Ui
+
+// Takes up the slack of a row or a column.
+Item {
+    Layout.fillWidth: parent instanceof RowLayout
+    Layout.fillHeight: parent instanceof ColumnLayout
+}

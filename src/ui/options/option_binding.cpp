@@ -1,0 +1,32 @@
+#include "ui/options/option_binding.h"
+
+#include "core/options.h"
+#include "platform/engine/node.h"
+#include "platform/engine/services.h"
+
+namespace tavlo {
+
+void OptionBinding::classBegin() {
+    options = ProvidedFor<Options>(this);
+    connect(options, &Options::Updated, this, &OptionBinding::updated);
+    connect(this, &OptionBinding::configured, this, &OptionBinding::updated);
+}
+
+void OptionBinding::Choose(int value) { options->Choose(setting, value, isSelector); }
+
+void OptionBinding::Prepare() {
+    if (isSelector || setting == "seatingPermissions") options->OnSettingChanged(setting, false);
+}
+
+int OptionBinding::Shown() const { return std::max(minimum, std::min(maximum, options->Get(setting))); }
+
+bool OptionBinding::IsLocked() const { return options->IsLocked(setting); }
+
+QString OptionBinding::Caption() const { return options->SliderText(setting, Shown()); }
+
+void PrepareOptionsRecursive(const Node& panel) {
+    if (auto* binding = panel.Component<OptionBinding>()) binding->Prepare();
+    for (const Node& child : panel.Children()) PrepareOptionsRecursive(child);
+}
+
+}  // namespace tavlo

@@ -1,0 +1,7 @@
+import QtQuick
+import Tavlo.Ui
+
+Label {
+    size: Theme.small
+    color: Theme.quiet
+}

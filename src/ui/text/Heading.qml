@@ -1,0 +1,7 @@
+import QtQuick
+import Tavlo.Ui
+
+Label {
+    size: Theme.heading
+    bold: true
+}

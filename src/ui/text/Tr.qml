@@ -1,0 +1,33 @@
+pragma Singleton
+import QtQuick
+import Tavlo.Ui
+
+// Texts for bindings. Each function reads the language, so a binding that calls one follows a switch.
+QtObject {
+    readonly property bool rtl: Words.rtl
+
+    // The text table's entry.
+    function text(id) {
+        return Words.language >= 0 && id !== "" ? Words.GetText(id) : "";
+    }
+
+    // One side of a bilingual Text. A plain string passes through, and nothing gives "".
+    function pick(pair) {
+        return Words.language >= 0 && pair ? Words.Pick(pair) : "";
+    }
+
+    // An entry of a selector, tab bar or drop-down: a text id or a bilingual Text.
+    function choice(entry) {
+        return Words.language >= 0 && entry !== undefined ? Words.GetChoice(entry) : "";
+    }
+
+    // What controls with both a `textId` and a `pair` show.
+    function either(id, pair) {
+        return id !== "" ? text(id) : pick(pair);
+    }
+
+    // "12,345".
+    function number(value) {
+        return Words.Grouped(value);
+    }
+}
