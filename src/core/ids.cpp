@@ -19,6 +19,11 @@ QString GenerateRoomId(Random& random) {
     return GenerateRoomId(guid);
 }
 
+bool IsSafeId(const QString& id) {
+    const auto safe = [](QChar c) { return c == u'_' || (c.unicode() < 0x80 && c.isLetterOrNumber()); };
+    return !id.isEmpty() && std::ranges::all_of(id, safe);
+}
+
 QString ShortenID(const QString& id) { return id.left(user_id_max_length); }
 
 int VersionToInt(const QString& version) {

@@ -14,6 +14,9 @@ inline constexpr int user_id_max_length = 10;
 QString GenerateRoomId(const QByteArray& guid);
 QString GenerateRoomId(Random& random);
 
+// Letters, digits and "_", at least one: an id from outside must pass before it enters a path.
+bool IsSafeId(const QString& id);
+
 // The first ten characters of a user id, which tell users apart.
 QString ShortenID(const QString& id);
 

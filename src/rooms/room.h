@@ -1,0 +1,114 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/room_settings.h"
+#include "core/seat.h"
+#include "core/user.h"
+#include "platform/base/value.h"
+
+namespace tavlo {
+
+class GameRules;
+
+// What a seat of a room node holds when it is not a user's id.
+inline const QString freeSeat = QStringLiteral("");
+inline const QString excludedSeat = QStringLiteral(" ");
+inline const QString robotSeat = QStringLiteral("robot");
+
+// The room key "k".
+enum class RoomLock { Gathering, Finished, Running };
+
+// The room key "text_chat" counts the other way.
+enum class TextChat { None, Phrases, Free };
+
+using UserPtr = std::shared_ptr<const User>;
+
+struct JoinRequest {
+    enum class Status { Pending, Rejected, Accepted };
+
+    UserPtr user;
+    Status status;
+};
+
+// Who holds each seat; null for nobody.
+using SeatedUsers = PerSeat<UserPtr>;
+
+// Compares by id; none when the user holds no seat.
+Seat SeatOf(const SeatedUsers& seats, const QString& userId);
+
+// One table, decoded from its node.
+class Room {
+public:
+    // Throws when the node cannot be decoded. `now` stands in for the times that it lacks.
+    Room(QString id, const ValueMap& node, Instant now);
+
+    // Whether both the room and the game's match can be decoded.
+    static bool IsValid(const GameRules& rules, const QString& id, const Value& node);
+
+    bool Excluded(const GameRules& rules, Seat seat) const;
+    // Whether that user may sit.
+    bool HasPermission(const QString& userId) const;
+    // Null for somebody who is not in the room.
+    UserPtr FindUser(const QString& userId) const;
+    const JoinRequest* FindRequest(const QString& userId) const;
+    bool Running() const { return locked == RoomLock::Running; }
+    bool IsTournament() const { return !tournamentId.isEmpty(); }
+    // A finished match clears the seats; this holds until somebody sits again.
+    bool ClearedByFinish() const;
+
+    QString id;
+    QString name;
+    QString primaryHost;  // The creator's short id.
+    RoomLock locked = RoomLock::Gathering;
+    qint64 c = 0;
+    qint64 curMatch = 0;
+    qint64 s = 0;      // The first hand of the current match.
+    qint64 sLast = 0;  // The first hand of the latest match that was dealt.
+    Instant t;
+
+    RoomSettings settings;  // As stored. The two below are what they come to.
+    bool autoStart = true;
+    TextChat textChat = TextChat::Phrases;
+
+    std::vector<UserPtr> users;  // In the order of their ids, which all clients share.
+    std::vector<UserPtr> spectators;
+    SeatedUsers seats;
+    SeatedUsers reservations;
+    int availableSeats = 0;
+    std::vector<JoinRequest> joinRequests;
+
+    QString tournamentId;
+    Instant creationTime;
+    Instant startDeadline = Instant::max();
+
+    ValueMap dict;  // The node itself.
+    Value history;  // A stored match's hands; null for a live room.
+
+private:
+    void ReadMatchStarts();
+    void ReadPeople();
+    void ReadTournament(Instant now);
+};
+
+using RoomPtr = std::shared_ptr<const Room>;
+
+// The value of a seat in a room or a tournament's table, under its flat key ("p/2") or in the list "p".
+QString SeatValue(const ValueMap& node, Seat seat);
+
+// Who a seat's value stands for among these users.
+UserPtr SeatedUser(const QString& seatValue, const std::vector<UserPtr>& users);
+
+// The profiles of a map from user id to short map, which may be absent.
+std::vector<UserPtr> DecodeUsers(const Value& shortMaps);
+
+// "p/2" and the like.
+QString SeatKey(const char* array, Seat seat);
+
+// Throws for a span that no table has, rather than overflow.
+Instant AddMinutes(Instant start, qint64 minutes);
+
+}  // namespace tavlo
