@@ -23,6 +23,8 @@ QString UppercaseFirst(const QString& text) { return text.left(1).toUpper() + te
 
 QString Grouped(qint64 number) { return QLocale(QLocale::English, QLocale::UnitedStates).toString(number); }
 
+QDateTime UnixTimeStampToDateTime(qint64 milliseconds) { return QDateTime::fromMSecsSinceEpoch(milliseconds); }
+
 bool HasRightToLeft(const QString& text) {
     return std::ranges::any_of(
         text, [](QChar letter) { return letter.direction() == QChar::DirAL || letter.direction() == QChar::DirR; });

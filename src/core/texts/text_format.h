@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 namespace tavlo {
@@ -12,6 +13,9 @@ QString UppercaseFirst(const QString& text);
 
 // "12,345", in either language.
 QString Grouped(qint64 number);
+
+// In the local time that players read.
+QDateTime UnixTimeStampToDateTime(qint64 milliseconds);
 
 // Whether the text holds at least one right-to-left letter.
 bool HasRightToLeft(const QString& text);

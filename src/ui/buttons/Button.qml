@@ -21,61 +21,38 @@ Tappable {
     topPadding: Theme.gap
     bottomPadding: Theme.gap + depth
 
-    background: Rectangle {
+    background: ButtonFace {
         implicitWidth: button.text === "" ? Theme.touch : 2.5 * Theme.touch
         implicitHeight: Theme.touch + button.depth
         radius: button.radius
-        color: Qt.darker(button.color, button.main ? 1.5 : 1.6)
-
-        Rectangle {
-            id: face
-
-            readonly property color tone: button.hovered && button.enabled ? Qt.lighter(button.color, 1.1) : button.color
-
-            y: button.down ? button.depth / 2 : 0
-            width: parent.width
-            height: parent.height - button.depth
-            radius: button.radius
-            gradient: Gradient {
-                GradientStop { position: 0; color: Qt.tint(face.tone, button.main ? "#28FFFFFF" : "#0CFFFFFF") }
-                GradientStop { position: 1; color: Qt.darker(face.tone, button.main ? 1.04 : 1.14) }
-            }
-
-            Outline { radius: parent.radius; border.color: Theme.highlight }
-        }
+        tone: button.hovered && button.enabled ? Qt.lighter(button.color, 1.1) : button.color
+        shiny: button.main
+        pressed: button.down
+        depth: button.depth
     }
 
-    contentItem: Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
+    contentItem: CenteredRow {
+        spacing: Theme.gap
 
-        RowLayout {
-            id: row
-
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width)
-            spacing: Theme.gap
-
-            Icon {
-                visible: name !== ""
-                name: button.iconName
-                size: button.size * 1.3
-                color: button.iconColor
-            }
-            Label {
-                Layout.fillWidth: true
-                visible: text !== ""
-                text: button.text
-                size: button.size
-                color: button.textColor
-                bold: true
-                shrinks: true
-            }
-            InlineSprite {
-                visible: name !== ""
-                name: button.sprite
-                size: button.size * 1.2
-            }
+        Icon {
+            visible: name !== ""
+            name: button.iconName
+            size: button.size * 1.3
+            color: button.iconColor
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: text !== ""
+            text: button.text
+            size: button.size
+            color: button.textColor
+            bold: true
+            shrinks: true
+        }
+        InlineSprite {
+            visible: name !== ""
+            name: button.sprite
+            size: button.size * 1.2
         }
     }
 }

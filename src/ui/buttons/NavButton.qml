@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tavlo.Ui
 
 // An icon over its caption, for a bar of destinations.
@@ -17,35 +18,26 @@ Tappable {
         color: button.enabled && (button.hovered || button.down) ? Theme.highlight : "transparent"
     }
 
-    contentItem: Item {
-        implicitWidth: caption.implicitWidth
-        implicitHeight: column.implicitHeight
+    contentItem: ColumnLayout {
+        spacing: 0
 
-        Column {
-            id: column
+        Icon {
+            Layout.alignment: Qt.AlignHCenter | Qt.AlignBottom
+            name: button.iconName
+            size: Theme.display
+            color: button.iconColor
 
-            anchors.centerIn: parent
-            width: parent.width
-
-            Icon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                name: button.iconName
-                size: Theme.display
-                color: button.iconColor
-
-                Badge {
-                    anchors { top: parent.top; left: parent.right; topMargin: -Theme.gapSmall; leftMargin: -Theme.gap }
-                    count: button.count
-                }
+            Badge {
+                anchors { top: parent.top; left: parent.right; topMargin: -Theme.gapSmall; leftMargin: -Theme.gap }
+                count: button.count
             }
-            Caption {
-                id: caption
-
-                width: parent.width
-                text: button.text
-                centered: true
-                shrinks: true
-            }
+        }
+        Caption {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            text: button.text
+            centered: true
+            shrinks: true
         }
     }
 }

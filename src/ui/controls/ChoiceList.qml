@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tavlo.Ui
 
@@ -7,9 +8,8 @@ Item {
     id: overlay
 
     required property Item opener
-    required property int count
+    required property var captions
     required property int currentIndex
-    required property var captionOf
     readonly property point origin: opener.mapToItem(parent, 0, 0)
 
     signal picked(int index)
@@ -32,12 +32,13 @@ Item {
     InputShield { onClicked: overlay.dismissed() }
 
     Surface {
+        readonly property real wanted: overlay.captions.length * Theme.touch + 2 * Theme.gapSmall
         readonly property real below: overlay.origin.y + overlay.opener.height + Theme.gapSmall
 
         x: overlay.origin.x
         y: Math.min(below, overlay.height - height - Theme.gapLarge)
         width: overlay.opener.width
-        height: Math.min(overlay.count * Theme.touch + 2 * Theme.gapSmall, overlay.height - 2 * Theme.gapLarge)
+        height: Math.min(wanted, overlay.height - 2 * Theme.gapLarge)
         radius: Theme.radius
         color: Theme.sheet
 
@@ -50,7 +51,7 @@ Item {
             anchors.margins: Theme.gapSmall
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: overlay.count
+            model: overlay.captions.length
             delegate: Tappable {
                 id: entry
 
@@ -61,7 +62,7 @@ Item {
                 width: list.width
                 height: Theme.touch
                 horizontalPadding: Theme.gap
-                text: overlay.captionOf(index)
+                text: overlay.captions[index]
                 onClicked: overlay.picked(index)
 
                 background: Rectangle {

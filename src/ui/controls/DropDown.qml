@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tavlo.Ui
@@ -47,13 +48,13 @@ Tappable {
         }
     }
 
-    Loader {
+    Instantiator {
         active: dropDown.open
-        sourceComponent: ChoiceList {
+        delegate: ChoiceList {
             opener: dropDown
-            count: dropDown.choices.length
+            captions: Array.from(dropDown.choices, (_, index) => dropDown.captionOf(index))
             currentIndex: dropDown.currentIndex
-            captionOf: dropDown.captionOf
+            visible: dropDown.open
             onDismissed: dropDown.open = false
             onPicked: index => {
                 if (index !== dropDown.currentIndex)

@@ -6,6 +6,8 @@ import Tavlo.Ui
 T.Slider {
     id: slider
 
+    readonly property int knobSize: 52
+
     implicitWidth: 5 * Theme.touch
     implicitHeight: Theme.touch
     to: 100
@@ -15,20 +17,18 @@ T.Slider {
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     background: ProgressBar {
-        x: slider.leftPadding + knob.width / 2
+        x: slider.leftPadding + slider.knobSize / 2
         y: (slider.height - height) / 2
-        width: slider.availableWidth - knob.width
+        width: slider.availableWidth - slider.knobSize
         height: implicitHeight
         value: slider.position
     }
 
     handle: Rectangle {
-        id: knob
-
         objectName: "handle"
         x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
         y: (slider.height - height) / 2
-        width: 52
+        width: slider.knobSize
         height: width
         radius: width / 2
         color: Theme.text

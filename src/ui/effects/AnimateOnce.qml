@@ -1,5 +1,4 @@
 import QtQuick
-import Tavlo.Ui
 
 // Puts its parent in the state `trigger` the first time that it shows.
 Item {

@@ -1,5 +1,4 @@
 import QtQuick
-import Tavlo.Ui
 
 // Turns its children for as long as they show.
 Item {

@@ -1,5 +1,4 @@
 import QtQuick
-import Tavlo.Ui
 
 // Keeps taps, hovering and the wheel from whatever lies beneath.
 MouseArea {

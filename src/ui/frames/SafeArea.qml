@@ -1,5 +1,4 @@
 import QtQuick
-import Tavlo.Ui
 
 // The part of the screen between its side cut-outs. A desktop window has none.
 Item {

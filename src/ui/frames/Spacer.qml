@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavlo.Ui
 
 // Takes up the slack of a row or a column.
 Item {

@@ -54,9 +54,23 @@ Item {
         border.color: badge.rank === "Ω" ? Theme.brass : badge.rankColor
     }
 
+    GradientText {
+        anchors.fill: parent
+        visible: badge.rank === "X"
+        text: letter.text
+        font: letter.font
+        topLeftColor: "#0080FF"
+        topRightColor: "#00FFFF"
+        bottomLeftColor: "#0040FF"
+        bottomRightColor: "#00C0FF"
+    }
+
     Label {
+        id: letter
+
         objectName: "rank"
         anchors.centerIn: parent
+        visible: badge.rank !== "X"
         text: badge.rank === "" ? "-" : badge.rank
         size: 0.58 * badge.size
         color: badge.rankColor

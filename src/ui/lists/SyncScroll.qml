@@ -1,5 +1,4 @@
 import QtQuick
-import Tavlo.Ui
 
 // Keeps `otherScroll` at the same share of its length as `scroll`. Two of these may point at each other.
 QtObject {

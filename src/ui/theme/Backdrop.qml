@@ -1,5 +1,4 @@
 import QtQuick
-import Tavlo.Ui
 
 // The ground behind every menu: a pool of lamplight under a faint lattice.
 Image {

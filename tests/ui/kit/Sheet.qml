@@ -16,6 +16,8 @@ Item {
     anchors.fill: parent
 
     Backdrop {}
+    SafeArea {}
+    Blocker {}
 
     Page {
         objectName: "buttons"
@@ -79,7 +81,15 @@ Item {
                 `<b>Sam</b> ${sheet.emo("verified")} won <color=#7FE08A>1,200</color> ${sheet.emo("star")} and 50 ${sheet.emo("coin")}, <i>finally</i> reaching rank ${sheet.emo("omega")} ${sheet.emo("crown")}\nسلمى says 👍 &lt;b&gt;well played&lt;/b&gt;`,
                 `<b>Sam</b> ${sheet.emo("verified")} ربح <color=#7FE08A>1,200</color> ${sheet.emo("star")} و 50 ${sheet.emo("coin")} ووصل <i>أخيراً</i> إلى رتبة ${sheet.emo("omega")} ${sheet.emo("crown")}\nسلمى تقول 👍 لعبتك حلوة`)
         }
-        Spacer {}
+        RowLayout {
+            Layout.fillHeight: false
+            spacing: Theme.padding
+
+            TextTranslator { textId: "zamrok"; capetalizeALL: true; suffix: "!"; size: Theme.display; bold: true; color: Theme.brass }
+            Heading { textId: "options" }
+            Label { textId: "options" }
+            Caption { textId: "options" }
+        }
         Surface {
             Layout.fillWidth: true
             implicitHeight: 160

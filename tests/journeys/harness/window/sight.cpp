@@ -1,6 +1,7 @@
 #include "journeys/harness/window/sight.h"
 
 #include <QQuickWindow>
+#include <QFont>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -30,6 +31,8 @@ void Collect(QQuickItem* item, const QStringList& names, qsizetype matched, std:
 QString OwnText(const QQuickItem* item) {
     if (item->inherits("QQuickTextInput")) return item->property("displayText").toString();
     if (!item->inherits("QQuickText") && !item->inherits("QQuickTextEdit")) return {};
+    // An icon is drawn from its name, which no player reads.
+    if (item->property("font").value<QFont>().family() == "Material Icons") return {};
     const QString text = item->property("text").toString();
     const bool plain = item->property("textFormat").toInt() == Qt::PlainText;
     return plain ? text : QTextDocumentFragment::fromHtml(text).toPlainText();
