@@ -10,7 +10,8 @@ Item {
     required property Item opener
     required property var captions
     required property int currentIndex
-    readonly property point origin: opener.mapToItem(parent, 0, 0)
+    // Its centre, because the opener is still shrunk by the press.
+    readonly property point center: opener.mapToItem(parent, opener.width / 2, opener.height / 2)
 
     signal picked(int index)
     signal dismissed
@@ -33,9 +34,9 @@ Item {
 
     Surface {
         readonly property real wanted: overlay.captions.length * Theme.touch + 2 * Theme.gapSmall
-        readonly property real below: overlay.origin.y + overlay.opener.height + Theme.gapSmall
+        readonly property real below: overlay.center.y + overlay.opener.height / 2 + Theme.gapSmall
 
-        x: overlay.origin.x
+        x: Math.round(overlay.center.x - width / 2)
         y: Math.min(below, overlay.height - height - Theme.gapLarge)
         width: overlay.opener.width
         height: Math.min(wanted, overlay.height - 2 * Theme.gapLarge)

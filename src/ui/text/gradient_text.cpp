@@ -31,7 +31,8 @@ void GradientText::paint(QPainter* painter) {
     corners.setPixelColor(0, 1, bottomLeft);
     corners.setPixelColor(1, 1, bottomRight);
     QBrush blend(corners);
-    blend.setTransform(QTransform::fromTranslate(box.x(), box.y()).scale(box.width(), box.height()).translate(-0.5, -0.5));
+    blend.setTransform(
+        QTransform::fromTranslate(box.x(), box.y()).scale(box.width(), box.height()).translate(-0.5, -0.5));
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->fillPath(letters, blend);
 }

@@ -1,7 +1,7 @@
 #include "journeys/harness/window/sight.h"
 
-#include <QQuickWindow>
 #include <QFont>
+#include <QQuickWindow>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
