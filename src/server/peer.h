@@ -2,7 +2,11 @@
 
 #include <QByteArray>
 
+#include <cstdint>
+
 namespace tavlo::server {
+
+using ConnectionId = std::uint64_t;
 
 // The far end of a connection. Neither call may re-enter the service: queue the work and return.
 class Peer {

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -19,8 +18,6 @@ class Clock;
 namespace tavlo::server {
 
 class Store;
-
-using ConnectionId = std::uint64_t;
 
 // The whole back end of one title. It knows connections and messages, not sockets, and lives on the clock's thread.
 // Destroying it is like pulling the plug: what was acknowledged is on disk, and no peer is called again.

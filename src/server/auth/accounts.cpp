@@ -1,0 +1,141 @@
+#include "server/auth/accounts.h"
+
+#include "core/ids.h"
+#include "platform/base/clock.h"
+#include "platform/wire/session.h"
+#include "server/auth/credentials.h"
+#include "server/auth/secrets.h"
+#include "server/auth/slow_jobs.h"
+#include "server/documents/documents.h"
+#include "server/names.h"
+#include "server/options.h"
+#include "server/sessions/sessions.h"
+#include "server/store/group_commit.h"
+
+namespace tavlo::server {
+namespace {
+
+constexpr int userIdLength = 28;
+
+Value SessionOf(const Account& account, const QString& token = {}) {
+    return ToValue(Session{{account.id, account.email, account.createdAt}, token});
+}
+
+}  // namespace
+
+bool AuthContext::IsDisabled(const QString& userId) const {
+    return !documents.Get({collections::users, userId}).Exists();
+}
+
+Account AuthContext::ActiveAccount(const QString& email) const {
+    const auto account = store.FindAccountByEmail(email);
+    if (!account) throw Refusal(ErrorCode::UserNotFound, "User not found");
+    if (IsDisabled(account->id)) throw Refusal(ErrorCode::UserDisabled, "This account is deactivated");
+    return *account;
+}
+
+void Accounts::SignUp(const ConnectionPtr& connection, Completion done) {
+    const auto create = [&] {
+        const Account account{.id = UnusedId(), .createdAt = context.clock.UtcNow()};
+        context.commits.Writing().PutAccount(account);
+        context.documents.Put({collections::users, account.id}, ValueMap{{"userId", account.id}});
+        return StartSession(connection, account);
+    };
+    Finish(create, std::move(done));
+}
+
+Value Accounts::Resume(Connection& connection, const QString& token) {
+    const QByteArray hash = HashToken(token);
+    const auto userId = context.store.UserOfToken(hash);
+    const auto account = userId ? context.store.FindAccount(*userId) : std::nullopt;
+    if (!account) throw Refusal(ErrorCode::InvalidToken, "The sign-in is no longer valid");
+    context.sessions.SignIn(connection, account->id, hash, context.IsDisabled(account->id));
+    return SessionOf(*account);
+}
+
+void Accounts::LogIn(const ConnectionPtr& connection, const wire::SignInWithEmail& login, Completion done) {
+    Account account;
+    const Error refused = context.commits.Try([&] {
+        const QString email = CheckedEmail(login.email);
+        CheckPasswordGiven(login.password);
+        account = context.ActiveAccount(email);
+        context.passwordTries.Count(account.id);
+    });
+    if (refused) return done(refused, {});
+
+    const auto verify = [hash = account.passwordHash, password = login.password] {
+        return PasswordMatches(hash, password);
+    };
+    context.jobs.Run(verify, [=, this](const Error& error, bool matches) {
+        if (error) return done(error, {});
+        const auto admit = [&] {
+            // The password may have been reset while it was being checked.
+            if (!matches || context.ActiveAccount(account.email).passwordHash != account.passwordHash) {
+                throw Refusal(ErrorCode::WrongPassword, "Wrong password");
+            }
+            context.passwordTries.Forgive(account.id);
+            return StartSession(connection, account);
+        };
+        Finish(admit, done);
+    });
+}
+
+void Accounts::Link(const ConnectionPtr& connection, const wire::LinkEmail& link, Completion done) {
+    QString email;
+    const Error refused = context.commits.Try([&] {
+        email = CheckedEmail(link.email);
+        CheckNewPassword(link.password);
+        LinkableAccount(*connection, email);
+    });
+    if (refused) return done(refused, {});
+
+    const auto hash = [password = link.password, cheaply = context.options.hasty] {
+        return HashPassword(password, cheaply);
+    };
+    context.jobs.Run(hash, [=, this](const Error& error, const QByteArray& passwordHash) {
+        if (error) return done(error, {});
+        const auto store = [&] {
+            if (passwordHash.isEmpty()) throw Refusal(ErrorCode::TooManyRequests, "The server is busy");
+            Account account = LinkableAccount(*connection, email);
+            account.email = email;
+            account.passwordHash = passwordHash;
+            context.commits.Writing().PutAccount(account);
+            return SessionOf(account);
+        };
+        Finish(store, done);
+    });
+}
+
+// Rooms and leaderboards tell players apart by the short id alone.
+QString Accounts::UnusedId() const {
+    QString id;
+    do id = RandomId(userIdLength);
+    while (context.store.AnyAccountStartsWith(ShortenID(id)));
+    return id;
+}
+
+Account Accounts::LinkableAccount(const Connection& connection, const QString& email) const {
+    const auto account = context.store.FindAccount(connection.userId);
+    if (!account) throw Refusal(ErrorCode::NotSignedIn, "Sign in first");
+    if (connection.disabled) throw Refusal(ErrorCode::UserDisabled, "This account is deactivated");
+    if (!account->email.isEmpty()) throw Refusal(ErrorCode::AlreadyLinked, "The account already has an email");
+    if (context.store.FindAccountByEmail(email)) throw Refusal(ErrorCode::EmailInUse, "Email already in use");
+    return *account;
+}
+
+Value Accounts::StartSession(const ConnectionPtr& connection, const Account& account) {
+    const QString token = NewToken();
+    const QByteArray hash = HashToken(token);
+    context.commits.Writing().AddToken(hash, account.id);
+    context.commits.OnCommit(
+        [this, connection, id = account.id, hash] { context.sessions.SignIn(*connection, id, hash, false); });
+    return SessionOf(account, token);
+}
+
+void Accounts::Finish(const std::function<Value()>& change, Completion done) {
+    const auto session = std::make_shared<Value>();
+    context.commits.Run([&] { *session = change(); },
+                        [session, done = std::move(done)](const Error& error) { done(error, *session); });
+}
+
+}  // namespace tavlo::server

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "server/auth/throttle.h"
+#include "server/sessions/completion.h"
+#include "server/sessions/connection.h"
+#include "server/store/store.h"
+
+namespace tavlo::server {
+
+class Documents;
+class GroupCommit;
+class Sessions;
+class SlowJobs;
+struct Options;
+
+// What signing in and resetting a password both work with.
+struct AuthContext {
+    const Options& options;
+    Clock& clock;
+    Store& store;
+    GroupCommit& commits;
+    Documents& documents;
+    Sessions& sessions;
+    SlowJobs& jobs;
+    Throttle& passwordTries;
+
+    // An account lives on after an administrator has deleted its document, so that its devices learn of it.
+    bool IsDisabled(const QString& userId) const;
+    // Throws a Refusal for an unknown address or a disabled account.
+    Account ActiveAccount(const QString& email) const;
+};
+
+// The ways to sign in. Each answers with a Session.
+class Accounts {
+public:
+    explicit Accounts(const AuthContext& context) : context(context) {}
+
+    void SignUp(const ConnectionPtr& connection, Completion done);
+    Value Resume(Connection& connection, const QString& token);
+    void LogIn(const ConnectionPtr& connection, const wire::SignInWithEmail& login, Completion done);
+    void Link(const ConnectionPtr& connection, const wire::LinkEmail& link, Completion done);
+
+private:
+    QString UnusedId() const;
+    Account LinkableAccount(const Connection& connection, const QString& email) const;
+    Value StartSession(const ConnectionPtr& connection, const Account& account);
+    void Finish(const std::function<Value()>& change, Completion done);
+
+    AuthContext context;
+};
+
+}  // namespace tavlo::server

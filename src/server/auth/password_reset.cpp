@@ -1,0 +1,93 @@
+#include "server/auth/password_reset.h"
+
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
+#include "server/auth/credentials.h"
+#include "server/auth/reset_mail.h"
+#include "server/auth/secrets.h"
+#include "server/auth/slow_jobs.h"
+#include "server/sessions/sessions.h"
+#include "server/store/group_commit.h"
+
+namespace tavlo::server {
+namespace {
+
+Page RefusalPage(const Error& error, const QString& token) {
+    switch (error.code) {
+        case ErrorCode::InvalidToken: return DeadLinkPage();
+        case ErrorCode::MissingPassword:
+        case ErrorCode::WeakPassword: return WeakPasswordPage(token);
+        default: return ResetFailedPage();
+    }
+}
+
+}  // namespace
+
+PasswordReset::PasswordReset(const AuthContext& context) : context(context), mails(context.clock, limits::resetMails) {}
+
+void PasswordReset::Request(const QString& typedEmail, Completion done) {
+    const QString token = NewToken();
+    const auto issue = [&] {
+        const Account account = context.ActiveAccount(CheckedEmail(typedEmail));
+        mails.Count(account.id);
+        context.commits.Writing().PutResetTicket(HashToken(token),
+                                                 {account.id, context.clock.UtcNow() + resetLinkLifetime});
+    };
+    context.commits.Run(issue, [=, this](const Error& error) {
+        if (error) return done(error, {});
+        Mail(CheckedEmail(typedEmail), token, done);
+    });
+}
+
+Page PasswordReset::Show(const QString& token) {
+    const Error error = context.commits.Try([&] { AccountToReset(token); });
+    return error ? RefusalPage(error, token) : ResetFormPage(token);
+}
+
+void PasswordReset::Submit(const QString& token, const QString& password, std::function<void(Page)> answer) {
+    const auto conclude = [token, answer](const Error& error) {
+        answer(error ? RefusalPage(error, token) : ResetDonePage());
+    };
+    const Error refused = context.commits.Try([&] {
+        AccountToReset(token);
+        CheckNewPassword(password);
+    });
+    if (refused) return conclude(refused);
+
+    const auto hash = [password, cheaply = context.options.hasty] { return HashPassword(password, cheaply); };
+    context.jobs.Run(hash, [=, this](const Error& error, const QByteArray& passwordHash) {
+        if (error) return conclude(error);
+        context.commits.Run([&] { SetPassword(token, passwordHash); }, conclude);
+    });
+}
+
+void PasswordReset::Mail(const QString& email, const QString& token, Completion done) {
+    const auto send = [options = context.options, email, token] { return SendResetMail(options, email, token); };
+    context.jobs.Run(send, [done](const Error& error, bool sent) {
+        if (error || sent) return done(error, {});
+        qCWarning(logTavlo) << "A password-reset mail could not be sent.";
+        done({ErrorCode::Storage, "The mail could not be sent"}, {});
+    });
+}
+
+Account PasswordReset::AccountToReset(const QString& token) const {
+    const auto ticket = context.store.FindResetTicket(HashToken(token));
+    const bool live = ticket && context.clock.UtcNow() < ticket->expiresAt;
+    const auto account = live ? context.store.FindAccount(ticket->userId) : std::nullopt;
+    if (!account) throw Refusal(ErrorCode::InvalidToken, "The link is no longer valid");
+    return *account;
+}
+
+void PasswordReset::SetPassword(const QString& token, const QByteArray& passwordHash) {
+    if (passwordHash.isEmpty()) throw Refusal(ErrorCode::TooManyRequests, "The server is busy");
+    Account account = AccountToReset(token);
+    account.passwordHash = passwordHash;
+    context.commits.Writing().PutAccount(account);
+    context.commits.Writing().RevokeSecrets(account.id);
+    context.commits.OnCommit([this, userId = account.id] {
+        context.passwordTries.Forgive(userId);
+        for (const ConnectionPtr& connection : context.sessions.OfUser(userId)) context.sessions.Close(connection->id);
+    });
+}
+
+}  // namespace tavlo::server

@@ -1,0 +1,104 @@
+#include "server/documents/document_requests.h"
+
+#include "server/documents/documents.h"
+#include "server/documents/indexes.h"
+#include "server/documents/leaderboards.h"
+#include "server/names.h"
+#include "server/rights/document_rights.h"
+#include "server/rights/user_rights.h"
+#include "server/store/group_commit.h"
+#include "server/tree/match_rosters.h"
+#include "server/values.h"
+
+namespace tavlo::server {
+namespace {
+
+// Sorts after whatever may follow a prefix.
+const QString lastLetter = QString::fromUcs4(U"\U0010FFFF", 1);
+
+}  // namespace
+
+Document DocumentRequests::Get(const QString& userId, const DocumentPath& path) {
+    Document document = Load(path);
+    document.fields = VisibleFields({userId, world}, path, document.fields);
+    return document;
+}
+
+Listeners::Subscription DocumentRequests::Watch(const QString& userId, const DocumentPath& path) {
+    const auto view = [this, userId, path](const Value& fields) {
+        return VisibleFields({userId, world}, path, fields);
+    };
+    return {Documents::Topic(path), view, Load(path).fields};
+}
+
+ValueList DocumentRequests::Query(const QString& userId, const DocumentQuery& query) {
+    const Caller caller{userId, world};
+    CheckQuery(caller, query);
+    ValueList found;
+    for (Document& document : Find(query)) {
+        document.fields = VisibleFields(caller, {query.collection, document.id}, document.fields);
+        found.push_back(ToValue(document));
+    }
+    return found;
+}
+
+void DocumentRequests::Commit(const QString& userId, const wire::Commit& batch) {
+    const bool numbered = !batch.origin.isEmpty();
+    if (numbered && batch.sequence <= store.LastSequence(userId, batch.origin)) return;
+    CheckTargets(userId, batch);
+
+    // Nothing is stored until every write has passed, so rights see the state before the batch.
+    const Caller caller{userId, world};
+    std::map<DocumentPath, Value> results;
+    bool countsMatch = false;
+    for (const DocumentWrite& write : batch.writes) {
+        auto result = results.find(write.path);
+        if (result == results.end()) result = results.emplace(write.path, documents.Get(write.path).fields).first;
+        result->second = ApplyPermitted(caller, result->second, write);
+        CheckSize(result->second, limits::documentBytes);
+        countsMatch = countsMatch || CountsMatch(caller, write);
+    }
+
+    for (const auto& [path, fields] : results) documents.Put(path, fields);
+    if (countsMatch) rosters.Spend(userId);
+    if (numbered) commits.Writing().PutSequence(userId, batch.origin, batch.sequence);
+}
+
+Document DocumentRequests::Load(const DocumentPath& path) {
+    CheckDocumentPath(path);
+    if (path.collection != collections::leaderboards) return documents.Get(path);
+    const Value boards = leaderboards.Read(path.id);
+    return {path.id, boards, boards.IsNull() ? 0 : 1};
+}
+
+std::vector<Document> DocumentRequests::Find(const DocumentQuery& query) {
+    IndexEntry after = StartOf(query.collection, query.field, query.value);
+    if (!query.after.isEmpty()) {
+        const Document last = Load({query.collection, query.after});
+        if (!last.Exists()) throw Refusal(ErrorCode::NotFound, "The page's first document is gone");
+        if (query.match == DocumentQuery::Match::Prefix)
+            after.key = std::max(after.key, TextOf(last.fields[query.field]));
+        after.rank = query.collection == collections::histories ? HistoryRank(last.fields) : 0;
+        after.id = last.id;
+    }
+    const QString lastKey = query.match == DocumentQuery::Match::Prefix ? query.value + lastLetter : query.value;
+    const int limit = query.limit > 0 ? std::min(query.limit, limits::documentsPerQuery) : limits::documentsPerQuery;
+
+    std::vector<Document> found = documents.Scan(query.collection, after, lastKey, limit + !query.except.isEmpty());
+    std::erase_if(found, [&](const Document& document) { return document.id == query.except; });
+    if (std::ssize(found) > limit) found.pop_back();
+    return found;
+}
+
+void DocumentRequests::CheckTargets(const QString& userId, const wire::Commit& batch) {
+    if (batch.writes.size() + batch.preconditions.size() > limits::writesPerBatch ||
+        batch.origin.size() > maxKeyLength) {
+        throw Refusal(ErrorCode::BadRequest, "The batch is too large");
+    }
+    for (const auto& [path, version] : batch.preconditions) {
+        if (Get(userId, path).version != version) throw Refusal(ErrorCode::Conflict, "A document has changed");
+    }
+    for (const DocumentWrite& write : batch.writes) CheckDocumentPath(write.path);
+}
+
+}  // namespace tavlo::server

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "server/sessions/listeners.h"
+
+namespace tavlo::server {
+
+class Documents;
+class GroupCommit;
+class Leaderboards;
+class MatchRosters;
+class Store;
+class World;
+
+// What clients ask of the documents. Every operation tests the user's rights, and throws a Refusal.
+class DocumentRequests {
+public:
+    DocumentRequests(World& world, Store& store, GroupCommit& commits, Documents& documents, Leaderboards& leaderboards,
+                     MatchRosters& rosters)
+        : world(world),
+          store(store),
+          commits(commits),
+          documents(documents),
+          leaderboards(leaderboards),
+          rosters(rosters) {}
+
+    Document Get(const QString& userId, const DocumentPath& path);
+    Listeners::Subscription Watch(const QString& userId, const DocumentPath& path);
+    ValueList Query(const QString& userId, const DocumentQuery& query);
+    void Commit(const QString& userId, const wire::Commit& batch);
+
+private:
+    Document Load(const DocumentPath& path);
+    std::vector<Document> Find(const DocumentQuery& query);
+    void CheckTargets(const QString& userId, const wire::Commit& batch);
+
+    World& world;
+    Store& store;
+    GroupCommit& commits;
+    Documents& documents;
+    Leaderboards& leaderboards;
+    MatchRosters& rosters;
+};
+
+}  // namespace tavlo::server

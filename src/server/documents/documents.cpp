@@ -1,0 +1,47 @@
+#include "server/documents/documents.h"
+
+#include "server/documents/indexes.h"
+#include "server/sessions/listeners.h"
+#include "server/store/group_commit.h"
+
+namespace tavlo::server {
+
+Document Documents::Get(const DocumentPath& path) {
+    if (!lastRead || lastRead->first != path) {
+        StoredDocument stored = store.GetDocument(path.collection, path.id);
+        lastRead.emplace(path, Document{path.id, std::move(stored.fields), stored.version});
+    }
+    return lastRead->second;
+}
+
+std::vector<Document> Documents::Scan(const QString& collection, const IndexEntry& after, const QString& lastKey,
+                                      int limit) {
+    std::vector<Document> found;
+    for (const QString& id : store.ScanIndex(after, lastKey, limit)) found.push_back(Get({collection, id}));
+    return found;
+}
+
+void Documents::Put(const DocumentPath& path, const Value& fields) {
+    const Document before = Get(path);
+    lastRead.reset();
+    commits.OnRollback([this] { lastRead.reset(); });
+    commits.Writing().PutDocument(path.collection, path.id, {fields, before.version + 1});
+    Reindex(path, before.fields, fields);
+    commits.OnCommit([this, path, fields] {
+        listeners.Publish(Topic(path), fields);
+        for (const Observer& observer : observers) observer(path, fields);
+    });
+}
+
+void Documents::Reindex(const DocumentPath& path, const Value& before, const Value& after) {
+    const std::set<IndexEntry> old = IndexEntriesOf(path, before, title);
+    const std::set<IndexEntry> fresh = IndexEntriesOf(path, after, title);
+    for (const IndexEntry& entry : old) {
+        if (!fresh.contains(entry)) commits.Writing().RemoveFromIndex(entry);
+    }
+    for (const IndexEntry& entry : fresh) {
+        if (!old.contains(entry)) commits.Writing().AddToIndex(entry);
+    }
+}
+
+}  // namespace tavlo::server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <chrono>
+#include <cstddef>
+
+// What one client may cost the server.
+namespace tavlo::server::limits {
+
+// Requests are paid for from an allowance that refills. It is deep enough for a player with the most friends to look
+// each of them up, and attach two listeners for each, as the game starts.
+inline constexpr int allowance = 20'000;
+inline constexpr int allowancePerSecond = 2'000;
+inline constexpr int readCost = 1;
+inline constexpr int requestCost = 10;
+inline constexpr int queryCost = 100;
+inline constexpr int signInCost = 1'000;
+inline constexpr int bytesPerCost = 512;
+
+// A query is dearer to keep up than a single value, and counts as many.
+inline constexpr int listeners = 24'000;
+inline constexpr int listenersPerQuery = 1'000;
+inline constexpr std::size_t onDisconnectWrites = 8;
+inline constexpr std::chrono::seconds silence{9};
+
+inline constexpr std::size_t writesPerBatch = 6'000;
+inline constexpr std::size_t documentBytes = 4 << 20;
+inline constexpr std::size_t nodeBytes = 256 << 10;
+inline constexpr std::size_t noticeBytes = 16 << 10;
+inline constexpr int documentsPerQuery = 200;
+inline constexpr int nodesPerQuery = 1'000;
+
+inline constexpr qsizetype shortestPassword = 6;
+inline constexpr qsizetype longestEmail = 254;
+inline constexpr int pendingSlowJobs = 64;
+inline constexpr int passwordTries = 10;
+inline constexpr int resetMails = 3;
+inline constexpr std::chrono::minutes triesWindow{15};
+
+}  // namespace tavlo::server::limits

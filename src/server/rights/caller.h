@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/wire/document.h"
+#include "platform/wire/error.h"
+
+namespace tavlo::server {
+
+struct Title;
+
+// All that a right may look at: the state before the request that is being judged.
+class World {
+public:
+    virtual ~World() = default;
+
+    virtual const Title& Game() const = 0;
+    virtual Instant Now() const = 0;
+    virtual Value Fields(const DocumentPath& path) = 0;
+    virtual Value Node(const QString& root, const QString& key) const = 0;
+    virtual bool IsHandleTaken(const QString& handleLower) = 0;
+    virtual bool HasJustFinishedWith(const QString& finisherId, const QString& playerId) const = 0;
+};
+
+// The user whose request is being judged.
+struct Caller {
+    const QString& id;
+    World& world;
+
+    Value Profile() const;
+    bool IsAdministrator() const;
+    bool IsBanned() const;
+    bool IsMemberOf(const QString& roomId) const;
+};
+
+// Throws a Refusal with ErrorCode::Denied unless allowed.
+void Require(bool allowed, const char* otherwise);
+
+}  // namespace tavlo::server

@@ -1,0 +1,108 @@
+#include "server/rights/chat_rights.h"
+
+#include <algorithm>
+#include <span>
+
+#include "server/rights/shapes.h"
+#include "server/values.h"
+
+namespace tavlo::server {
+namespace {
+
+// A conversation may be trimmed once it is longer than the one, down to the other.
+constexpr std::size_t longChat = 800;
+constexpr std::size_t trimmedChat = 640;
+
+struct ChatWrite {
+    const QString& writerId;
+    const Value& before;
+    const Value& after;
+    const ValueList& old = ItemsOf(before["messages"]);
+    const ValueList& fresh = ItemsOf(after["messages"]);
+
+    bool IsOwn(const Value& message) const { return message["senderId"] == writerId; }
+};
+
+// A rewritten message may carry its position, which means nothing to readers.
+Value Bare(Value message) {
+    if (!message["index"].IsNull()) message.EditMap().Erase("index");
+    return message;
+}
+
+// The messages are the old ones from `first` on, followed by new ones of the writer.
+bool ContinuesFrom(const ChatWrite& w, std::size_t first) {
+    const auto kept = std::span(w.old).subspan(first);
+    if (w.fresh.size() < kept.size()) return false;
+    const auto isOwnMessage = [&](const Value& message) { return IsChatMessage(Bare(message)) && w.IsOwn(message); };
+    return std::ranges::equal(kept, std::span(w.fresh).first(kept.size()), {}, Bare, Bare) &&
+           std::ranges::all_of(std::span(w.fresh).subspan(kept.size()), isOwnMessage);
+}
+
+bool RemovesOwnMessages(const ChatWrite& w) {
+    auto kept = w.fresh.begin();
+    for (const Value& message : w.old) {
+        if (kept != w.fresh.end() && *kept == message) {
+            ++kept;
+        } else if (!w.IsOwn(message)) {
+            return false;
+        }
+    }
+    return kept == w.fresh.end();
+}
+
+// The sender edits a message or deletes it for both ("delete" true); the receiver only hides it ("delete" false).
+bool MayAmend(const ChatWrite& w, const QString& position) {
+    const Value& message = w.before["messages"][position];
+    const Value& before = w.before["edites"][position];
+    const Value& after = w.after["edites"][position];
+    const auto mayChange = [&](const QString& key) {
+        if (key == "edit") return w.IsOwn(message) && after[key].IsText();
+        return key == "delete" && after[key] == w.IsOwn(message) && before[key] != true;
+    };
+    return !message.IsNull() && after.IsMap() && std::ranges::all_of(ChangedKeys(before, after), mayChange);
+}
+
+ValueMap Renumbered(const Value& edits, std::size_t dropped) {
+    ValueMap renumbered;
+    for (const auto& [position, edit] : EntriesOf(edits)) {
+        const std::int64_t moved = IntegerKey(position).value_or(-1) - static_cast<std::int64_t>(dropped);
+        if (moved >= 0) renumbered[QString::number(moved)] = edit;
+    }
+    return renumbered;
+}
+
+// The oldest messages go, perhaps as one is added, and the edits move up with the rest.
+bool Trims(const ChatWrite& w) {
+    if (w.old.size() <= longChat || w.fresh.size() >= w.old.size()) return false;
+    const std::size_t shorterBy = w.old.size() - w.fresh.size();
+    return std::ranges::any_of(std::array{shorterBy, shorterBy + 1}, [&](std::size_t dropped) {
+        return dropped + trimmedChat <= w.old.size() && ContinuesFrom(w, dropped) &&
+               EntriesOf(w.after["edites"]) == Renumbered(w.before["edites"], dropped);
+    });
+}
+
+bool Converses(const ChatWrite& w) {
+    const auto mayAmend = [&](const QString& position) { return MayAmend(w, position); };
+    return (w.before["messages"] == w.after["messages"] || ContinuesFrom(w, 0) || RemovesOwnMessages(w)) &&
+           std::ranges::all_of(ChangedKeys(w.before["edites"], w.after["edites"]), mayAmend);
+}
+
+}  // namespace
+
+bool TakesPartIn(const QString& userId, const QString& chatId) {
+    const QStringList players = chatId.split('_');
+    return players.size() == 2 && players.contains(userId);
+}
+
+bool MayChangeChat(const QString& userId, const Value& before, const Value& after) {
+    const auto isWellFormed = [&](const QString& field) {
+        if (field == "messages") return after[field].IsList();
+        if (field == "edites") return after[field].IsMap() || !EntriesOf(after).Contains(field);
+        return field == "typing_" + userId && after[field].IsInstant();
+    };
+    const ChatWrite write{userId, before, after};
+    return after.IsMap() && std::ranges::all_of(ChangedKeys(before, after), isWellFormed) &&
+           (Converses(write) || Trims(write));
+}
+
+}  // namespace tavlo::server

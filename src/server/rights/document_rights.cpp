@@ -1,0 +1,115 @@
+#include "server/rights/document_rights.h"
+
+#include <algorithm>
+
+#include "core/ids.h"
+#include "server/names.h"
+#include "server/rights/chat_rights.h"
+#include "server/rights/public_profile.h"
+#include "server/rights/user_rights.h"
+#include "server/values.h"
+
+namespace tavlo::server {
+namespace {
+
+using Match = DocumentQuery::Match;
+
+// Far more than can pass through the four seats in one match; each costs an index entry.
+constexpr std::size_t mostHistoryPlayers = 200;
+
+struct Edit {
+    const Value& before;
+    const Value& after;
+};
+
+bool Anybody(const Caller&, const QString&) { return true; }
+bool Nobody(const Caller&, const QString&) { return false; }
+bool Themselves(const Caller& caller, const QString& userId) { return caller.id == userId; }
+bool Administrators(const Caller& caller, const QString&) { return caller.IsAdministrator(); }
+bool TheTwoPlayers(const Caller& caller, const QString& chatId) { return TakesPartIn(caller.id, chatId); }
+
+// A history's id is its room's, followed by the number of the match.
+bool RoomMembers(const Caller& caller, const QString& historyId) {
+    return IntegerKey(historyId.mid(room_id_max_length)) && caller.IsMemberOf(historyId.left(room_id_max_length));
+}
+
+bool Keeps(const Caller&, const Edit& edit) { return !edit.after.IsNull(); }
+bool Converses(const Caller& caller, const Edit& edit) { return MayChangeChat(caller.id, edit.before, edit.after); }
+bool FilesOwnReport(const Caller& caller, const Edit& edit) {
+    return edit.before.IsNull() && edit.after["reporter"] == caller.id;
+}
+bool RecordsHands(const Caller& caller, const Edit& edit) {
+    return Keeps(caller, edit) && ItemsOf(edit.after["privateIds"]).size() <= mostHistoryPlayers;
+}
+
+using Who = bool (*)(const Caller&, const QString& id);
+
+struct CollectionRights {
+    const QString& name;
+    Who reads;
+    Who writes;
+    bool (*may)(const Caller&, const Edit&);
+};
+
+// "Users" has finer rights, in files of their own.
+const std::array<CollectionRights, 5> collectionRights{{
+    {collections::chats, TheTwoPlayers, TheTwoPlayers, Converses},
+    {collections::histories, Anybody, RoomMembers, RecordsHands},
+    {collections::reports, Administrators, Anybody, FilesOwnReport},
+    {collections::deletedUsers, Nobody, Administrators, Keeps},
+    {collections::leaderboards, Anybody, Nobody, Keeps},
+}};
+
+struct QueryRight {
+    const QString& collection;
+    QStringView field;
+    Match match;
+    Who asks;  // Is handed the value that is looked for.
+};
+
+const std::array<QueryRight, 5> queryRights{{
+    {collections::users, u"handleLower", Match::Prefix, Anybody},
+    {collections::users, u"handleLower", Match::Equal, Anybody},
+    {collections::users, u"userId", Match::Prefix, Anybody},
+    {collections::histories, u"privateIds", Match::Contains, Themselves},
+    {collections::reports, u"against", Match::Equal, Administrators},
+}};
+
+const CollectionRights& RightsOf(const QString& collection) {
+    const auto found =
+        std::ranges::find_if(collectionRights, [&](const auto& rights) { return rights.name == collection; });
+    Require(found != collectionRights.end(), "No such collection");
+    return *found;
+}
+
+}  // namespace
+
+Value VisibleFields(const Caller& caller, const DocumentPath& path, const Value& fields) {
+    if (path.collection == collections::users) {
+        return path.id == caller.id || caller.IsAdministrator() ? fields : PublicProfile(fields, caller.id);
+    }
+    Require(RightsOf(path.collection).reads(caller, path.id), "Not allowed to read this document");
+    return fields;
+}
+
+void CheckQuery(const Caller& caller, const DocumentQuery& query) {
+    const auto allows = [&](const QueryRight& right) {
+        return right.collection == query.collection && right.field == query.field && right.match == query.match &&
+               right.asks(caller, query.value);
+    };
+    Require(std::ranges::any_of(queryRights, allows), "Not allowed to make this query");
+}
+
+Value ApplyPermitted(const Caller& caller, const Value& before, const DocumentWrite& write) {
+    if (write.kind == DocumentWrite::Kind::Update && before.IsNull())
+        throw Refusal(ErrorCode::NotFound, "No such document");
+    if (write.path.collection == collections::users) return WriteUser(caller, before, write);
+
+    const CollectionRights& rights = RightsOf(write.path.collection);
+    Require(rights.writes(caller, write.path.id), "Not allowed to write this document");
+    const Value after = ApplyWrite(before, write, caller.world.Now());
+    Require(rights.may(caller, {before, after}), "Not allowed to change this document in that way");
+    return after;
+}
+
+}  // namespace tavlo::server

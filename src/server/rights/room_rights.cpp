@@ -1,0 +1,136 @@
+#include "server/rights/room_rights.h"
+
+#include <set>
+
+#include "core/ids.h"
+#include "core/seat.h"
+#include "server/names.h"
+#include "server/rights/hand_rule.h"
+#include "server/rights/shapes.h"
+#include "server/tree/room_node.h"
+#include "server/values.h"
+
+namespace tavlo::server {
+namespace {
+
+enum RequestStatus : int { Pending, Rejected, Accepted };
+
+// A join writes its seat in the update that makes it a member.
+bool Members(const Caller& caller, const NodeWrite& w) {
+    return room::HasMember(w.before, caller.id) || room::HasMember(w.after, caller.id);
+}
+
+bool Master(const Caller& caller, const NodeWrite& w) { return room::HasMaster(w.before, caller.id); }
+
+bool OwnEntry(const Caller& caller, const NodeWrite& w) {
+    const Value& entry = w.after[u"u"][caller.id];
+    const auto isOwn = [&](const QString& id) { return id == caller.id; };
+    return std::ranges::all_of(ChangedKeys(w.before[u"u"], w.after[u"u"]), isOwn) &&
+           (room::IsEmpty(w.after) || w.after[u"u"].IsMap()) &&
+           (entry.IsNull() || (IsShortMap(entry) && !caller.IsBanned()));
+}
+
+bool RequestsAndAnswers(const Caller& caller, const NodeWrite& w) {
+    const auto mayChange = [&](const QString& id) {
+        const Value& before = w.before[u"w"][id];
+        const Value& after = w.after[u"w"][id];
+        const std::int64_t status = IntegerOf(after[u"w"]);
+        if (after.IsNull()) return id == caller.id;
+        if (!IsJoinRequest(after)) return false;
+        if (status == Pending) return id == caller.id && !caller.IsBanned();
+        return (status == Rejected || status == Accepted) && Master(caller, w) &&
+               ChangedKeys(before, after) == QStringList{"w"};
+    };
+    return (w.after[u"w"].IsNull() || w.after[u"w"].IsMap()) &&
+           std::ranges::all_of(ChangedKeys(w.before[u"w"], w.after[u"w"]), mayChange);
+}
+
+// Every hand is read by the match settings, so they are settled with the first deal.
+bool MembersBeforeTheDeal(const Caller& caller, const NodeWrite& w) {
+    return Members(caller, w) && (w.before[u"0"].IsNull() || w.before[u"g"] == w.after[u"g"]);
+}
+
+bool Unchanged(const Caller& caller, const NodeWrite& w) {
+    return Members(caller, w) && w.before[u"o"] == w.after[u"o"];
+}
+
+struct KeyRight {
+    QStringView key;
+    bool (*allows)(const Caller&, const NodeWrite&);
+};
+
+// Hands, which go by number, are the members' too. "v", "tor", "tc" and "ts" are the server's alone.
+constexpr auto keyRights = std::to_array<KeyRight>({
+    {u"c", Members},
+    {u"t", Members},
+    {u"n", Members},
+    {u"i", Members},
+    {u"l", Members},
+    {u"s", Members},
+    {u"p", Members},
+    {u"k", Members},
+    {u"m", Members},
+    {u"q", Members},
+    {u"u", OwnEntry},
+    {u"w", RequestsAndAnswers},
+    {u"h", Master},
+    {u"g", MembersBeforeTheDeal},
+    {u"o", Unchanged},
+});
+
+const KeyRight* RightTo(const QString& key) {
+    const auto found = std::ranges::find(keyRights, QStringView(key), &KeyRight::key);
+    return found == keyRights.end() ? nullptr : &*found;
+}
+
+bool MayWriteKey(const Caller& caller, const NodeWrite& w, const QString& key) {
+    const KeyRight* right = RightTo(key);
+    return right ? right->allows(caller, w) : IntegerKey(key) && Members(caller, w);
+}
+
+// It has all that a client needs to decode it. A tournament table whose time is over has not, and so stays shut.
+bool IsWhole(const Value& node) {
+    const auto isNumber = [&](QStringView key) { return node[key].IsInteger(); };
+    const auto isText = [&](Seat seat) { return node[u"p"][QString::number(seat.Index())].IsText(); };
+    return TextOf(node[u"o"]).size() >= user_id_max_length && !node[u"h"].IsNull() &&
+           std::ranges::all_of(std::array<QStringView, 3>{u"c", u"k", u"m"}, isNumber) &&
+           std::ranges::all_of(allSeats, isText) && EntriesOf(node[u"p"]).size() == seatCount;
+}
+
+// A match can only start where the one before it has ended.
+bool StartsAKnownMatch(const NodeWrite& w) {
+    const ValueMap& starts = EntriesOf(w.after[u"s"]);
+    return !w.Touches(u"m") || starts.empty() || IntegerOf(w.after[u"m"]) <= std::ssize(starts);
+}
+
+void CheckCreation(const Caller& caller, const NodeWrite& w) {
+    Require(IsWhole(w.after), "No such room");
+    Require(IsPlainId(w.key), "Not a room id");
+    // Members write a room's histories, so the id of a room that has left some is never used again.
+    Require(caller.world.Fields({collections::histories, w.key + '1'}).IsNull(), "The room id has been used");
+    Require(TextOf(w.after[u"o"]).startsWith(ShortenID(caller.id)), "A room's creator is its host");
+    Require(Members(caller, w) && OwnEntry(caller, w) && RequestsAndAnswers(caller, w), "Not allowed to create a room");
+    for (const auto& [key, value] : w.after.AsMap()) Require(RightTo(key) || key == u"0", "Not a key of a new room");
+}
+
+}  // namespace
+
+void CheckRoomWrite(const Caller& caller, const NodeWrite& write) {
+    if (write.after.IsNull()) return Require(caller.IsAdministrator(), "Only an administrator deletes a room");
+    if (write.before.IsNull()) return CheckCreation(caller, write);
+
+    std::set<QString> keys;
+    for (const Change& change : write.changes) {
+        Require(!change.path.isEmpty(), "The room exists");
+        keys.insert(change.path[0]);
+    }
+    for (const QString& key : keys) {
+        if (!MayWriteKey(caller, write, key))
+            throw Refusal(ErrorCode::Denied, "Not allowed to write the room's " + key);
+    }
+    Require(IsWhole(write.after), "The room would be unreadable");
+    if (!ContinuesTheHand(write) || !StartsAKnownMatch(write))
+        throw Refusal(ErrorCode::Conflict, "The match has moved on");
+}
+
+}  // namespace tavlo::server

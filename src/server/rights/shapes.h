@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/base/value.h"
+
+// The forms of what players write where others have to read it. One bad entry would make a whole account, room or
+// conversation unreadable.
+namespace tavlo::server {
+
+// Letters and digits.
+bool IsPlainId(const QString& id);
+bool FitsInt(const Value& value);
+
+bool IsShortMap(const Value& value);
+// A short map with the status "w".
+bool IsJoinRequest(const Value& value);
+// A short map with the push token "k".
+bool IsRegistration(const Value& value);
+bool IsFriendRequest(const Value& value);
+bool IsChatSummary(const Value& value);
+bool IsChatMessage(const Value& value);
+
+// Whether an entry of "friendRequests" or "chatInfo" is about this user.
+bool IsAbout(const Value& entry, const QString& userId);
+// "friends" and "blockedPlayers" are each a list of ids or a map by id, depending on their age.
+bool Lists(const Value& users, const QString& userId);
+
+}  // namespace tavlo::server

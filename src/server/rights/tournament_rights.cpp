@@ -1,0 +1,66 @@
+#include "server/rights/tournament_rights.h"
+
+#include <QRegularExpression>
+
+#include "core/ranks.h"
+#include "server/rights/shapes.h"
+#include "server/values.h"
+
+namespace tavlo::server {
+namespace {
+
+bool HasBegun(const Value& tournament) { return !tournament["0"].IsNull(); }
+
+bool IsRegistrationOpen(const Value& tournament, Instant now) {
+    const Instant created = FromUnixMs(-IntegerOf(tournament["t"]));
+    const Instant opens = created + std::chrono::minutes(IntegerOf(tournament["tr"]));
+    const Instant deadline = opens + std::chrono::minutes(IntegerOf(tournament["td"]));
+    return now >= opens && now < deadline && !HasBegun(tournament);
+}
+
+bool HasFreePlace(const Value& tournament) {
+    return std::ssize(EntriesOf(tournament["u"])) < IntegerOf(tournament["x"]);
+}
+
+bool HasTheRank(const Caller& caller, const Value& tournament) {
+    return GetIndexOfRank(GetRankFromStars(IntegerOf(caller.Profile()["stars"]))) >= IntegerOf(tournament["q"]);
+}
+
+bool WritesOnlyOwnEntry(const Caller& caller, const NodeWrite& w) {
+    return w.Touches(u"u") && std::ranges::all_of(w.changes, [&](const Change& change) {
+               return change.path == Path{"u", caller.id} || (change.path == Path{"c"} && change.value.IsInteger());
+           });
+}
+
+// Only once, since the fee is paid after each registration that succeeds.
+bool Registers(const Caller& caller, const NodeWrite& w) {
+    return WritesOnlyOwnEntry(caller, w) && w.before["u"][caller.id].IsNull() &&
+           IsRegistration(w.after["u"][caller.id]) && IsRegistrationOpen(w.before, caller.world.Now()) &&
+           HasFreePlace(w.before) && HasTheRank(caller, w.before);
+}
+
+bool Withdraws(const Caller& caller, const NodeWrite& w) {
+    return WritesOnlyOwnEntry(caller, w) && !w.before["u"][caller.id].IsNull() && w.after["u"][caller.id].IsNull() &&
+           !HasBegun(w.before);
+}
+
+bool ReportsResult(const Caller& caller, const NodeWrite& w) {
+    static const QRegularExpression scores(R"(\A-?[0-9]{1,9}(\|-?[0-9]{1,9}){1,3}\z)");
+    if (w.changes.size() != 2) return false;
+    const auto& [won, score] = std::tie(w.changes[0], w.changes[1]);
+    const QString round = won.path.value(0);
+    const QString roomId = won.path.value(1);
+    const Value& table = w.before[round][roomId];
+    return IntegerKey(round) && won.path == Path{round, roomId, "r"} && score.path == Path{round, roomId, "s"} &&
+           won.value.IsFlag() && scores.match(TextOf(score.value)).hasMatch() && table.IsMap() && table["r"].IsNull() &&
+           caller.IsMemberOf(roomId);
+}
+
+}  // namespace
+
+bool MayWriteTournament(const Caller& caller, const NodeWrite& write) {
+    return !write.before.IsNull() &&
+           (Registers(caller, write) || Withdraws(caller, write) || ReportsResult(caller, write));
+}
+
+}  // namespace tavlo::server

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "server/rights/caller.h"
+#include "server/rights/node_write.h"
+
+namespace tavlo::server {
+
+// Players register, withdraw and report their table's result. The rest of a tournament is the server's.
+bool MayWriteTournament(const Caller& caller, const NodeWrite& write);
+
+}  // namespace tavlo::server

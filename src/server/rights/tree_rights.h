@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/wire/tree.h"
+#include "server/rights/caller.h"
+#include "server/rights/node_write.h"
+
+// Who may do what in the realtime tree. Whatever is not allowed here is refused, by throwing a Refusal.
+namespace tavlo::server {
+
+void CheckRead(const Caller& caller, const QString& root, const QString& key);
+// What a listener is shown, asked at each delivery.
+Value VisibleNode(const Caller& caller, const QString& root, const QString& key, const Value& node);
+void CheckQuery(const QString& path, const TreeQuery& query);
+void CheckWrite(const Caller& caller, const NodeWrite& write);
+
+}  // namespace tavlo::server

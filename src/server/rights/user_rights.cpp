@@ -1,0 +1,200 @@
+#include "server/rights/user_rights.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include "server/names.h"
+#include "server/rights/shapes.h"
+#include "server/title.h"
+#include "server/values.h"
+
+namespace tavlo::server {
+namespace {
+
+using Kind = Placeholder::Kind;
+
+constexpr std::size_t fullList = 5'000;
+constexpr int bestRating = 5;
+
+const QStringList operatorFields{"admin", "verified", "tester", "warnings", "notifications"};
+const QStringList othersFields{"ratingSum", "ratingNumber", "blockedBy"};
+const QStringList banTimes{"bannedUntil", "bannedFrom"};
+const QStringList banTexts{"adminId", "unbanner", "bannedBy", "banReason"};
+
+bool IsBanField(const QString& field) {
+    return field == "banned" || banTimes.contains(field) || banTexts.contains(field);
+}
+
+bool AnyAbout(const Value& entries, const QString& userId) {
+    return std::ranges::any_of(ItemsOf(entries), [&](const Value& entry) { return IsAbout(entry, userId); });
+}
+
+void CheckRoomIn(const Value& entries) {
+    if (ItemsOf(entries).size() >= fullList) throw Refusal(ErrorCode::ListFull, "The player's list is full");
+}
+
+// The owner sees the whole document, so the owner's writes are judged by what they change.
+
+bool OwnerMayChange(const Caller& owner, const QString& field, const Value& before, const Value& after) {
+    if (operatorFields.contains(field) || othersFields.contains(field)) return false;
+    if (IsBanField(field) || field == "adminActions") return owner.IsAdministrator();
+    if (field == "userId") return after == owner.id;
+    if (field == "handleLower") return after.IsNull() || (after.IsText() && !owner.world.IsHandleTaken(after.AsText()));
+    if (field == "friendRequests") {
+        const auto wasThere = [&](const Value& request) { return Holds(ItemsOf(before), request); };
+        return (after.IsNull() || after.IsList()) && std::ranges::all_of(ItemsOf(after), wasThere);
+    }
+    return true;
+}
+
+// Everybody else's are judged by what they ask for. Were a write that changes nothing let through, its fate would
+// tell what a private field holds.
+
+struct FieldWrite {
+    const Caller& writer;
+    const DocumentWrite& write;
+    const Value& target;
+    const QString& field;
+    const Value& value;
+};
+
+// Null unless the value is a placeholder of that kind.
+Value Operand(const Value& value, Kind kind) {
+    return value.IsPlaceholder() && value.AsPlaceholder().kind == kind ? value.AsPlaceholder().operand : Value();
+}
+
+bool AddsWriter(const FieldWrite& w) { return w.value == Value::ArrayUnion({w.writer.id}); }
+bool RemovesWriter(const FieldWrite& w) { return w.value == Value::ArrayRemove({w.writer.id}); }
+bool IsWritersSummary(const FieldWrite& w) { return w.field == "friendsDict." + w.writer.id; }
+
+bool Requester(const FieldWrite& w) {
+    const ValueList added = ItemsOf(Operand(w.value, Kind::ArrayUnion));
+    if (w.field != "friendRequests" || added.size() != 1) return false;
+    if (!IsFriendRequest(added[0]) || !IsAbout(added[0], w.writer.id)) return false;
+    if (Lists(w.target["blockedPlayers"], w.writer.id) || AnyAbout(w.target[w.field], w.writer.id)) return false;
+    CheckRoomIn(w.target[w.field]);
+    return true;
+}
+
+bool Accepter(const FieldWrite& w) {
+    const bool befriends = (w.field == "friends" && AddsWriter(w)) || (IsWritersSummary(w) && IsShortMap(w.value));
+    return befriends && AnyAbout(w.writer.Profile()["friendRequests"], w.write.path.id);
+}
+
+bool Unfriender(const FieldWrite& w) {
+    if (w.field == "friends") return RemovesWriter(w);
+    if (IsWritersSummary(w)) return w.value == Value::DeleteField();
+    const Value removed = Operand(w.value, Kind::ArrayRemove);
+    const auto isOwn = [&](const Value& entry) { return entry.IsNull() || IsAbout(entry, w.writer.id); };
+    return w.field == "chatInfo" && removed.IsList() && std::ranges::all_of(removed.AsList(), isOwn);
+}
+
+// A sender writes back the list as they read it, which for an administrator holds everybody's entries.
+bool ChatSender(const FieldWrite& w) {
+    if (w.field != "chatInfo" || !w.value.IsList()) return false;
+    return std::ranges::all_of(w.value.AsList(), [&](const Value& entry) {
+        return IsAbout(entry, w.writer.id) ? IsChatSummary(entry) : w.writer.IsAdministrator();
+    });
+}
+
+bool Blocker(const FieldWrite& w) { return w.field == "blockedBy" && (AddsWriter(w) || RemovesWriter(w)); }
+
+bool Rater(const FieldWrite& w) {
+    const std::int64_t rating = IntegerOf(Operand(w.write.fields.Get("ratingSum"), Kind::Increment));
+    return (w.field == "ratingSum" || w.field == "ratingNumber") && rating >= 1 && rating <= bestRating &&
+           w.write.fields.Get("ratingNumber") == Value::Increment(1);
+}
+
+bool IsMatchCounter(const QString& field, const Title& title) {
+    static const QRegularExpression weekly(R"(Weekly[0-9]{4}\.[0-9]{1,2}\z)");
+    const QStringList counters{
+        "totalMatches", "wins", "loses", "leaves", title.weeklyComp + "s", title.weeklyComp + "Loses"};
+    return counters.contains(QString(field).remove(weekly));
+}
+
+bool IsStatistic(const QString& field, const Title& title) {
+    return field == "stars" || field == "playedWith" || IsMatchCounter(field, title);
+}
+
+bool MatchFinisher(const FieldWrite& w) {
+    const World& world = w.writer.world;
+    if (!IsStatistic(w.field, world.Game()) || !world.HasJustFinishedWith(w.writer.id, w.write.path.id)) return false;
+    if (w.field == "playedWith") {
+        return w.value.IsMap() && std::ranges::all_of(w.value.AsMap(), IsShortMap, &ValueMap::Entry::second);
+    }
+    const Value step = Operand(w.value, Kind::Increment);
+    if (w.field != "stars") return step == 0 || step == 1;
+    const Value& stars = w.target["stars"];
+    return FitsInt(step) && FitsInt(step.AsInteger() + (FitsInt(stars) ? stars.AsInteger() : 0));
+}
+
+bool Administrator(const FieldWrite& w) {
+    const bool isTime = w.value.IsInstant() || w.value == Value::ServerTime();
+    const bool fits = banTimes.contains(w.field)   ? isTime
+                      : banTexts.contains(w.field) ? w.value.IsText()
+                                                   : w.value.IsFlag();
+    return IsBanField(w.field) && fits && w.writer.IsAdministrator();
+}
+
+constexpr std::array roles{Requester, Accepter, Unfriender, ChatSender, Blocker, Rater, MatchFinisher, Administrator};
+
+// The stored list, with the entry about the sender as in the written one.
+ValueList MergeChatInfo(const Value& stored, const ValueList& written, const QString& senderId) {
+    const auto aboutSender = [&](const Value& entry) { return IsAbout(entry, senderId); };
+    ValueList merged = ItemsOf(stored);
+    const auto fresh = std::ranges::find_if(written, aboutSender);
+    const auto old = std::ranges::find_if(merged, aboutSender);
+    if (fresh == written.end()) {
+        std::erase_if(merged, aboutSender);
+    } else if (old != merged.end()) {
+        *old = *fresh;
+    } else {
+        CheckRoomIn(stored);
+        merged.push_back(*fresh);
+    }
+    return merged;
+}
+
+Value WriteAsOwner(const Caller& owner, const Value& before, const DocumentWrite& write) {
+    const Value after = ApplyWrite(before, write, owner.world.Now());
+    for (const QString& field : ChangedKeys(before, after)) {
+        if (!OwnerMayChange(owner, field, before[field], after[field])) {
+            throw Refusal(ErrorCode::Denied, "Not the owner's to write: " + field);
+        }
+    }
+    return after;
+}
+
+Value WriteAsOther(const Caller& writer, const Value& before, DocumentWrite write) {
+    Require(write.kind == DocumentWrite::Kind::Update, "Another player's document can only be updated");
+    for (const auto& [field, value] : write.fields) {
+        const FieldWrite asked{writer, write, before, field, value};
+        if (std::ranges::none_of(roles, [&](const auto& role) { return role(asked); })) {
+            throw Refusal(ErrorCode::Denied, "Not another player's to write: " + field);
+        }
+    }
+    if (const Value summaries = write.fields.Get("chatInfo"); summaries.IsList()) {
+        write.fields["chatInfo"] = MergeChatInfo(before["chatInfo"], summaries.AsList(), writer.id);
+    }
+    return ApplyWrite(before, write, writer.world.Now());
+}
+
+}  // namespace
+
+Value WriteUser(const Caller& caller, const Value& before, const DocumentWrite& write) {
+    if (write.kind == DocumentWrite::Kind::Delete) {
+        Require(caller.IsAdministrator(), "Only an administrator deletes an account");
+        return {};
+    }
+    Require(!before.IsNull(), "Only the server creates an account");
+    return write.path.id == caller.id ? WriteAsOwner(caller, before, write) : WriteAsOther(caller, before, write);
+}
+
+bool CountsMatch(const Caller& caller, const DocumentWrite& write) {
+    const auto isStatistic = [&](const auto& entry) { return IsStatistic(entry.first, caller.world.Game()); };
+    return write.path.collection == collections::users && write.path.id != caller.id &&
+           std::ranges::any_of(write.fields, isStatistic);
+}
+
+}  // namespace tavlo::server

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "server/rights/caller.h"
+
+// Who may write what in "Users".
+namespace tavlo::server {
+
+// The document after the write. Throws a Refusal.
+Value WriteUser(const Caller& caller, const Value& before, const DocumentWrite& write);
+
+// Whether the write uses up the caller's right to count a finished match in others' statistics.
+bool CountsMatch(const Caller& caller, const DocumentWrite& write);
+
+}  // namespace tavlo::server

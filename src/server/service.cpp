@@ -1,0 +1,150 @@
+#include "server/service.h"
+
+#include "server/auth/accounts.h"
+#include "server/auth/password_reset.h"
+#include "server/auth/secrets.h"
+#include "server/auth/slow_jobs.h"
+#include "server/documents/document_requests.h"
+#include "server/documents/documents.h"
+#include "server/documents/indexes.h"
+#include "server/documents/leaderboards.h"
+#include "server/extras/analytics.h"
+#include "server/extras/configuration.h"
+#include "server/extras/pushes.h"
+#include "server/names.h"
+#include "server/operator_desk.h"
+#include "server/rights/caller.h"
+#include "server/sessions/dispatcher.h"
+#include "server/sessions/router.h"
+#include "server/sessions/sessions.h"
+#include "server/store/group_commit.h"
+#include "server/store/sqlite_store.h"
+#include "server/title.h"
+#include "server/tree/match_rosters.h"
+#include "server/tree/room_keeper.h"
+#include "server/tree/tree.h"
+#include "server/tree/tree_requests.h"
+
+namespace tavlo::server {
+namespace {
+
+constexpr std::chrono::seconds roundInterval{1};
+
+class LiveWorld final : public World {
+public:
+    LiveWorld(const Title& title, const Clock& clock, Documents& documents, const Tree& tree,
+              const MatchRosters& rosters)
+        : title(title), clock(clock), documents(documents), tree(tree), rosters(rosters) {}
+
+    const Title& Game() const override { return title; }
+    Instant Now() const override { return clock.UtcNow(); }
+    Value Fields(const DocumentPath& path) override { return documents.Get(path).fields; }
+    Value Node(const QString& root, const QString& key) const override { return tree.Get(root, key); }
+
+    bool IsHandleTaken(const QString& handleLower) override {
+        const IndexEntry start = StartOf(collections::users, "handleLower", handleLower);
+        return !documents.Scan(collections::users, start, handleLower, 1).empty();
+    }
+
+    bool HasJustFinishedWith(const QString& finisherId, const QString& playerId) const override {
+        return rosters.HasJustFinishedWith(finisherId, playerId);
+    }
+
+private:
+    const Title& title;
+    const Clock& clock;
+    Documents& documents;
+    const Tree& tree;
+    const MatchRosters& rosters;
+};
+
+}  // namespace
+
+// Each member depends only on those above it.
+struct Service::Parts {
+    Parts(Clock& clock, Worker& worker, const Options& options, std::unique_ptr<Store> store)
+        : clock(clock), options(options), store(std::move(store)), jobs(worker) {}
+
+    void Start() {
+        documents.Observe([this](const DocumentPath& path, const Value& fields) {
+            if (path.collection != collections::users || !fields.IsNull()) return;
+            for (const ConnectionPtr& connection : sessions.OfUser(path.id)) connection->disabled = true;
+        });
+        keeper.SendEverybodyHome();
+        store->Commit();  // Here, where a failure stops the start.
+        commits.Flush();
+        MakeRound();
+    }
+
+    // Looks after what announces itself to nobody: dead links, the operator's commands and the operator's file.
+    void MakeRound() {
+        clock.After(roundInterval, &owner, [this] { MakeRound(); });
+        sessions.CloseSilent(roundInterval);
+        desk.RunPending();
+        if (configuration.Reload()) sessions.Broadcast(wire::ConfigChanged{configuration.Values()});
+    }
+
+    Clock& clock;
+    const Options options;
+    const Title title{options.title};
+    const std::unique_ptr<Store> store;
+    SlowJobs jobs;
+    GroupCommit commits{clock, *store};
+    Listeners listeners;
+
+    Documents documents{title, *store, commits, listeners};
+    Leaderboards leaderboards{title, clock, documents};
+    Tree tree{*store, commits, listeners};
+    RoomKeeper keeper{clock, commits, tree};
+    MatchRosters rosters{clock, tree};
+    OperatorDesk desk{*store, commits, documents};
+
+    LiveWorld world{title, clock, documents, tree, rosters};
+    DocumentRequests documentRequests{world, *store, commits, documents, leaderboards, rosters};
+    TreeRequests treeRequests{world, tree, listeners, keeper, rosters};
+    Sessions sessions{commits, listeners, treeRequests};
+
+    Throttle passwordTries{clock, limits::passwordTries};
+    AuthContext auth{options, clock, *store, commits, documents, sessions, jobs, passwordTries};
+    Accounts accounts{auth};
+    PasswordReset passwordReset{auth};
+    Configuration configuration{options.dataDir};
+    Pushes pushes{sessions};
+    Analytics analytics{clock, options.dataDir};
+
+    Router router{{title, commits, listeners, accounts, passwordReset, documentRequests, treeRequests, configuration,
+                   pushes, analytics}};
+    Dispatcher dispatcher{clock, commits, sessions, router};
+    QObject owner;
+};
+
+Service::Service(Clock& clock, Worker& worker, const Options& options)
+    : Service(clock, worker, options, OpenStore(options)) {}
+
+Service::Service(Clock& clock, Worker& worker, const Options& options, std::unique_ptr<Store> store) {
+    InitSecrets();
+    try {
+        parts = std::make_unique<Parts>(clock, worker, options, std::move(store));
+        parts->Start();
+    } catch (const StoreError& error) {
+        throw StartError(QString("Cannot use %1: %2.").arg(DatabasePath(options.dataDir), error.what()));
+    }
+}
+
+Service::~Service() = default;
+
+ConnectionId Service::Connect(Peer& peer) { return parts->sessions.Open(peer); }
+
+void Service::Receive(ConnectionId connection, const QByteArray& frame) {
+    parts->dispatcher.Receive(connection, frame);
+}
+
+void Service::Disconnect(ConnectionId connection) { parts->sessions.Forget(connection); }
+
+Page Service::ShowResetPage(const QString& token) { return parts->passwordReset.Show(token); }
+
+void Service::SubmitResetPage(const QString& token, const QString& password, std::function<void(Page)> answer) {
+    parts->passwordReset.Submit(token, password, std::move(answer));
+}
+
+}  // namespace tavlo::server

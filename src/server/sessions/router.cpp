@@ -1,0 +1,127 @@
+#include "server/sessions/router.h"
+
+#include "server/auth/accounts.h"
+#include "server/auth/password_reset.h"
+#include "server/documents/document_requests.h"
+#include "server/extras/analytics.h"
+#include "server/extras/configuration.h"
+#include "server/extras/pushes.h"
+#include "server/names.h"
+#include "server/sessions/listeners.h"
+#include "server/store/group_commit.h"
+#include "server/title.h"
+#include "server/tree/tree_requests.h"
+
+namespace tavlo::server {
+namespace {
+
+using namespace wire;
+
+// One request being served. An operation either gives its answer, or takes `done` and answers later.
+class Call {
+public:
+    Call(const Router::Services& services, const ConnectionPtr& connection, RequestId id)
+        : services(services), connection(connection), id(id) {}
+
+    void Start(const SignInAnonymously&, Completion done) { services.accounts.SignUp(connection, std::move(done)); }
+    void Start(const SignInWithEmail& login, Completion done) {
+        services.accounts.LogIn(connection, login, std::move(done));
+    }
+    void Start(const LinkEmail& link, Completion done) { services.accounts.Link(connection, link, std::move(done)); }
+    void Start(const RequestPasswordReset& reset, Completion done) {
+        services.passwordReset.Request(reset.email, std::move(done));
+    }
+
+    template <typename Kind>
+    void Start(const Kind& operation, Completion done) {
+        const auto answer = std::make_shared<Value>();
+        const auto serve = [&] {
+            if constexpr (std::is_void_v<decltype(Serve(operation))>) {
+                Serve(operation);
+            } else {
+                *answer = Serve(operation);
+            }
+        };
+        services.commits.Run(serve, [answer, done = std::move(done)](const Error& error) { done(error, *answer); });
+    }
+
+private:
+    Value Serve(const Hello& hello) {
+        if (hello.version != protocolVersion) {
+            throw Refusal(ErrorCode::WrongVersion, "This server speaks another version of the game");
+        }
+        if (hello.title != services.title.name) {
+            throw Refusal(ErrorCode::WrongTitle, QString("This server is for %1").arg(services.title.name));
+        }
+        connection->greeted = true;
+        return services.configuration.Values();
+    }
+    void Serve(const Ping&) {}
+    Value Serve(const Resume& resume) { return services.accounts.Resume(*connection, resume.token); }
+
+    Value Serve(const GetDocument& get) { return ToValue(services.documents.Get(Reader(get.path), get.path)); }
+    Value Serve(const QueryDocuments& find) { return services.documents.Query(User(), find.query); }
+    void Serve(const ListenToDocument& listen) { Listen(services.documents.Watch(Reader(listen.path), listen.path)); }
+    void Serve(const Commit& commit) { services.documents.Commit(Writer(), commit); }
+
+    Value Serve(const ReadTree& read) { return services.tree.Read(User(), read.path, read.query); }
+    void Serve(const ListenToTree& listen) { Listen(services.tree.Watch(User(), listen.path, listen.query)); }
+    void Serve(const SetTree& set) { services.tree.Set(TreeWriter(set.path), set); }
+    void Serve(const UpdateTree& update) { services.tree.Update(TreeWriter(update.path), update); }
+    void Serve(const SetOnDisconnect& set) {
+        services.tree.CheckSet(Writer(), {set.path, set.value});
+        auto& armed = connection->onDisconnect;
+        if (armed.size() >= limits::onDisconnectWrites && !armed.contains(set.path)) {
+            throw Refusal(ErrorCode::TooManyRequests, "Too many on-disconnect writes");
+        }
+        armed[set.path] = set.value;
+    }
+    void Serve(const Unlisten& unlisten) { services.listeners.Remove(connection->id, unlisten.listener); }
+
+    void Serve(const CallFunction& call) {
+        if (call.name != "sendNotification") throw Refusal(ErrorCode::BadRequest, "No such function");
+        services.pushes.SendNotification(Writer(), call.arguments);
+    }
+    Value Serve(const FetchConfig&) { return services.configuration.Values(); }
+    void Serve(const LogEvent& event) { services.analytics.Log(User(), event.name, event.parameters); }
+
+    void Listen(const Listeners::Subscription& subscription) { services.listeners.Add(*connection, id, subscription); }
+
+    const QString& User() const {
+        if (!connection->IsSignedIn()) throw Refusal(ErrorCode::NotSignedIn, "Sign in first");
+        return connection->userId;
+    }
+
+    const QString& Reader(const DocumentPath& path) const {
+        return path.collection == collections::leaderboards ? connection->userId : User();
+    }
+
+    const QString& Writer() const {
+        if (connection->disabled) throw Refusal(ErrorCode::Denied, "The account has been deleted");
+        return User();
+    }
+
+    // The refused presence write is how a client learns that its account is gone.
+    const QString& TreeWriter(const QString& path) const {
+        if (connection->disabled && path.section('/', 0, 0) == roots::online) {
+            throw Refusal(ErrorCode::LockedOut, "The account has been deleted");
+        }
+        return Writer();
+    }
+
+    const Router::Services& services;
+    const ConnectionPtr& connection;
+    RequestId id;
+};
+
+}  // namespace
+
+void Router::Route(const ConnectionPtr& connection, const Request& request, Completion done) {
+    if (!connection->greeted && !std::holds_alternative<Hello>(request.operation)) {
+        return done({ErrorCode::BadRequest, "Say hello first"}, {});
+    }
+    Call call(services, connection, request.id);
+    std::visit([&](const auto& operation) { call.Start(operation, std::move(done)); }, request.operation);
+}
+
+}  // namespace tavlo::server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "server/sessions/completion.h"
+#include "server/sessions/connection.h"
+
+namespace tavlo::server {
+
+class Accounts;
+class Analytics;
+class Configuration;
+class DocumentRequests;
+class GroupCommit;
+class Listeners;
+class PasswordReset;
+class Pushes;
+class TreeRequests;
+struct Title;
+
+// Hands each request to whoever serves it, once the connection is fit to make it.
+class Router {
+public:
+    struct Services {
+        const Title& title;
+        GroupCommit& commits;
+        Listeners& listeners;
+        Accounts& accounts;
+        PasswordReset& passwordReset;
+        DocumentRequests& documents;
+        TreeRequests& tree;
+        Configuration& configuration;
+        Pushes& pushes;
+        Analytics& analytics;
+    };
+
+    explicit Router(const Services& services) : services(services) {}
+
+    void Route(const ConnectionPtr& connection, const wire::Request& request, Completion done);
+
+private:
+    Services services;
+};
+
+}  // namespace tavlo::server

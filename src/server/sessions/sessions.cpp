@@ -1,0 +1,94 @@
+#include "server/sessions/sessions.h"
+
+#include "server/sessions/listeners.h"
+#include "server/store/group_commit.h"
+#include "server/tree/tree_requests.h"
+
+namespace tavlo::server {
+
+ConnectionId Sessions::Open(Peer& peer) {
+    ++lastId;
+    connections.emplace(lastId, std::make_shared<Connection>(Connection{.id = lastId, .peer = &peer}));
+    return lastId;
+}
+
+ConnectionPtr Sessions::Find(ConnectionId id) const {
+    const auto found = connections.find(id);
+    return found == connections.end() ? nullptr : found->second;
+}
+
+std::vector<ConnectionPtr> Sessions::OfUser(const QString& userId) const {
+    std::vector<ConnectionPtr> found;
+    for (auto [entry, end] = byUser.equal_range(userId); entry != end; ++entry) found.push_back(Find(entry->second));
+    return found;
+}
+
+void Sessions::Broadcast(const wire::ServerMessage& message) const {
+    const QByteArray frame = wire::Encode(message);
+    for (const auto& [id, connection] : connections) {
+        if (connection->greeted) connection->peer->Send(frame);
+    }
+}
+
+void Sessions::SignIn(Connection& connection, const QString& userId, const QByteArray& tokenHash, bool disabled) {
+    if (!connection.IsOpen()) return;
+    if (connection.userId != userId) {
+        if (connection.IsSignedIn()) SignOut(connection);
+        connection.userId = userId;
+        byUser.emplace(userId, connection.id);
+    }
+    connection.tokenHash = tokenHash;
+    connection.disabled = disabled;
+
+    // A device may be back before its old link is found dead. Left for then, that link's last writes would throw the
+    // player off the table to which they have just returned.
+    for (const ConnectionPtr& other : OfUser(userId)) {
+        if (other->id != connection.id && other->tokenHash == tokenHash) RunOnDisconnect(*other);
+    }
+}
+
+void Sessions::Forget(ConnectionId id) {
+    const ConnectionPtr connection = Find(id);
+    if (!connection) return;
+    connection->peer = nullptr;
+    connection->backlog.clear();
+    SignOut(*connection);
+    connections.erase(id);
+}
+
+void Sessions::Close(ConnectionId id) {
+    const ConnectionPtr connection = Find(id);
+    if (!connection) return;
+    Peer* peer = connection->peer;
+    Forget(id);
+    peer->Close();
+}
+
+void Sessions::CloseSilent(std::chrono::seconds sinceLastCall) {
+    std::vector<ConnectionId> silent;
+    for (const auto& [id, connection] : connections) {
+        connection->silentFor += sinceLastCall;
+        if (connection->silentFor > limits::silence) silent.push_back(id);
+    }
+    for (const ConnectionId id : silent) Close(id);
+}
+
+void Sessions::SignOut(Connection& connection) {
+    listeners.RemoveAll(connection.id);
+    for (auto [entry, end] = byUser.equal_range(connection.userId); entry != end;) {
+        entry = entry->second == connection.id ? byUser.erase(entry) : std::next(entry);
+    }
+    RunOnDisconnect(connection);
+}
+
+void Sessions::RunOnDisconnect(Connection& connection) {
+    for (const auto& [path, value] : std::exchange(connection.onDisconnect, {})) {
+        const auto tried = std::make_shared<bool>(false);
+        commits.Insist([this, tried, userId = connection.userId, write = wire::SetTree{path, value}] {
+            const bool overtaken = std::exchange(*tried, true) && byUser.contains(userId);
+            if (!overtaken) tree.Set(userId, write);
+        });
+    }
+}
+
+}  // namespace tavlo::server

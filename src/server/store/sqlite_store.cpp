@@ -1,0 +1,272 @@
+#include "server/store/sqlite_store.h"
+
+#include <sys/file.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/wire/cbor.h"
+#include "server/store/sqlite.h"
+
+namespace tavlo::server {
+namespace {
+
+constexpr std::int64_t schemaVersion = 1;
+
+constexpr sqlite::Sql schema = R"(
+    CREATE TABLE title (name TEXT NOT NULL);
+    CREATE TABLE documents (
+        collection TEXT, id TEXT, version INTEGER NOT NULL, fields BLOB NOT NULL, PRIMARY KEY (collection, id));
+    CREATE TABLE document_index (
+        name TEXT, key TEXT, rank INTEGER, id TEXT, PRIMARY KEY (name, key, rank, id)) WITHOUT ROWID;
+    CREATE TABLE sequences (
+        user_id TEXT, origin TEXT, sequence INTEGER NOT NULL, PRIMARY KEY (user_id, origin)) WITHOUT ROWID;
+    CREATE TABLE nodes (root TEXT, key TEXT, value BLOB NOT NULL, PRIMARY KEY (root, key));
+    CREATE TABLE accounts (
+        id TEXT PRIMARY KEY, email TEXT UNIQUE, password_hash BLOB NOT NULL, created_at INTEGER NOT NULL);
+    CREATE TABLE tokens (hash BLOB PRIMARY KEY, user_id TEXT NOT NULL) WITHOUT ROWID;
+    CREATE INDEX tokens_by_user ON tokens (user_id);
+    CREATE TABLE reset_tickets (user_id TEXT PRIMARY KEY, hash BLOB NOT NULL UNIQUE, expires_at INTEGER NOT NULL);
+    CREATE TABLE commands (command BLOB NOT NULL);
+    PRAGMA user_version = 1;
+)";
+
+Value DecodeRow(const QByteArray& bytes) {
+    try {
+        return FromCbor(bytes);
+    } catch (const std::exception&) {
+        throw StoreError("a row is damaged");
+    }
+}
+
+std::optional<Account> ReadAccount(sqlite::Rows rows) {
+    if (!rows.Next()) return std::nullopt;
+    return Account{rows.Text(0), rows.Text(1), rows.Blob(2), FromUnixMs(rows.Integer(3))};
+}
+
+class SqliteStore final : public Store {
+public:
+    SqliteStore(const QString& path, bool create, std::unique_ptr<QFile> lock = nullptr)
+        : lock(std::move(lock)), database(path, create) {}
+
+    // Zero for a new file.
+    std::int64_t CheckedVersion() {
+        auto rows = database.Query("PRAGMA user_version");
+        const std::int64_t version = rows.Next() ? rows.Integer(0) : 0;
+        if (version > schemaVersion) throw StoreError("it was written by a newer version of the server");
+        if (version == 0 && database.Query("SELECT 1 FROM sqlite_schema").Next()) {
+            throw StoreError("it belongs to another program");
+        }
+        return version;
+    }
+
+    void PrepareToServe(const QString& title, bool hasty) {
+        const bool fresh = CheckedVersion() == 0;
+        if (!fresh) CheckContents(title);
+        database.RunScript(hasty ? sqlite::Sql("PRAGMA synchronous = OFF") : sqlite::Sql("PRAGMA synchronous = FULL"));
+        database.RunScript("PRAGMA journal_mode = WAL");
+        if (!fresh) return;
+        Begin();
+        database.RunScript(schema);
+        Write("INSERT INTO title VALUES (?)", title);
+        Commit();
+    }
+
+    void Commit() override {
+        if (database.InTransaction()) database.Query("COMMIT").Next();
+    }
+
+    void Rollback() noexcept override {
+        try {
+            if (database.InTransaction()) database.Query("ROLLBACK").Next();
+        } catch (const StoreError& error) {
+            qFatal("The database cannot roll back: %s", error.what());
+        }
+    }
+
+    StoredDocument GetDocument(const QString& collection, const QString& id) override {
+        auto rows =
+            database.Query("SELECT fields, version FROM documents WHERE collection = ? AND id = ?", collection, id);
+        if (!rows.Next()) return {};
+        return {DecodeRow(rows.Blob(0)), rows.Integer(1)};
+    }
+
+    void PutDocument(const QString& collection, const QString& id, const StoredDocument& document) override {
+        if (document.fields.IsNull())
+            return Write("DELETE FROM documents WHERE collection = ? AND id = ?", collection, id);
+        Write("INSERT INTO documents VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET version = ?3, fields = ?4",
+              collection, id, document.version, ToCbor(document.fields));
+    }
+
+    void AddToIndex(const IndexEntry& entry) override {
+        Write("INSERT OR IGNORE INTO document_index VALUES (?, ?, ?, ?)", entry.index, entry.key, entry.rank, entry.id);
+    }
+
+    void RemoveFromIndex(const IndexEntry& entry) override {
+        Write("DELETE FROM document_index WHERE name = ? AND key = ? AND rank = ? AND id = ?", entry.index, entry.key,
+              entry.rank, entry.id);
+    }
+
+    std::vector<QString> ScanIndex(const IndexEntry& after, const QString& lastKey, int limit) override {
+        auto rows = database.Query(
+            "SELECT id FROM document_index WHERE name = ? AND (key, rank, id) > (?, ?, ?) AND key <= ? "
+            "ORDER BY key, rank, id LIMIT ?",
+            after.index, after.key, after.rank, after.id, lastKey, std::int64_t{limit});
+        std::vector<QString> ids;
+        while (rows.Next()) ids.push_back(rows.Text(0));
+        return ids;
+    }
+
+    std::int64_t LastSequence(const QString& userId, const QString& origin) override {
+        auto rows = database.Query("SELECT sequence FROM sequences WHERE user_id = ? AND origin = ?", userId, origin);
+        return rows.Next() ? rows.Integer(0) : 0;
+    }
+
+    void PutSequence(const QString& userId, const QString& origin, std::int64_t sequence) override {
+        Write("REPLACE INTO sequences VALUES (?, ?, ?)", userId, origin, sequence);
+    }
+
+    std::vector<StoredNode> LoadNodes() override {
+        auto rows = database.Query("SELECT root, key, value FROM nodes ORDER BY root, key");
+        std::vector<StoredNode> nodes;
+        while (rows.Next()) nodes.push_back({rows.Text(0), rows.Text(1), DecodeRow(rows.Blob(2))});
+        return nodes;
+    }
+
+    void PutNode(const StoredNode& node) override {
+        if (node.value.IsNull()) return Write("DELETE FROM nodes WHERE root = ? AND key = ?", node.root, node.key);
+        Write("INSERT INTO nodes VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3", node.root, node.key,
+              ToCbor(node.value));
+    }
+
+    std::optional<Account> FindAccount(const QString& id) override {
+        return ReadAccount(
+            database.Query("SELECT id, email, password_hash, created_at FROM accounts WHERE id = ?", id));
+    }
+
+    std::optional<Account> FindAccountByEmail(const QString& email) override {
+        return ReadAccount(
+            database.Query("SELECT id, email, password_hash, created_at FROM accounts WHERE email = ?", email));
+    }
+
+    bool AnyAccountStartsWith(const QString& prefix) override {
+        auto rows = database.Query("SELECT id FROM accounts WHERE id >= ? ORDER BY id LIMIT 1", prefix);
+        return rows.Next() && rows.Text(0).startsWith(prefix);
+    }
+
+    void PutAccount(const Account& account) override {
+        Write(
+            "INSERT INTO accounts VALUES (?1, nullif(?2, ''), ?3, ?4) "
+            "ON CONFLICT (id) DO UPDATE SET email = excluded.email, password_hash = ?3",
+            account.id, account.email, account.passwordHash, ToUnixMs(account.createdAt));
+    }
+
+    std::optional<QString> UserOfToken(const QByteArray& tokenHash) override {
+        auto rows = database.Query("SELECT user_id FROM tokens WHERE hash = ?", tokenHash);
+        return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
+    }
+
+    void AddToken(const QByteArray& tokenHash, const QString& userId) override {
+        Write("INSERT INTO tokens VALUES (?, ?)", tokenHash, userId);
+    }
+
+    std::optional<ResetTicket> FindResetTicket(const QByteArray& tokenHash) override {
+        auto rows = database.Query("SELECT user_id, expires_at FROM reset_tickets WHERE hash = ?", tokenHash);
+        if (!rows.Next()) return std::nullopt;
+        return ResetTicket{rows.Text(0), FromUnixMs(rows.Integer(1))};
+    }
+
+    void PutResetTicket(const QByteArray& tokenHash, const ResetTicket& ticket) override {
+        Write("REPLACE INTO reset_tickets VALUES (?, ?, ?)", ticket.userId, tokenHash, ToUnixMs(ticket.expiresAt));
+    }
+
+    void RevokeSecrets(const QString& userId) override {
+        Write("DELETE FROM tokens WHERE user_id = ?", userId);
+        Write("DELETE FROM reset_tickets WHERE user_id = ?", userId);
+    }
+
+    void QueueCommand(const Value& command) override { Write("INSERT INTO commands VALUES (?)", ToCbor(command)); }
+
+    bool HasCommands() override { return database.Query("SELECT 1 FROM commands").Next(); }
+
+    std::vector<Value> TakeCommands() override {
+        Begin();
+        std::vector<Value> commands;
+        for (auto rows = database.Query("SELECT command FROM commands ORDER BY rowid"); rows.Next();) {
+            commands.push_back(DecodeRow(rows.Blob(0)));
+        }
+        Write("DELETE FROM commands");
+        return commands;
+    }
+
+private:
+    void CheckContents(const QString& title) {
+        if (auto rows = database.Query("PRAGMA quick_check(1)"); !rows.Next() || rows.Text(0) != "ok") {
+            throw StoreError("it is damaged");
+        }
+        auto rows = database.Query("SELECT name FROM title");
+        const QString stored = rows.Next() ? rows.Text(0) : QString();
+        if (stored != title)
+            throw StoreError(QString("it holds the data of %1, not %2").arg(stored, title).toStdString());
+    }
+
+    void Begin() {
+        if (!database.InTransaction()) database.Query("BEGIN IMMEDIATE").Next();
+    }
+
+    template <typename... Parameters>
+    void Write(sqlite::Sql sql, const Parameters&... parameters) {
+        Begin();
+        database.Query(sql, parameters...).Next();
+    }
+
+    std::unique_ptr<QFile> lock;
+    sqlite::Database database;
+};
+
+// The realtime tree is served from memory, so two servers must never share a folder. The lock dies with its process.
+std::unique_ptr<QFile> LockFolder(const QString& dataDir) {
+    const QDir folder(dataDir);
+    if (!folder.exists() && folder.mkpath(".")) {
+        QFile::setPermissions(dataDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    auto lock = std::make_unique<QFile>(folder.filePath("server.lock"));
+    if (!lock->open(QIODevice::WriteOnly)) throw StartError(QString("Cannot write to the folder %1.").arg(dataDir));
+    if (flock(lock->handle(), LOCK_EX | LOCK_NB) != 0) {
+        throw StartError(QString("Another server is using the folder %1.").arg(dataDir));
+    }
+    return lock;
+}
+
+StartError Unusable(const QString& path, const StoreError& error) {
+    return StartError(QString("Cannot use %1: %2.").arg(path, error.what()));
+}
+
+}  // namespace
+
+QString DatabasePath(const QString& dataDir) { return QDir(dataDir).absoluteFilePath("tavlo.sqlite"); }
+
+std::unique_ptr<Store> OpenStore(const Options& options) {
+    if (options.dataDir.isEmpty()) throw StartError("No data folder was given.");
+    const QString path = DatabasePath(options.dataDir);
+    try {
+        auto store = std::make_unique<SqliteStore>(path, true, LockFolder(options.dataDir));
+        store->PrepareToServe(ProjectSelector(options.title).productName(), options.hasty);
+        return store;
+    } catch (const StoreError& error) {
+        throw Unusable(path, error);
+    }
+}
+
+std::unique_ptr<Store> OpenExistingStore(const QString& dataDir) {
+    const QString path = DatabasePath(dataDir);
+    try {
+        auto store = std::make_unique<SqliteStore>(path, false);
+        if (store->CheckedVersion() == 0) throw StoreError("no server has run on it");
+        return store;
+    } catch (const StoreError& error) {
+        throw Unusable(path, error);
+    }
+}
+
+}  // namespace tavlo::server

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <compare>
+#include <optional>
+#include <stdexcept>
+#include <tuple>
+#include <vector>
+
+#include "platform/base/value.h"
+
+namespace tavlo::server {
+
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Account {
+    QString id;
+    QString email;  // In lower case; empty while the account is anonymous.
+    QByteArray passwordHash;
+    Instant createdAt;
+};
+
+struct ResetTicket {
+    QString userId;
+    Instant expiresAt;
+};
+
+// A missing document has null fields and version 0.
+struct StoredDocument {
+    Value fields;
+    std::int64_t version = 0;
+};
+
+// One child of a top-level realtime node.
+struct StoredNode {
+    QString root;
+    QString key;
+    Value value;
+};
+
+// A document's place in an index, which is ordered by key, then rank, then id.
+struct IndexEntry {
+    QString index;
+    QString key;
+    std::int64_t rank = 0;
+    QString id;
+
+    auto operator<=>(const IndexEntry& other) const {
+        return std::tie(index, key, rank, id) <=> std::tie(other.index, other.key, other.rank, other.id);
+    }
+    bool operator==(const IndexEntry&) const = default;
+};
+
+// Everything that outlives the process. Writes gather in one transaction, which reads see, until Commit or Rollback.
+// Any call may throw StoreError.
+class Store {
+public:
+    virtual ~Store() = default;
+
+    virtual void Commit() = 0;
+    virtual void Rollback() noexcept = 0;
+
+    virtual StoredDocument GetDocument(const QString& collection, const QString& id) = 0;
+    // Null fields delete the document.
+    virtual void PutDocument(const QString& collection, const QString& id, const StoredDocument& document) = 0;
+    virtual void AddToIndex(const IndexEntry& entry) = 0;
+    virtual void RemoveFromIndex(const IndexEntry& entry) = 0;
+    // The ids of the entries that come after `after` in its index, up to and including those of `lastKey`.
+    virtual std::vector<QString> ScanIndex(const IndexEntry& after, const QString& lastKey, int limit) = 0;
+
+    // The highest sequence number committed for one of a user's queues of writes; 0 for none.
+    virtual std::int64_t LastSequence(const QString& userId, const QString& origin) = 0;
+    virtual void PutSequence(const QString& userId, const QString& origin, std::int64_t sequence) = 0;
+
+    virtual std::vector<StoredNode> LoadNodes() = 0;
+    // A null value deletes the node.
+    virtual void PutNode(const StoredNode& node) = 0;
+
+    virtual std::optional<Account> FindAccount(const QString& id) = 0;
+    virtual std::optional<Account> FindAccountByEmail(const QString& email) = 0;
+    virtual bool AnyAccountStartsWith(const QString& prefix) = 0;
+    virtual void PutAccount(const Account& account) = 0;
+
+    virtual std::optional<QString> UserOfToken(const QByteArray& tokenHash) = 0;
+    virtual void AddToken(const QByteArray& tokenHash, const QString& userId) = 0;
+    virtual std::optional<ResetTicket> FindResetTicket(const QByteArray& tokenHash) = 0;
+    // Replaces the user's earlier ticket.
+    virtual void PutResetTicket(const QByteArray& tokenHash, const ResetTicket& ticket) = 0;
+    // Forgets the user's tokens and reset ticket.
+    virtual void RevokeSecrets(const QString& userId) = 0;
+
+    // The operator's commands wait here for the server.
+    virtual void QueueCommand(const Value& command) = 0;
+    virtual bool HasCommands() = 0;
+    virtual std::vector<Value> TakeCommands() = 0;
+};
+
+}  // namespace tavlo::server

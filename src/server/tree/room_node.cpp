@@ -1,0 +1,48 @@
+#include "server/tree/room_node.h"
+
+#include <algorithm>
+
+#include "core/ids.h"
+#include "server/values.h"
+
+namespace tavlo::server::room {
+namespace {
+
+enum Lock { Gathering, Finished, Running };
+
+}  // namespace
+
+bool IsRunning(const Value& room) { return IntegerOf(room[u"k"]) == Running; }
+
+bool IsFinished(const Value& room) { return IntegerOf(room[u"k"]) == Finished; }
+
+bool IsEmpty(const Value& room) { return room[u"u"].IsNull(); }
+
+bool IsTournamentTable(const Value& room) { return !room[u"tor"].IsNull(); }
+
+bool HasMember(const Value& room, const QString& userId) { return !room[u"u"][userId].IsNull(); }
+
+bool HasMaster(const Value& room, const QString& userId) {
+    const ValueMap& members = EntriesOf(room[u"u"]);
+    const QString host = TextOf(room[u"o"]).left(user_id_max_length);
+    const auto found =
+        std::ranges::find(members, host, [](const auto& member) { return member.first.left(user_id_max_length); });
+    return !members.empty() && (found != members.end() ? found : members.begin())->first == userId;
+}
+
+QStringList SeatedUsers(const Value& room) {
+    QStringList users;
+    for (const auto& [seat, holder] : EntriesOf(room[u"p"])) {
+        const QString id = TextOf(holder).trimmed();
+        if (!id.isEmpty() && id != u"robot") users << id;
+    }
+    return users;
+}
+
+std::optional<std::int64_t> LobbyOrder(const Value& room) {
+    const Value& order = room[u"q"];
+    if (!order.IsInteger() || order.AsInteger() > lastListed || IsEmpty(room)) return std::nullopt;
+    return order.AsInteger();
+}
+
+}  // namespace tavlo::server::room

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+#include "platform/base/value.h"
+
+// The little that the server reads of a room.
+namespace tavlo::server::room {
+
+// The highest "q" of a room that waits for players.
+inline constexpr std::int64_t lastListed = 57;
+
+bool IsRunning(const Value& room);
+bool IsFinished(const Value& room);
+bool IsEmpty(const Value& room);
+bool IsTournamentTable(const Value& room);
+bool HasMember(const Value& room, const QString& userId);
+// The host, or in the host's absence the first member.
+bool HasMaster(const Value& room, const QString& userId);
+QStringList SeatedUsers(const Value& room);
+// Its "q" while the lobby may show it.
+std::optional<std::int64_t> LobbyOrder(const Value& room);
+
+}  // namespace tavlo::server::room

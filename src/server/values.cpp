@@ -1,0 +1,51 @@
+#include "server/values.h"
+
+#include <algorithm>
+
+#include "platform/wire/error.h"
+
+namespace tavlo::server {
+namespace {
+
+std::size_t RoughSize(const Value& value) {
+    std::size_t size = sizeof(std::int64_t) + (value.IsText() ? value.AsText().size() : 0);
+    for (const Value& item : ItemsOf(value)) size += RoughSize(item);
+    for (const auto& [key, entry] : EntriesOf(value)) size += key.size() + RoughSize(entry);
+    return size;
+}
+
+}  // namespace
+
+const ValueMap& EntriesOf(const Value& value) {
+    static const ValueMap none;
+    return value.IsMap() ? value.AsMap() : none;
+}
+
+const ValueList& ItemsOf(const Value& value) {
+    static const ValueList none;
+    return value.IsList() ? value.AsList() : none;
+}
+
+QString TextOf(const Value& value) { return value.IsText() ? value.AsText() : QString(); }
+
+std::int64_t IntegerOf(const Value& value) { return value.IsInteger() ? value.AsInteger() : 0; }
+
+bool Holds(const ValueList& list, const Value& item) { return std::ranges::find(list, item) != list.end(); }
+
+QStringList ChangedKeys(const Value& before, const Value& after) {
+    QStringList keys;
+    for (const auto& [key, value] : EntriesOf(after)) {
+        const Value* old = EntriesOf(before).Find(key);
+        if (!old || *old != value) keys << key;
+    }
+    for (const auto& [key, value] : EntriesOf(before)) {
+        if (!EntriesOf(after).Contains(key)) keys << key;
+    }
+    return keys;
+}
+
+void CheckSize(const Value& value, std::size_t bytes) {
+    if (RoughSize(value) > bytes) throw Refusal(ErrorCode::BadRequest, "The value is too large");
+}
+
+}  // namespace tavlo::server
