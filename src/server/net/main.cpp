@@ -1,0 +1,121 @@
+#include <sys/resource.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QUrl>
+#include <csignal>
+#include <iostream>
+
+#include "platform/base/system_clock.h"
+#include "server/net/front.h"
+#include "server/net/switchboard.h"
+#include "server/operator.h"
+
+namespace tavlo::server {
+namespace {
+
+QString Required(const QCommandLineParser& line, const QString& option) {
+    if (line.value(option).isEmpty()) throw StartError("The option --" + option + " is missing");
+    return line.value(option);
+}
+
+Project ReadTitle(const QString& name) {
+    for (const Project title : {Project::Zamrok, Project::Whist, Project::Hearts, Project::Dominoes}) {
+        if (ProjectSelector(title).productName().compare(name, Qt::CaseInsensitive) == 0) return title;
+    }
+    throw StartError("There is no title " + name + ": choose Zamrok, Whist, Hearts or Dominoes");
+}
+
+QUrl ReadEndpoint(const QString& text) {
+    const QUrl endpoint("//" + text);
+    if (endpoint.host().isEmpty() || endpoint.port() < 0) throw StartError("--listen takes HOST:PORT, not " + text);
+    return endpoint;
+}
+
+void AllowAllTheSocketsWeMay() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+int Serve(QCommandLineParser& line) {
+    line.addOptions({
+        {"title", "Zamrok, Whist, Hearts or Dominoes.", "NAME"},
+        {"listen", "Where to listen; port 0 takes a free one.", "HOST:PORT", "127.0.0.1:7410"},
+        {"public-url", "Where players' browsers reach this server, for reset links.", "URL"},
+        {"sendmail", "The program that takes mail. Without it, mail is left in the outbox.", "PROGRAM"},
+        {"pictures", "The folder that is served as /resources.", "DIR", qApp->applicationDirPath() + "/../share/tavlo/resources"},
+    });
+    line.process(*qApp);
+    Options options{.title = ReadTitle(Required(line, "title")), .dataDir = Required(line, "data")};
+    const QUrl endpoint = ReadEndpoint(line.value("listen"));
+    AllowAllTheSocketsWeMay();
+    std::signal(SIGPIPE, SIG_IGN);
+
+    // The port comes first: a server that cannot have it must not touch the data.
+    Front front(endpoint.host(), endpoint.port());
+    options.publicUrl = line.isSet("public-url") ? line.value("public-url") : "http://" + front.Address();
+    options.sendmail = line.value("sendmail");
+
+    SystemClock clock;
+    ThreadWorker worker;
+    Service service(clock, worker, options);
+    Web web(service, line.value("pictures"));
+    Switchboard switchboard(service, web);
+
+    std::cout << "listening on ws://" << front.Address().toStdString() << std::endl;
+    front.Start(switchboard, [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
+    const int status = QCoreApplication::exec();
+    front.Stop();
+    switchboard.Clear();
+    return status;
+}
+
+int Admin(QCommandLineParser& line) {
+    line.addPositionalArgument("USER_ID", "The player who becomes an administrator.");
+    line.process(*qApp);
+    if (line.positionalArguments().size() != 2) throw StartError("admin takes one USER_ID");
+    MakeAdministrator(Required(line, "data"), line.positionalArguments().last());
+    return EXIT_SUCCESS;
+}
+
+struct Command {
+    const char* name;
+    const char* summary;
+    int (*run)(QCommandLineParser&);
+};
+
+constexpr Command commands[] = {
+    {"serve", "Runs the back end of one title.", Serve},
+    {"admin", "Makes a player an administrator, also while the server runs.", Admin},
+};
+
+int Run(const QString& name) {
+    for (const Command& command : commands) {
+        if (name != command.name) continue;
+        QCommandLineParser line;
+        line.addHelpOption();
+        line.addPositionalArgument(command.name, command.summary);
+        line.addOption({"data", "The folder that holds the title's data.", "DIR"});
+        return command.run(line);
+    }
+    const bool askedForHelp = name == "--help" || name == "-h";
+    std::ostream& out = askedForHelp ? std::cout : std::cerr;
+    out << "Usage: tavlo-server COMMAND [--help]\n";
+    for (const Command& command : commands) out << "  " << command.name << "  " << command.summary << '\n';
+    return askedForHelp ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace tavlo::server
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    try {
+        return tavlo::server::Run(QCoreApplication::arguments().value(1));
+    } catch (const std::exception& error) {
+        std::cerr << "tavlo-server: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,30 @@
+#include "server/harness/test_backend.h"
+
+#include "server/local_link.h"
+
+namespace tavlo {
+
+TestBackend::TestBackend(VirtualClock& clock, Project title) : Backend(clock, title), time(clock), worker(clock) {
+    TestBackend::Start();
+}
+
+TestBackend::~TestBackend() {
+    TestBackend::Stop();
+    RemovePlayers();
+}
+
+void TestBackend::Stop() {
+    BreakLinks();
+    running.reset();
+}
+
+void TestBackend::Start() {
+    const server::Options options{.title = title, .dataDir = DataDir(), .hasty = true};
+    running = std::make_unique<server::Service>(clock, worker, options);
+}
+
+std::unique_ptr<Link> TestBackend::Dial() {
+    return running ? std::make_unique<server::LocalLink>(*running, clock) : nullptr;
+}
+
+}  // namespace tavlo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/base/virtual_clock.h"
+#include "server/harness/backend.h"
+#include "server/service.h"
+
+namespace tavlo {
+
+// The back end in this process, on virtual time. It is running from the start.
+class TestBackend : public Backend {
+public:
+    explicit TestBackend(VirtualClock& clock, Project title = Project::Zamrok);
+    ~TestBackend() override;
+
+    bool RunUntil(const std::function<bool()>& condition) override { return time.AdvanceUntil(condition); }
+    void Stop() override;
+    void Start() override;
+
+    server::Service& service() { return *running; }
+
+protected:
+    std::unique_ptr<Link> Dial() override;
+
+private:
+    VirtualClock& time;
+    server::InlineWorker worker;
+    std::unique_ptr<server::Service> running;
+};
+
+}  // namespace tavlo
