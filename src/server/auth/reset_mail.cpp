@@ -42,7 +42,8 @@ bool LeaveInOutbox(const QDir& dataDir, const QByteArray& mail) {
     QTemporaryFile file(dataDir.absoluteFilePath("outbox/reset-XXXXXX.eml"));
     const bool written = dataDir.mkpath("outbox") && file.open() && file.write(mail) == mail.size() && file.flush();
     file.setAutoRemove(!written);
-    return written;
+    // On Linux the file has no name, and would vanish with its handle, until it is asked for one.
+    return written && !file.fileName().isEmpty();
 }
 
 }  // namespace

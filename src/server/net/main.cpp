@@ -45,7 +45,8 @@ int Serve(QCommandLineParser& line) {
         {"listen", "Where to listen; port 0 takes a free one.", "HOST:PORT", "127.0.0.1:7410"},
         {"public-url", "Where players' browsers reach this server, for reset links.", "URL"},
         {"sendmail", "The program that takes mail. Without it, mail is left in the outbox.", "PROGRAM"},
-        {"pictures", "The folder that is served as /resources.", "DIR", qApp->applicationDirPath() + "/../share/tavlo/resources"},
+        {"pictures", "The folder that is served as /resources.", "DIR",
+         qApp->applicationDirPath() + "/../share/tavlo/resources"},
     });
     line.process(*qApp);
     Options options{.title = ReadTitle(Required(line, "title")), .dataDir = Required(line, "data")};

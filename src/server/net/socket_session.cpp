@@ -104,7 +104,8 @@ private:
     }
 
     void SendClose() {
-        stream.async_close(websocket::close_code::policy_error, [self = shared_from_this()](error_code) { self->End(); });
+        stream.async_close(websocket::close_code::policy_error,
+                           [self = shared_from_this()](error_code) { self->End(); });
     }
 
     void End() {

@@ -11,7 +11,8 @@ void Switchboard::Opened(std::shared_ptr<Line> line) {
 void Switchboard::Received(std::shared_ptr<Line> line, QByteArray frame) {
     Post([this, line = std::move(line), frame = std::move(frame)] {
         line->FrameHandled();
-        if (const auto found = connections.find(line); found != connections.end()) service.Receive(found->second, frame);
+        if (const auto found = connections.find(line); found != connections.end())
+            service.Receive(found->second, frame);
     });
 }
 
@@ -34,7 +35,9 @@ void Switchboard::Clear() {
 // One wake-up serves everything that gathers until the service's thread comes round.
 void Switchboard::Post(Task task) {
     const std::scoped_lock lock(mutex);
-    if (posted.empty()) QMetaObject::invokeMethod(&home, [this] { RunPosted(); }, Qt::QueuedConnection);
+    if (posted.empty())
+        QMetaObject::invokeMethod(
+            &home, [this] { RunPosted(); }, Qt::QueuedConnection);
     posted.push_back(std::move(task));
 }
 

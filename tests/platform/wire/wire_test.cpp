@@ -19,7 +19,8 @@ Value RandomValue(Random& random, int depth = 0) {
     if (kind == 0) return scalars[random.Range(0, scalars.size())];
     Value container = kind == 1 ? Value(ValueList()) : Value(ValueMap());
     for (int left = random.Range(0, 4); left > 0; --left) {
-        Value& child = kind == 1 ? container.EditList().emplace_back() : container.EditMap()[keys[random.Range(0, keys.size())]];
+        Value& child =
+            kind == 1 ? container.EditList().emplace_back() : container.EditMap()[keys[random.Range(0, keys.size())]];
         child = RandomValue(random, depth + 1);
     }
     return container;
@@ -44,7 +45,8 @@ TEST(Wire, AGrownListTravelsAsItsNewItems) {
 // These are the examples of docs/protocol.md, which other clients are written from.
 TEST(Wire, MessagesHaveTheirDocumentedBytes) {
     EXPECT_EQ(wire::Encode(wire::Request{1, wire::Hello{.title = "Whist"}}).toHex(), "84010001655768697374");
-    EXPECT_EQ(wire::Encode(wire::Request{7, wire::SetTree{"o/x", Value::ServerTime()}}).toHex(), "84070d636f2f78d8c9f6");
+    EXPECT_EQ(wire::Encode(wire::Request{7, wire::SetTree{"o/x", Value::ServerTime()}}).toHex(),
+              "84070d636f2f78d8c9f6");
     EXPECT_EQ(wire::Encode(wire::Event{5, {{{"3", "12"}, 40}}}).toHex(), "83010581828261336231321828");
     EXPECT_EQ(wire::Encode(wire::Reply{7}).toHex(), "840007820060f6");
 }

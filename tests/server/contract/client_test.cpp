@@ -123,7 +123,8 @@ TEST_F(Client, AnswersComeFromTheEventLoopAndDieWithTheirOwners) {
 TEST_F(Client, AListenerThatMayNotReadIsTold) {
     Listener talk;
     const auto listen = [&](Done refused) {
-        talk = ann->realtime.Listen("c10/roomroom01", [](const Value&) { ADD_FAILURE(); }, refused);
+        talk = ann->realtime.Listen(
+            "c10/roomroom01", [](const Value&) { ADD_FAILURE(); }, refused);
     };
     EXPECT_EQ(backend.Await(listen), ErrorCode::Denied);
 }

@@ -160,7 +160,8 @@ TEST_P(Contract, AListenerSeesEveryChangeOnceAndBeforeTheWriterIsAnswered) {
 }
 
 TEST_P(Contract, ALobbyQueryKeepsItsOrderAndRefillsItsWindow) {
-    for (const auto& [id, value] : {std::pair{"roomroom0c", 5}, {"roomroom0b", 7}, {"roomroom0a", 7}, {"roomroom0d", 2}}) {
+    for (const auto& [id, value] :
+         {std::pair{"roomroom0c", 5}, {"roomroom0b", 7}, {"roomroom0a", 7}, {"roomroom0d", 2}}) {
         ASSERT_EQ(UpdateNode(backend, ann, QString("r10/") + id, NewRoom(ann, value)), ok);
     }
     QStringList listed;
@@ -192,7 +193,8 @@ TEST_P(Contract, ALostLinkRunsItsLastWritesAndComesBackWithItsListeners) {
 
 TEST_P(Contract, APushWaitsWhileTheGameIsPaused) {
     std::vector<ValueMap> received;
-    QObject::connect(&bob->messaging, &Messaging::Received, &owner, [&](const ValueMap& data) { received.push_back(data); });
+    QObject::connect(&bob->messaging, &Messaging::Received, &owner,
+                     [&](const ValueMap& data) { received.push_back(data); });
     const ValueMap notice{{"title", "Ann"}, {"body", "hi"}, {"type", "message"}, {"content", ann.id()}};
     ValueMap call = notice;
     call["token"] = bob->messaging.Token();

@@ -51,8 +51,8 @@ protected:
     }
 
     QByteArray Http(const QByteArray& line, const QByteArray& body = {}) {
-        const auto socket =
-            Dial(line + " HTTP/1.1\r\nHost: test\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        const auto socket = Dial(
+            line + " HTTP/1.1\r\nHost: test\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
         EXPECT_TRUE(backend.RunUntil([&] { return socket->state() == QTcpSocket::UnconnectedState; }));
         return socket->readAll();
     }
@@ -106,8 +106,9 @@ TEST_F(Front, ABadFrameClosesOnlyItsOwnConnection) {
         const auto socket = Upgrade();
         socket->write(bad);
         constexpr char closeOpcode = '\x88';
-        EXPECT_TRUE(backend.RunUntil(
-            [&] { return socket->state() == QTcpSocket::UnconnectedState || socket->peek(1).startsWith(closeOpcode); }));
+        EXPECT_TRUE(backend.RunUntil([&] {
+            return socket->state() == QTcpSocket::UnconnectedState || socket->peek(1).startsWith(closeOpcode);
+        }));
         EXPECT_EQ(UpdateOwn(backend, ann, {{"coins", Value::Increment(1)}}), ok);
     }
     EXPECT_EQ(connected.values, ValueList{true});
