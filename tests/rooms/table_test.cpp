@@ -1,0 +1,126 @@
+#include "core/calendar.h"
+#include "rooms/guest.h"
+#include "rooms/logic_controller.h"
+
+namespace tavlo {
+namespace {
+
+struct Logic : LogicController {
+    using LogicController::LogicController;
+    void CalculateMatchEndAchivs(const Match&) override {}
+};
+
+void PlayTurn(Guest& guest) { Logic(guest.rooms).RobotTurn(false, -1); }
+
+TEST_F(RoomsTest, TwoQuickMatchesMeetAndEachSeesTheTableFromTheirSeat) {
+    SeatBoth();
+    EXPECT_EQ(ann.state.room->id, bob.state.room->id);
+    EXPECT_TRUE(ann.rooms.management.IsMaster());
+    EXPECT_FALSE(bob.rooms.management.IsMaster());
+    const SeatMap& seats = bob.rooms.seats;
+    EXPECT_EQ(seats.FixTurn(seats.GetRealIndex()), 0);
+    for (const Seat seat : allSeats) EXPECT_EQ(seats.UnFixTurn(seats.FixTurn(seat)), seat);
+
+    ann.rooms.joiner.LeaveRoom();
+    Settle();
+    EXPECT_TRUE(bob.rooms.management.IsMaster());
+}
+
+TEST_F(RoomsTest, RacingWritersFinishAMatchThatCountsOnceAndReplays) {
+    SeatBoth();
+    int actionsSeen = 0;
+    for (int turn = 0; ann.state.room->Running(); ++turn) {
+        ASSERT_LT(turn, 500);
+        for (Guest* guest : {&ann, &bob, &ann}) PlayTurn(*guest);
+        Settle();
+        ASSERT_EQ(ann.state.snapshot, bob.state.snapshot);
+        ++actionsSeen;
+    }
+    for (Guest* guest : {&ann, &bob}) EXPECT_EQ(Stored(*guest, guest->player.document()).At("totalMatches"), 1);
+    EXPECT_TRUE(ann.state.room->ClearedByFinish());
+    EXPECT_EQ(bob.rooms.seats.GetGraphicalIndex(), SeatOf(bob.state.cachedSeats, bob.player.id()));
+
+    const QString historyId = ann.state.room->id + "1";
+    const ValueMap stored = Stored(bob, {"Histories", historyId});
+    const int total = stored.At("history")["c"].AsInt();
+    EXPECT_GT(total, actionsSeen);
+    bob.rooms.joiner.LeaveRoom();
+    bob.rooms.history.Watch(std::make_shared<Room>(historyId, stored, clock.UtcNow()), Seat(0));
+    for (const int pointer : {total - 1, 0, total - 1}) {
+        bob.state.OnMatchChanged(bob.rooms.history.SnapshotFromHistory(pointer));
+        EXPECT_EQ(bob.state.match->Over(true), pointer > 0);
+    }
+    EXPECT_EQ(bob.state.match->CreateSummary(), ann.state.snapshot.At(QString::number(ann.state.match->h - 1)));
+}
+
+TEST_F(RoomsTest, APlayerWhoLeavesPaysThePenalty) {
+    SeatBoth();
+    bob.rooms.joiner.LeaveRoom();
+    for (int turn = 0; turn < 500 && ann.state.room->Running(); ++turn) {
+        Settle();
+        if (ann.state.room->Running()) PlayTurn(ann);
+    }
+    const Value leaver = Stored(bob, bob.player.document());
+    EXPECT_EQ(leaver["leaves"], 1);
+    EXPECT_EQ(leaver["stars"], -6);
+    EXPECT_EQ(leaver["leavesWeekly2025"][WeekKey(clock.UtcNow())], 1);
+}
+
+TEST_F(RoomsTest, ASlowLinkLowersThePingAndALostOneIsReported) {
+    SeatBoth();
+    ann.player.link().SetDelay(Seconds(0.6));
+    PlayTurn(ann);
+    clock.Advance(Seconds(2));
+    EXPECT_EQ(ann.rooms.time.ping(), 1);
+    EXPECT_EQ(ann.rooms.time.serverTimeOffset(), Seconds(0.6));
+
+    bool lost = false;
+    QObject::connect(&bob.state, &TableState::ConnectionLost, [&] { lost = true; });
+    bob.player.link().Break();
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return lost; }));
+    bob.rooms.joiner.JoinRoom(bob.state.cachedRoomId, Seat::None());
+    Settle();
+    EXPECT_TRUE(bob.rooms.seats.GetRealIndex().IsValid());
+}
+
+TEST_F(RoomsTest, ARequestIsAnsweredThroughTheLobby) {
+    ann.prefs.SetInt("seatingPermissions", static_cast<int>(Seating::ByRequest));
+    ann.rooms.joiner.CreateRoom(false, {}, {});
+    std::vector<RoomPtr> lobby;
+    QObject::connect(&bob.rooms.listings, &Listings::LobbyChanged, [&](const auto& rooms) { lobby = rooms; });
+    ASSERT_TRUE(bob.rooms.listings.ListenToLobby());
+    Settle();
+    ASSERT_EQ(lobby.size(), 1u);
+    bob.rooms.management.SendJoinRequest(lobby[0]->id);
+    Settle();
+    EXPECT_FALSE(lobby[0]->HasPermission(bob.player.id()));
+    ann.rooms.management.AcceptJoinRequest(lobby[0]->id, bob.player.id());
+    Settle();
+    EXPECT_TRUE(lobby[0]->HasPermission(bob.player.id()));
+}
+
+TEST_F(RoomsTest, AJoinThatFailsLeavesNoCurrentTable) {
+    for (const QString id : {"", "../o", "NoSuchRoom"}) {
+        EXPECT_TRUE(
+            backend.Await<QString>([&](auto done) { ann.rooms.joiner.JoinRoom(id, Seat::None(), {}, done); }).error);
+        EXPECT_TRUE(backend.Await<Value>([&](auto done) { ann.player->realtime.Read("s/" + ann.player.id(), done); })
+                        .result.IsNull());
+    }
+}
+
+TEST_F(RoomsTest, OfflineNeedsNoAccountAndSurvivesARefusedMove) {
+    ann.account.SetUserId({});
+    ann.rooms.offlineTable.Start();
+    const ValueMap dealt = ann.state.snapshot;
+    ann.rooms.writer.UpdateMatch({{Action("not a deal")}});
+    EXPECT_EQ(ann.state.snapshot, dealt);
+
+    ann.account.SetUserId(ann.player.id());
+    ann.account.SetMyAccount(User::FromShortMap(ann.player.id()), clock.UtcNow());
+    EXPECT_EQ(ann.rooms.seats.GetRealIndex(), Seat(0));
+    for (int turn = 0; turn < 500 && ann.state.match->m == 1; ++turn) PlayTurn(ann);
+    EXPECT_EQ(ann.state.match->m, 2);
+}
+
+}  // namespace
+}  // namespace tavlo
