@@ -69,6 +69,10 @@ function(_tavlo_compile target flavour)
     endif()
 endfunction()
 
+add_custom_target(lint_qml)
+# Delegates may name their file's ids, and a control's parts may have ids. Qt 6.4 calls needed imports unused.
+set(lint_options --unqualified disable --deferred-property-id disable --unused-imports disable)
+
 # Every QML file, picture and QML_ELEMENT of the folder, subfolders flattened, as qrc:/qt/qml/<uri as a path>/<file>.
 function(_tavlo_qml_module target uri)
     tavlo_own_files(qml_files *.qml)
@@ -86,6 +90,15 @@ function(_tavlo_qml_module target uri)
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN NO_CACHEGEN DEPENDENCIES QtQuick
         RESOURCE_PREFIX /qt/qml OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${path} IMPORT_PATH ${CMAKE_BINARY_DIR}/qml
         QML_FILES ${qml_files} RESOURCES ${pictures})
+
+    # The module's flattened copies are linted, since only there does a file lie beside its siblings.
+    if(qml_files)
+        list(TRANSFORM qml_files REPLACE "^.*/" "")
+        add_custom_target(lint_${target} VERBATIM WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${path}
+            COMMAND Qt6::qmllint -I ${CMAKE_BINARY_DIR}/qml ${lint_options} ${qml_files})
+        add_dependencies(lint_${target} tavlo_app)
+        add_dependencies(lint_qml lint_${target})
+    endif()
 
     # The generated registration includes headers by their bare names.
     tavlo_own_files(folders *.h)
@@ -144,11 +157,11 @@ function(tavlo_test_library name)
 endfunction()
 
 # tavlo_test(<name> LABEL <label> [WINDOW] [LINKS <library>...]) makes build/tests/bin/<name>_test.
-# Its main comes from the first library that has one, else from test_support.
+# Unless it has a main of its own, that comes from window_harness for a test with a window, else from test_support.
 function(tavlo_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "WINDOW" "LABEL" "LINKS")
     add_executable(${name}_test)
-    target_link_libraries(${name}_test PRIVATE ${arg_LINKS} test_support)
+    target_link_libraries(${name}_test PRIVATE ${arg_LINKS} $<IF:$<BOOL:${arg_WINDOW}>,window_harness,test_support>)
     _tavlo_compile_test(${name}_test ${arg_WINDOW})
     set_target_properties(${name}_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
     gtest_discover_tests(${name}_test DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES

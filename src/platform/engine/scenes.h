@@ -18,7 +18,7 @@ class Clock;
 class Scene {
 public:
     virtual ~Scene() = default;
-    virtual void Start() = 0;
+    virtual void Start() {}
 };
 
 // Shows one scene at a time, by name.

@@ -65,6 +65,9 @@ public:
     // How often the window has asked to be drawn. It asks once for all changes to an item between two pictures.
     int RedrawRequests() const { return redrawRequests; }
 
+protected:
+    [[noreturn]] void Fail(const QString& why);
+
 private:
     friend class VirtualTime;
     enum class Phase { Down, Move, Up };
@@ -75,7 +78,6 @@ private:
     void PressAt(QPointF pixel);
     void Glide(QPointF pixel);
     void Send(Phase phase);
-    [[noreturn]] void Fail(const QString& why);
 
     VirtualTime& time;
     QQuickRenderControl control;

@@ -1,0 +1,17 @@
+#include "app/client.h"
+
+namespace tavlo {
+
+Client::Client(const Surroundings& surroundings) : given(surroundings) {
+    WirePlatform();
+    WireSplash();
+    scenes.LoadScene("Splash");
+}
+
+// Scenes and items refer to members that were made after the stage, so they go before any member does.
+Client::~Client() {
+    scenes.Unload();
+    stage.Clear();
+}
+
+}  // namespace tavlo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+
+#include "app/surroundings.h"
+#include "core/account_state.h"
+#include "core/banners.h"
+#include "core/option_rules.h"
+#include "core/options.h"
+#include "core/texts/translations.h"
+#include "platform/cloud/cloud.h"
+#include "platform/device/device.h"
+#include "platform/engine/scenes.h"
+#include "platform/engine/stage.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/kit.h"
+
+namespace tavlo {
+
+// One player's game: every object that lasts for the run, from the lowest floor up. Only this folder and the tests
+// know this class; the floors are handed the objects that they need.
+//
+// A floor joins with its members here, each initialised where it is declared, and with a file in wiring/ for its
+// signals, templates and scenes.
+class Client : public QObject {
+public:
+    // Loads the first scene in the next frame.
+    explicit Client(const Surroundings& surroundings);
+    ~Client() override;
+
+    const Surroundings given;
+
+    // Platform
+    Cloud cloud{given.link, given.clock, given.random, given.title.project(), given.device.Facts().dataFolder};
+    Stage stage{given.window, given.clock};
+    Scenes scenes{stage.SceneLayer(), given.clock};
+
+    // Core
+    Translations translations{given.prefs, given.title};
+    Banners banners;
+    AccountState account{given.clock, given.settings};
+    OptionRules optionRules;
+    Options options{given.prefs, optionRules};
+
+    // Kit
+    AudioManager audio{given.speakers, given.prefs, given.random, given.title};
+    Kit kit{stage, scenes, {given.clock, given.random, translations, banners, options, audio}};
+
+private:
+    void WirePlatform();
+    void WireSplash();
+};
+
+}  // namespace tavlo

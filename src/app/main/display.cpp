@@ -1,0 +1,51 @@
+#include "app/main/display.h"
+
+#include <QOpenGLContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace tavlo {
+namespace {
+
+constexpr QSize preferredSize{1600, 900};
+constexpr QSize smallestSize{640, 360};
+constexpr double largestShareOfScreen = 0.85;
+constexpr int edgeSamples = 4;
+
+// Qt's own answer to a missing display is a paragraph about plugins, and a crash.
+void ExplainFailure(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg) return;
+    std::cerr << "tavlo: There is no display to open a window on. Start the game from a desktop, or set DISPLAY.\n";
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+std::unique_ptr<QGuiApplication> OpenDisplay(int& argc, char** argv) {
+    const QtMessageHandler usual = qInstallMessageHandler(ExplainFailure);
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(usual);
+
+    // The threaded loop would step QML animations by its own time rather than the game's clock.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QQuickStyle::setStyle("Basic");
+    if (!QOpenGLContext().create()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return application;
+}
+
+void DressWindow(QQuickWindow& window, const QString& title) {
+    QSurfaceFormat format = window.requestedFormat();
+    format.setSamples(edgeSamples);
+    window.setFormat(format);
+    window.setColor(Qt::black);
+    window.setTitle(title);
+    window.setMinimumSize(smallestSize);
+    const QSize room = window.screen()->availableSize() * largestShareOfScreen;
+    window.resize(preferredSize.scaled(preferredSize.boundedTo(room), Qt::KeepAspectRatio));
+}
+
+}  // namespace tavlo

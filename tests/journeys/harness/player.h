@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+#include "journeys/harness/window/test_window.h"
+#include "platform/base/prefs.h"
+#include "platform/base/random.h"
+#include "platform/base/settings.h"
+#include "platform/device/fake/fake_device.h"
+#include "platform/engine/audio/audio_device.h"
+#include "server/harness/faulty_link.h"
+
+namespace tavlo {
+
+class Client;
+class World;
+
+// The machine that a player starts the game on.
+struct PlayerSetup {
+    QString culture = "en_US";
+    QSize size = TestWindow::defaultSize;
+    // Stored before the first start.
+    std::map<QString, int> prefs;
+    QHash<QString, QString> settings;
+    QString launchLink;
+    AudioDevice::Output sound = AudioDevice::Output::Silent;
+    // The link starts out cut.
+    bool offline = false;
+};
+
+// One whole client, and the player at its window.
+class Player : public TestWindow {
+public:
+    Player(World& world, const PlayerSetup& setup, std::uint64_t seed);
+    ~Player();
+
+    // Include "app/client.h" to look inside. It is a new one after each start.
+    Client& Game() { return *client; }
+    void WaitForScene(const QString& name, double limit = VirtualTime::defaultLimit);
+
+    // As the window's button does.
+    void Quit();
+    // The process dies without a goodbye.
+    void Kill();
+    // On the same files and preferences. It returns once the first scene is shown.
+    void Start();
+    void Restart();
+
+    const QTemporaryDir folder;
+    const Settings settings;
+    Random random;
+    Prefs prefs;
+    FakeDevice device;
+    AudioDevice speakers;
+    const std::unique_ptr<FaultyLink> link;
+
+private:
+    World& world;
+    std::unique_ptr<Client> client;
+};
+
+}  // namespace tavlo
