@@ -8,10 +8,12 @@
 #include "core/option_rules.h"
 #include "core/options.h"
 #include "core/texts/translations.h"
+#include "games/titles/titles.h"
 #include "platform/cloud/cloud.h"
 #include "platform/device/device.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/stage.h"
+#include "rooms/room_controller.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/kit.h"
 
@@ -41,6 +43,10 @@ public:
     AccountState account{given.clock, given.settings};
     OptionRules optionRules;
     Options options{given.prefs, optionRules};
+
+    // Rooms
+    RoomController rooms{{RulesOf(given.title.project()), account, cloud.realtime, cloud.documents, given.device,
+                          banners, given.prefs, given.clock, given.random}};
 
     // Kit
     AudioManager audio{given.speakers, given.prefs, given.random, given.title};
