@@ -1,6 +1,8 @@
 #include "app/main/display.h"
 
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
@@ -23,6 +25,16 @@ void ExplainFailure(QtMsgType type, const QMessageLogContext&, const QString&) {
     std::_Exit(EXIT_FAILURE);
 }
 
+// Where OpenGL is only emulated, Qt's own software renderer is far quicker: it redraws just what has changed.
+bool HasGraphicsCard() {
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface)) return false;
+    const QByteArray renderer(reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
+    return !renderer.contains("llvmpipe") && !renderer.contains("softpipe");
+}
+
 }  // namespace
 
 std::unique_ptr<QGuiApplication> OpenDisplay(int& argc, char** argv) {
@@ -33,7 +45,7 @@ std::unique_ptr<QGuiApplication> OpenDisplay(int& argc, char** argv) {
     // The threaded loop would step QML animations by its own time rather than the game's clock.
     qputenv("QSG_RENDER_LOOP", "basic");
     QQuickStyle::setStyle("Basic");
-    if (!QOpenGLContext().create()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (!HasGraphicsCard()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     return application;
 }
 

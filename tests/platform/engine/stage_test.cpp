@@ -112,6 +112,8 @@ TEST(AnimationDriverTest, TheClockRestsOnceTheLastAnimationHasEnded) {
     animation.setEndValue(100);
     animation.setDuration(1000);
     animation.start();
+    // Qt starts an animation in two posted steps.
+    QCoreApplication::sendPostedEvents();
 
     clock.AdvanceUntil([&] {
         QCoreApplication::sendPostedEvents();
