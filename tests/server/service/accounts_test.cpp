@@ -1,0 +1,130 @@
+#include <QDir>
+#include <QRegularExpression>
+
+#include "server/limits.h"
+#include "server/service/rig.h"
+
+namespace tavlo::server {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace wire;
+using enum ErrorCode;
+
+const QString email = "ann@example.org";
+const QString password = "open sesame";
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class SignIn : public testing::Test, protected Rig {
+protected:
+    SignIn() { ann.Do(LinkEmail{email, password}); }
+
+    QString AskForResetToken() {
+        QDir outbox(folder.filePath("outbox"));
+        outbox.removeRecursively();
+        Visitor().Do(RequestPasswordReset{email});
+        const QByteArray mail = Contents(outbox.filePath(outbox.entryList(QDir::Files).value(0)));
+        return QRegularExpression(R"(/reset\?token=(\w+))").match(mail).captured(1);
+    }
+
+    int Submit(const QString& token, const QString& newPassword) {
+        int status = 0;
+        service->SubmitResetPage(token, newPassword, [&](const Page& page) { status = page.status; });
+        Wait(1ms);
+        return status;
+    }
+
+    RawClient& ann = Player();
+};
+
+TEST_F(SignIn, EachMistakeHasItsOwnError) {
+    const std::vector<std::pair<Operation, ErrorCode>> attempts{
+        {LinkEmail{" ", password}, MissingEmail},
+        {LinkEmail{"bob", password}, InvalidEmail},
+        {LinkEmail{"bob@example.org\nBcc: eve@example.org", password}, InvalidEmail},
+        {LinkEmail{"bob@example.org", ""}, MissingPassword},
+        {LinkEmail{"bob@example.org", "short"}, WeakPassword},
+        {LinkEmail{"ANN@example.org", password}, EmailInUse},
+        {SignInWithEmail{"bob@example.org", password}, UserNotFound},
+        {SignInWithEmail{email, "open barley"}, WrongPassword},
+        {SignInWithEmail{" Ann@Example.org ", password}, None},
+        {RequestPasswordReset{"bob@example.org"}, UserNotFound},
+        {Resume{"made up"}, InvalidToken},
+    };
+    for (const auto& [request, outcome] : attempts) EXPECT_EQ(Player().Try(request), outcome);
+    EXPECT_EQ(ann.Try(LinkEmail{"other@example.org", password}), AlreadyLinked);
+    Administrator().Do(Delete(ann.document()));
+    EXPECT_EQ(Visitor().Try(SignInWithEmail{email, password}), UserDisabled);
+}
+
+TEST_F(SignIn, OfTwoWhoLinkOneAddressAtOnceTheSecondIsRefused) {
+    RawClient &bob = Player(), &eve = Player();
+    const RequestId first = bob.Post(LinkEmail{"b@example.org", password});
+    EXPECT_EQ(eve.Try(LinkEmail{"b@example.org", password}), EmailInUse);
+    EXPECT_EQ(bob.replies.at(first).error.code, None);
+}
+
+TEST_F(SignIn, GuessingIsThrottledAcrossConnections) {
+    for (int guess = 0; guess < limits::passwordTries; ++guess) Visitor().Try(SignInWithEmail{email, "guess"});
+    EXPECT_EQ(Visitor().Try(SignInWithEmail{email, password}), TooManyRequests);
+    Wait(limits::triesWindow);
+    EXPECT_EQ(Visitor().Try(SignInWithEmail{email, password}), None);
+}
+
+TEST_F(SignIn, ChangingAccountLeavesTheOldOneBehind) {
+    RawClient& bob = Player();
+    const ValueList& oldAccount = bob.Listen(ListenToDocument{bob.document()});
+    bob.Do(SetOnDisconnect{"o/" + bob.id, 5});
+    bob.Post(SignInWithEmail{email, password});
+    EXPECT_EQ(bob.Try(Update(ann.document(), {{"bio", "hello"}})), None);
+
+    Reconnect(bob).Do(Update(bob.document(), {{"coins", 1}}));
+    EXPECT_EQ(oldAccount.size(), 1u);
+    EXPECT_EQ(ann.Node("o/" + bob.id), 5);
+}
+
+TEST_F(SignIn, AResetLinkWorksOnceAndForAnHour) {
+    const QString expired = AskForResetToken();
+    Wait(61min);
+    EXPECT_EQ(service->ShowResetPage(expired).status, 410);
+
+    const QString token = AskForResetToken();
+    EXPECT_EQ(service->ShowResetPage(token).status, 200);
+    EXPECT_EQ(Submit(token, "short"), 400);
+    EXPECT_EQ(Submit(token, "new secret"), 200);
+    EXPECT_EQ(Submit(token, "stolen link"), 410);
+
+    EXPECT_TRUE(ann.closed);
+    EXPECT_EQ(Visitor().Try(Resume{ann.token}), InvalidToken);
+    EXPECT_EQ(Visitor().Try(SignInWithEmail{email, password}), WrongPassword);
+    EXPECT_EQ(Visitor().Try(SignInWithEmail{email, "new secret"}), None);
+}
+
+TEST_F(SignIn, NoSecretIsStoredInTheClear) {
+    const QString resetToken = AskForResetToken();
+    const QByteArray stored = Contents(folder.filePath("tavlo.sqlite")) + Contents(folder.filePath("tavlo.sqlite-wal"));
+    EXPECT_TRUE(stored.contains("$argon2id$"));
+    for (const QString& secret : {password, ann.token, resetToken}) EXPECT_FALSE(stored.contains(secret.toUtf8()));
+}
+
+TEST_F(SignIn, MailGoesToSendmailWhoseFailureIsReported) {
+    QFile script(folder.filePath("sendmail"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    script.write("#!/bin/sh\ncat > \"$0.mail\"\n");
+    script.close();
+    Stop();
+    options.sendmail = script.fileName();
+    Start();
+
+    Visitor().Do(RequestPasswordReset{email});
+    EXPECT_TRUE(Contents(script.fileName() + ".mail").startsWith("To: ann@example.org\n"));
+    script.remove();
+    EXPECT_EQ(Visitor().Try(RequestPasswordReset{email}), Storage);
+}
+
+}  // namespace
+}  // namespace tavlo::server

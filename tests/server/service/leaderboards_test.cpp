@@ -1,0 +1,57 @@
+#include "server/service/rig.h"
+
+namespace tavlo::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Boards : public testing::Test, protected Rig {
+protected:
+    RawClient& Enter(const ValueMap& fields) {
+        RawClient& player = Player();
+        player.Do(Update(player.document(), fields));
+        return player;
+    }
+
+    Value Read() { return Visitor().Fields({"Leaderboards", "2025"}); }
+
+    QStringList Ids(const char* board) {
+        QStringList ids;
+        const Value boards = Read();
+        for (const Value& entry : boards[board].AsList()) ids << entry["userId"].AsText();
+        return ids;
+    }
+};
+
+TEST_F(Boards, AreAllThereWhenEmptyAndTellTheTimeAtEveryRead) {
+    Read();
+    Wait(1s);
+    const ValueList none;
+    EXPECT_EQ(Read(), (ValueMap{{"time", clock.UtcNow()}, {"stars", none}, {"trophyCount", none}, {"winsWeekly", none}, {"fiftiesWeekly", none}}));
+}
+
+TEST_F(Boards, HoldTheBestThirtyWithAHandleAndTiesGoById) {
+    Enter({{"stars", 900}});
+    Enter({{"handle", "Idle"}, {"stars", 0}});
+    QStringList tied;
+    while (tied.size() < 31) tied << Enter({{"handle", "Tied"}, {"stars", 10}}).id;
+    tied.sort();
+    RawClient& best = Enter({{"handle", "Best"}, {"stars", 11}});
+    EXPECT_EQ(Ids("stars"), QStringList(best.id) + tied.first(29));
+
+    best.Do(Update(best.document(), {{"stars", Value::Increment(-5)}}));
+    Wait(1min);
+    EXPECT_EQ(Ids("stars"), tied.first(30));
+}
+
+TEST_F(Boards, WeeklyOnesCountOnlyThisWeekAndShowNothingPrivate) {
+    const QString lastWeeks = Enter({{"handle", "Was"}, {"winsWeekly2025.23", 9}, {"fiftiesWeekly2025.24", 1}}).id;
+    const QString id = Enter({{"handle", "Is"}, {"winsWeekly2025.24", 2}, {"avatar", "junk"}, {"email", "a@example.org"}}).id;
+    const ValueMap entry{{"userId", id}, {"handle", "Is"}, {"avatar", 0}, {"stars", 0}, {"trophyCount", 0},
+                         {"winsWeekly2025", ValueMap{{"24", 2}}}, {"fiftiesWeekly2025", ValueMap()}};
+    EXPECT_EQ(Read()["winsWeekly"], ValueList{entry});
+    EXPECT_EQ(Ids("fiftiesWeekly"), QStringList(lastWeeks));
+}
+
+}  // namespace
+}  // namespace tavlo::server

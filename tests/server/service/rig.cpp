@@ -1,0 +1,142 @@
+#include "server/service/rig.h"
+
+#include "platform/wire/session.h"
+#include "server/operator.h"
+#include "server/store/sqlite_store.h"
+
+namespace tavlo::server {
+
+using namespace std::chrono_literals;
+
+RawClient::RawClient(Rig& rig) : connection(rig.service->Connect(*this)), rig(rig) {
+    Do(wire::Hello{.title = ProjectSelector(rig.options.title).productName()});
+}
+
+wire::RequestId RawClient::Post(wire::Operation operation) {
+    rig.service->Receive(connection, wire::Encode(wire::Request{++lastId, std::move(operation)}));
+    return lastId;
+}
+
+wire::Reply RawClient::Ask(wire::Operation operation) {
+    const wire::RequestId request = Post(std::move(operation));
+    if (!rig.clock.AdvanceUntil([&] { return replies.contains(request); }, 1ms)) throw std::runtime_error("No answer");
+    return replies.at(request);
+}
+
+Value RawClient::Do(wire::Operation operation) {
+    const wire::Reply reply = Ask(std::move(operation));
+    EXPECT_FALSE(reply.error) << reply.error.message.toStdString();
+    return reply.value;
+}
+
+void RawClient::SignIn(wire::Operation how) {
+    const Session session = ToSession(Do(std::move(how)));
+    id = session.user.id;
+    if (!session.token.isEmpty()) token = session.token;
+}
+
+const ValueList& RawClient::Listen(wire::Operation operation) {
+    Do(std::move(operation));
+    return shown[lastId];
+}
+
+void RawClient::Send(const QByteArray& frame) {
+    const wire::ServerMessage message = wire::DecodeServerMessage(frame);
+    if (const auto* reply = std::get_if<wire::Reply>(&message)) replies[reply->id] = *reply;
+    if (const auto* ended = std::get_if<wire::ListenerEnded>(&message)) endedListeners.push_back(ended->error);
+    if (const auto* push = std::get_if<wire::Push>(&message)) pushes.push_back(push->data);
+    if (const auto* event = std::get_if<wire::Event>(&message)) {
+        ValueList& states = shown[event->listener];
+        states.push_back(states.empty() ? Value() : states.back());
+        ApplyPatch(states.back(), event->patch);
+    }
+}
+
+void Rig::Start() { service = std::make_unique<Service>(clock, worker, options); }
+
+void Rig::Stop() {
+    service.reset();
+    for (RawClient& client : clients) client.closed = true;
+}
+
+void Rig::Seed(const QString& root, const QString& key, const Value& value) {
+    Stop();
+    std::unique_ptr<Store> store = OpenStore(options);
+    store->PutNode({root, key, ToStoredForm(value, clock.UtcNow())});
+    store->Commit();
+    service = std::make_unique<Service>(clock, worker, options, std::move(store));
+}
+
+void Rig::Wait(Duration span) {
+    const QByteArray ping = wire::Encode(wire::Request{wire::noReply, wire::Ping{}});
+    for (const Duration end = clock.Now() + span; clock.Now() < end;) {
+        for (const RawClient& client : clients) {
+            if (client.pings && !client.closed) service->Receive(client.connection, ping);
+        }
+        clock.Advance(std::min<Duration>(3s, end - clock.Now()));
+    }
+}
+
+RawClient& Rig::Player() {
+    RawClient& player = Visitor();
+    player.SignIn();
+    return player;
+}
+
+RawClient& Rig::Administrator() {
+    RawClient& player = Player();
+    MakeAdministrator(options.dataDir, player.id);
+    Wait(2s);
+    return player;
+}
+
+RawClient& Rig::Reconnect(const RawClient& client) {
+    RawClient& again = Visitor();
+    again.token = client.token;
+    again.SignIn(wire::Resume{client.token});
+    return again;
+}
+
+using Kind = DocumentWrite::Kind;
+
+wire::Commit Update(const DocumentPath& path, ValueMap fields) { return {{{Kind::Update, path, std::move(fields)}}}; }
+wire::Commit Set(const DocumentPath& path, ValueMap fields) { return {{{Kind::Set, path, std::move(fields)}}}; }
+wire::Commit Merge(const DocumentPath& path, ValueMap fields) { return {{{Kind::Merge, path, std::move(fields)}}}; }
+wire::Commit Delete(const DocumentPath& path) { return {{{Kind::Delete, path}}}; }
+
+ValueMap With(ValueMap map, const ValueMap& more) {
+    for (const auto& [key, value] : more) map[key] = value;
+    return map;
+}
+
+ValueMap ShortMap(const QString& handle) { return {{"h", handle}, {"a", 1}, {"p", 0}, {"s", 20}}; }
+
+ValueMap NewRoom(const QString& hostId) {
+    return {{"o", hostId.left(10) + "ROOM"}, {"g", 1}, {"h", 1776}, {"c", 1}, {"k", 0}, {"m", 0}, {"q", 7},
+            {"t", Value::ServerTime()}, {"u", ValueMap{{hostId, ShortMap()}}}, {"p/0", hostId}, {"p/1", ""},
+            {"p/2", ""}, {"p/3", "robot"}, {"0/0", "deal"}, {"s/0", 0}};
+}
+
+void CreateRoom(RawClient& host, const QString& id, const ValueMap& more) {
+    host.Do(wire::SetTree{"s/" + host.id, id});
+    host.Do(wire::UpdateTree{"r10/" + id, With(NewRoom(host.id), more)});
+}
+
+void Join(RawClient& player, std::optional<int> seat, const QString& id) {
+    ValueMap update{{"u/" + player.id, ShortMap()}, {"t", Value::ServerTime()}};
+    if (seat) update["p/" + QString::number(*seat)] = player.id;
+    player.Do(wire::SetOnDisconnect{"s/" + player.id, {}});
+    player.Do(wire::SetTree{"s/" + player.id, id});
+    player.Do(wire::UpdateTree{"r10/" + id, update});
+}
+
+wire::UpdateTree InRoom(ValueMap updates) { return {roomPath, std::move(updates)}; }
+
+wire::UpdateTree StartMatch() { return InRoom({{"k", 2}, {"m", 1}, {"q", 100}}); }
+
+wire::UpdateTree FinishMatch() {
+    return InRoom({{"0", 987}, {"l", ValueMap{{"1", 5}}}, {"1/0", "deal"}, {"s/1", 1}, {"i", nullptr}, {"k", 1},
+                   {"q", 100}, {"p/0", ""}, {"p/1", ""}, {"p/2", ""}, {"p/3", ""}});
+}
+
+}  // namespace tavlo::server

@@ -1,0 +1,152 @@
+#include "platform/base/random.h"
+#include "server/service/rig.h"
+
+namespace tavlo::server {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace wire;
+using enum ErrorCode;
+
+class Rooms : public testing::Test, protected Rig {
+protected:
+    Rooms() {
+        CreateRoom(ann);
+        Join(bob, 1);
+    }
+
+    Value Room() { return ToDeliveredForm(Player().Node(roomPath)); }
+
+    RawClient& ann = Player();
+    RawClient& bob = Player();
+};
+
+TEST_F(Rooms, AWriteMustTakeUpTheHandWhereItStands) {
+    const auto summary = [](const char* lastIndex) { return ValueMap{{"0", 99}, {"l", ValueMap{{lastIndex, 4}}}, {"1/0", "deal"}}; };
+    const std::vector<std::tuple<const char*, ValueMap, ErrorCode>> writes{
+        {"a turn of two actions", {{"0/1", 1}, {"0/2", 2}}, None},
+        {"the same turn", {{"0/1", 1}, {"0/2", 2}}, Conflict},
+        {"a longer version of it", {{"0/1", 1}, {"0/2", 2}, {"0/3", 3}}, Conflict},
+        {"a gap", {{"0/4", 1}}, Conflict},
+        {"taking a move back", {{"0/2", nullptr}}, Conflict},
+        {"a deal out of turn", {{"1/0", "deal"}}, Conflict},
+        {"an end that was overtaken", summary("2"), Conflict},
+        {"the end", summary("3"), None},
+        {"the end again", summary("3"), Conflict},
+        {"a late move", {{"0/3", 3}}, Conflict},
+        {"the next hand", {{"1/1", 5}}, None},
+        {"a match that has no start", {{"k", 2}, {"m", 2}}, Conflict},
+    };
+    for (const auto& [name, update, outcome] : writes) EXPECT_EQ(bob.Try(InRoom(update)), outcome) << name;
+    EXPECT_EQ(Room()["0"], 99);
+    EXPECT_EQ(Room()["1"], (ValueList{"deal", 5}));
+}
+
+TEST_F(Rooms, OfTwoWritersInOneCommitTheFirstWinsAndReadsKeepTheirPlace) {
+    const RequestId first = ann.Post(InRoom({{"0/1", 1}}));
+    const RequestId second = bob.Post(InRoom({{"0/1", 8}, {"0/2", 9}}));
+    const RequestId read = bob.Post(ReadTree{roomPath + "/0"});
+    const RequestId third = bob.Post(InRoom({{"0/2", 2}}));
+    EXPECT_FALSE(ann.replies.contains(first));
+    clock.Advance(1ms);
+
+    EXPECT_EQ(ann.replies.at(first).error.code, None);
+    EXPECT_EQ(bob.replies.at(second).error.code, Conflict);
+    EXPECT_EQ(ToDeliveredForm(bob.replies.at(read).value), (ValueList{"deal", 1}));
+    EXPECT_EQ(bob.replies.at(third).error.code, None);
+}
+
+TEST_F(Rooms, ADepartureFreesTheSeatUnlessAMatchRuns) {
+    Value expected = ann.Node(roomPath);
+    Wait(1s);
+    bob.Do(SetTree{"s/" + bob.id, "Elsewhere0"});
+    PutNode(expected, {"u", bob.id}, {});
+    PutNode(expected, {"p", "1"}, "");
+    EXPECT_EQ(ann.Node(roomPath), expected);
+
+    Join(bob, 1);
+    Join(bob, 1);
+    ann.Do(StartMatch());
+    bob.pings = false;
+    Wait(10s);
+    EXPECT_TRUE(bob.closed);
+    EXPECT_TRUE(Room()["u"][bob.id].IsNull());
+    EXPECT_EQ(Room()["p"]["1"], bob.id);
+}
+
+TEST_F(Rooms, TheFirstMemberStandsInForAHostWhoHasLeft) {
+    ann.Do(SetTree{"s/" + ann.id, {}});
+    EXPECT_EQ(bob.Try(InRoom({{"h", 5}})), None);
+    Join(ann);
+    EXPECT_EQ(bob.Try(InRoom({{"h", 6}})), Denied);
+}
+
+TEST_F(Rooms, ALinkFoundDeadLateDoesNotUnseatAPlayerWhoIsBack) {
+    bob.pings = false;
+    Join(Reconnect(bob), 1);
+    Wait(15s);
+    EXPECT_TRUE(bob.closed);
+    EXPECT_EQ(Room()["p"]["1"], bob.id);
+}
+
+TEST_F(Rooms, AnEmptyRoomLeavesTheLobbyAtOnceAndTheTreeAfterTenMinutes) {
+    const ValueList& lobby = Player().Listen(ListenToTree{"r10", TreeQuery{"q", 0, 15, 10}});
+    const auto leave = [](RawClient& player) { player.Do(SetTree{"s/" + player.id, {}}); };
+    bob.Do(SetTree{"c10/" + roomId, 64});
+    leave(ann);
+    leave(bob);
+    EXPECT_TRUE(lobby.back().IsNull());
+
+    Wait(9min);
+    Join(bob);
+    EXPECT_EQ(lobby.back()[roomId]["q"], 7);
+    leave(bob);
+    Wait(9min);
+    EXPECT_FALSE(Room().IsNull());
+    Wait(61s);
+    EXPECT_TRUE(Room().IsNull());
+    CreateRoom(ann);
+    EXPECT_TRUE(ann.Node("c10/" + roomId).IsNull());
+}
+
+TEST_F(Rooms, ARestartSendsEverybodyHomeButKeepsTheMatchAndTournamentTables) {
+    ann.Do(SetTree{"o/" + ann.id, true});
+    ann.Do(StartMatch());
+    Seed("r10", "abcde_0_00", ValueMap{{"tor", "abcde"}, {"t", 1}});
+
+    RawClient& back = Reconnect(ann);
+    EXPECT_EQ(back.Node("o/" + ann.id), ToUnixMs(clock.UtcNow()));
+    EXPECT_TRUE(back.Node("s/" + ann.id).IsNull());
+    EXPECT_TRUE(Room()["u"].IsNull());
+    EXPECT_EQ(Room()["p"], (ValueList{ann.id, bob.id, "", "robot"}));
+    Wait(11min);
+    EXPECT_TRUE(Room().IsNull());
+    EXPECT_FALSE(back.Node("r10/abcde_0_00").IsNull());
+}
+
+TEST_F(Rooms, AFormerFriendNoLongerLearnsWhereAPlayerSits) {
+    bob.Do(Update(bob.document(), {{"friends", ValueList{ann.id}}}));
+    const ValueList& tables = ann.Listen(ListenToTree{"s/" + bob.id});
+    bob.Do(Update(bob.document(), {{"friends", ValueList()}}));
+    bob.Do(SetTree{"s/" + bob.id, "Secret0000"});
+    EXPECT_EQ(tables, (ValueList{roomId, nullptr}));
+}
+
+TEST_F(Rooms, AListenedQueryAlwaysEqualsAFreshOne) {
+    const TreeQuery query{"q", 2, 6, 3};
+    const ValueList& lobby = bob.Listen(ListenToTree{"r10", query});
+    const auto idOf = [](int room) { return QString("Room%1").arg(room); };
+    constexpr int rooms = 7;
+    for (int room = 0; room < rooms; ++room) ann.Do(UpdateTree{"r10/" + idOf(room), NewRoom(ann.id)});
+
+    Random random(1);
+    for (int step = 0; step < 300; ++step) {
+        const char* key = random.Range(0, 3) == 0 ? "c" : "q";
+        ann.Do(UpdateTree{"r10/" + idOf(random.Range(0, rooms)), {{key, random.Range(0, 10)}}});
+        ASSERT_EQ(lobby.back(), bob.Do(ReadTree{"r10", query})) << "step " << step;
+        Wait(100ms);
+    }
+}
+
+}  // namespace
+}  // namespace tavlo::server
