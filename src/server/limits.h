@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstddef>
 
+#include "core/constants.h"
+
 // What one client may cost the server.
 namespace tavlo::server::limits {
 
@@ -29,7 +31,7 @@ inline constexpr std::size_t documentBytes = 4 << 20;
 inline constexpr std::size_t nodeBytes = 256 << 10;
 inline constexpr std::size_t noticeBytes = 16 << 10;
 inline constexpr int documentsPerQuery = 200;
-inline constexpr int nodesPerQuery = 1'000;
+inline constexpr int nodesPerQuery = lobby_limit;
 
 inline constexpr qsizetype shortestPassword = 6;
 inline constexpr qsizetype longestEmail = 254;

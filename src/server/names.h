@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "core/constants.h"
 
 namespace tavlo::server {
 
@@ -15,11 +15,11 @@ inline const QString leaderboards = QStringLiteral("Leaderboards");
 
 // The top-level nodes of the realtime tree.
 namespace roots {
-inline const QString rooms = QStringLiteral("r10");
-inline const QString tableTalk = QStringLiteral("c10");
-inline const QString tournaments = QStringLiteral("t10");
-inline const QString online = QStringLiteral("o");
-inline const QString currentTable = QStringLiteral("s");
+inline const QString& rooms = r_col;
+inline const QString& tableTalk = c_col;
+inline const QString& tournaments = t_col;
+inline const QString& online = o_col;
+inline const QString& currentTable = s_col;
 // The server's own notes, which no client may read or write.
 inline const QString rosters = QStringLiteral("_rosters");
 inline const QString finishes = QStringLiteral("_finishes");

@@ -1,12 +1,13 @@
 #include "server/title.h"
 
+#include "core/game_rules.h"
+#include "games/titles/titles.h"
+
 namespace tavlo::server {
 
 Title::Title(Project project)
     : name(ProjectSelector(project).productName()),
-      leaderboardComp(project == Project::Zamrok  ? "fifties"
-                      : project == Project::Whist ? "seeks"
-                                                  : "saimahs"),
-      weeklyComp(project == Project::Whist ? "seek" : "saimah") {}
+      leaderboardComp(RulesOf(project).leaderboard_comp()),
+      weeklyComp(RulesOf(project).weekly_comp()) {}
 
 }  // namespace tavlo::server

@@ -30,6 +30,8 @@ QString TextOf(const Value& value) { return value.IsText() ? value.AsText() : QS
 
 std::int64_t IntegerOf(const Value& value) { return value.IsInteger() ? value.AsInteger() : 0; }
 
+bool FitsInt(const Value& value) { return value.IsInteger() && std::in_range<int>(value.AsInteger()); }
+
 bool Holds(const ValueList& list, const Value& item) { return std::ranges::find(list, item) != list.end(); }
 
 QStringList ChangedKeys(const Value& before, const Value& after) {

@@ -13,6 +13,8 @@ const ValueList& ItemsOf(const Value& value);
 QString TextOf(const Value& value);
 std::int64_t IntegerOf(const Value& value);
 
+// Clients decode most numbers as 32 bits.
+bool FitsInt(const Value& value);
 bool Holds(const ValueList& list, const Value& item);
 // The keys under which two maps differ.
 QStringList ChangedKeys(const Value& before, const Value& after);

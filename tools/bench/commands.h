@@ -5,5 +5,6 @@
 namespace tavlo::tools {
 
 int BenchRules(const QStringList& arguments);
+int BenchServer(const QStringList& arguments);
 
 }  // namespace tavlo::tools

@@ -5,6 +5,7 @@ int main(int argc, char** argv) {
     using namespace tavlo::tools;
     constexpr Command commands[] = {
         {"rules", "how fast each game applies actions, rebuilds a match and finds a robot's move", BenchRules},
+        {"server", "how fast tavlo-server carries moves to many players, against a bare relay", BenchServer},
     };
     return RunTool(argc, argv, commands);
 }

@@ -75,7 +75,7 @@ std::vector<Document> DocumentRequests::Find(const DocumentQuery& query) {
     IndexEntry after = StartOf(query.collection, query.field, query.value);
     if (!query.after.isEmpty()) {
         const Document last = Load({query.collection, query.after});
-        if (!last.Exists()) throw Refusal(ErrorCode::NotFound, "The page's first document is gone");
+        if (!last.Exists()) throw Refusal(ErrorCode::NotFound, "The previous page's last document is gone");
         if (query.match == DocumentQuery::Match::Prefix)
             after.key = std::max(after.key, TextOf(last.fields[query.field]));
         after.rank = query.collection == collections::histories ? HistoryRank(last.fields) : 0;

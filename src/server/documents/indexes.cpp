@@ -30,7 +30,7 @@ public:
         for (const auto& [field, weeks] : EntriesOf(fields)) {
             if (field.size() != stem.size() + yearDigits || !field.startsWith(stem)) continue;
             for (const auto& [week, score] : EntriesOf(weeks))
-                AddScore(stem, WeekKey(field.right(yearDigits), week), score);
+                AddScore(stem, WeekIndexKey(field.right(yearDigits), week), score);
         }
     }
 
@@ -49,7 +49,7 @@ IndexEntry StartOf(const QString& collection, const QString& field, const QStrin
     return {IndexName(collection, field), key, std::numeric_limits<std::int64_t>::min(), {}};
 }
 
-QString WeekKey(const QString& year, const QString& week) { return year + '.' + week; }
+QString WeekIndexKey(const QString& year, const QString& week) { return year + '.' + week; }
 
 std::int64_t HistoryRank(const Value& fields) {
     const Value& time = fields["t"];

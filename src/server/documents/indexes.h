@@ -14,7 +14,7 @@ QString IndexName(const QString& collection, const QString& field);
 // The place before every entry of that key.
 IndexEntry StartOf(const QString& collection, const QString& field, const QString& key);
 // The key of one week in the index of a weekly map.
-QString WeekKey(const QString& year, const QString& week);
+QString WeekIndexKey(const QString& year, const QString& week);
 // A history's rank: the newest comes first.
 std::int64_t HistoryRank(const Value& fields);
 

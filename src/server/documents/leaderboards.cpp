@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "core/calendar.h"
 #include "platform/base/clock.h"
 #include "server/documents/documents.h"
 #include "server/documents/indexes.h"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int places = 30;
 constexpr std::chrono::seconds cacheLifetime{5};
+
+// One entry that does not decode would cost every reader the rest of the list.
+Value Readable(const Value& number) { return FitsInt(number) ? number : Value(0); }
 
 }  // namespace
 
@@ -30,7 +34,7 @@ Value Leaderboards::Read(const QString& year) {
 }
 
 ValueMap Leaderboards::Compute(const QString& year) {
-    const QString week = WeekKey(year, QString::number(ToDateTime(clock.UtcNow()).date().weekNumber()));
+    const QString week = WeekIndexKey(year, WeekKey(clock.UtcNow()));
     const QString feat = title.leaderboardComp + "Weekly";
     return {{"stars", Best("stars", {}, year)},
             {"trophyCount", Best("trophyCount", {}, year)},
@@ -42,15 +46,11 @@ ValueList Leaderboards::Best(const QString& field, const QString& key, const QSt
     ValueList best;
     for (const Document& user :
          documents.Scan(collections::users, StartOf(collections::users, field, key), key, places)) {
-        // One entry that does not decode would cost every reader the rest of the list.
-        const auto number = [](const Value& value) {
-            return value.IsInteger() && std::in_range<int>(value.AsInteger()) ? value : Value(0);
-        };
         ValueMap entry{{"userId", user.id}, {"handle", user.fields["handle"]}};
-        for (const char* name : {"avatar", "stars", "trophyCount"}) entry[name] = number(user.fields[name]);
+        for (const char* name : {"avatar", "stars", "trophyCount"}) entry[name] = Readable(user.fields[name]);
         for (const QString& name : {"winsWeekly" + year, title.leaderboardComp + "Weekly" + year}) {
             ValueMap weeks;
-            for (const auto& [week, score] : EntriesOf(user.fields[name])) weeks[week] = number(score);
+            for (const auto& [week, score] : EntriesOf(user.fields[name])) weeks[week] = Readable(score);
             entry[name] = std::move(weeks);
         }
         best.push_back(std::move(entry));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "core/constants.h"
 #include "server/rights/shapes.h"
 #include "server/values.h"
 
@@ -10,8 +11,8 @@ namespace tavlo::server {
 namespace {
 
 // A conversation may be trimmed once it is longer than the one, down to the other.
-constexpr std::size_t longChat = 800;
-constexpr std::size_t trimmedChat = 640;
+constexpr std::size_t longChat = doc_size_limit;
+constexpr std::size_t trimmedChat = longChat * 4 / 5;
 
 struct ChatWrite {
     const QString& writerId;

@@ -41,8 +41,6 @@ bool IsPlainId(const QString& id) {
     return !id.isEmpty() && std::ranges::all_of(id, [](QChar c) { return c <= u'z' && c.isLetterOrNumber(); });
 }
 
-bool FitsInt(const Value& value) { return value.IsInteger() && std::in_range<int>(value.AsInteger()); }
-
 bool IsShortMap(const Value& value) { return HasExactly(value, {handle, avatar, marks, stars}); }
 
 bool IsJoinRequest(const Value& value) { return HasExactly(value, {handle, avatar, marks, stars, {u"w", FitsInt}}); }

@@ -8,7 +8,6 @@ namespace tavlo::server {
 
 // Letters and digits.
 bool IsPlainId(const QString& id);
-bool FitsInt(const Value& value);
 
 bool IsShortMap(const Value& value);
 // A short map with the status "w".

@@ -14,7 +14,6 @@ namespace {
 
 using Kind = Placeholder::Kind;
 
-constexpr std::size_t fullList = 5'000;
 constexpr int bestRating = 5;
 
 const QStringList operatorFields{"admin", "verified", "tester", "warnings", "notifications"};
@@ -30,8 +29,8 @@ bool AnyAbout(const Value& entries, const QString& userId) {
     return std::ranges::any_of(ItemsOf(entries), [&](const Value& entry) { return IsAbout(entry, userId); });
 }
 
-void CheckRoomIn(const Value& entries) {
-    if (ItemsOf(entries).size() >= fullList) throw Refusal(ErrorCode::ListFull, "The player's list is full");
+void CheckRoomIn(const Value& entries, int limit) {
+    if (std::ssize(ItemsOf(entries)) >= limit) throw Refusal(ErrorCode::ListFull, "The player's list is full");
 }
 
 // The owner sees the whole document, so the owner's writes are judged by what they change.
@@ -73,7 +72,7 @@ bool Requester(const FieldWrite& w) {
     if (w.field != "friendRequests" || added.size() != 1) return false;
     if (!IsFriendRequest(added[0]) || !IsAbout(added[0], w.writer.id)) return false;
     if (Lists(w.target["blockedPlayers"], w.writer.id) || AnyAbout(w.target[w.field], w.writer.id)) return false;
-    CheckRoomIn(w.target[w.field]);
+    CheckRoomIn(w.target[w.field], friends_limit);
     return true;
 }
 
@@ -150,7 +149,7 @@ ValueList MergeChatInfo(const Value& stored, const ValueList& written, const QSt
     } else if (old != merged.end()) {
         *old = *fresh;
     } else {
-        CheckRoomIn(stored);
+        CheckRoomIn(stored, chats_limit);
         merged.push_back(*fresh);
     }
     return merged;

@@ -69,7 +69,8 @@ TEST_F(Faults, AFullDiskUndoesTheWholeGroupAndNobodyHearsOfIt) {
     RawClient& newcomer = Visitor();
     {
         const FullDisk full;
-        const std::array requests{ann.Post(InRoom({{"0/1", 1}})), ann.Post(InRoom({{"0/2", 2}})), ann.Post(earn), ann.Post(earn)};
+        const std::array requests{ann.Post(InRoom({{"0/1", 1}})), ann.Post(InRoom({{"0/2", 2}})), ann.Post(earn),
+                                  ann.Post(earn)};
         EXPECT_EQ(newcomer.Try(SignInAnonymously{}), Storage);
         for (const RequestId request : requests) EXPECT_EQ(ann.replies.at(request).error.code, Storage);
         EXPECT_EQ(room, ValueList{ann.Node(roomPath)});
@@ -144,9 +145,13 @@ TEST_F(Faults, WhatOneConnectionCanHoldIsBounded) {
 
 TEST_F(Faults, MutatedRequestsHarmNobodyElse) {
     const std::vector<Operation> samples{
-        InRoom(NewRoom(ann.id)), FinishMatch(), SetTree{"s/" + bob.id, roomId}, ListenToTree{"r10", TreeQuery{"q", 0, 7, 5}},
+        InRoom(NewRoom(ann.id)),
+        FinishMatch(),
+        SetTree{"s/" + bob.id, roomId},
+        ListenToTree{"r10", TreeQuery{"q", 0, 7, 5}},
         Update(ann.document(), {{"friends", Value::ArrayUnion({bob.id})}, {"ratingSum", Value::Increment(3)}}),
-        QueryDocuments{{"Users", "userId", DocumentQuery::Match::Prefix, "a", 5, bob.id, ann.id}}, LinkEmail{"a@b.c", "secret"}};
+        QueryDocuments{{"Users", "userId", DocumentQuery::Match::Prefix, "a", 5, bob.id, ann.id}},
+        LinkEmail{"a@b.c", "secret"}};
     const Value account = ann.Fields(ann.document());
     const Value room = ann.Node(roomPath);
 

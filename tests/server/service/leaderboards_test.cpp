@@ -27,7 +27,11 @@ TEST_F(Boards, AreAllThereWhenEmptyAndTellTheTimeAtEveryRead) {
     Read();
     Wait(1s);
     const ValueList none;
-    EXPECT_EQ(Read(), (ValueMap{{"time", clock.UtcNow()}, {"stars", none}, {"trophyCount", none}, {"winsWeekly", none}, {"fiftiesWeekly", none}}));
+    EXPECT_EQ(Read(), (ValueMap{{"time", clock.UtcNow()},
+                                {"stars", none},
+                                {"trophyCount", none},
+                                {"winsWeekly", none},
+                                {"fiftiesWeekly", none}}));
 }
 
 TEST_F(Boards, HoldTheBestThirtyWithAHandleAndTiesGoById) {
@@ -46,9 +50,15 @@ TEST_F(Boards, HoldTheBestThirtyWithAHandleAndTiesGoById) {
 
 TEST_F(Boards, WeeklyOnesCountOnlyThisWeekAndShowNothingPrivate) {
     const QString lastWeeks = Enter({{"handle", "Was"}, {"winsWeekly2025.23", 9}, {"fiftiesWeekly2025.24", 1}}).id;
-    const QString id = Enter({{"handle", "Is"}, {"winsWeekly2025.24", 2}, {"avatar", "junk"}, {"email", "a@example.org"}}).id;
-    const ValueMap entry{{"userId", id}, {"handle", "Is"}, {"avatar", 0}, {"stars", 0}, {"trophyCount", 0},
-                         {"winsWeekly2025", ValueMap{{"24", 2}}}, {"fiftiesWeekly2025", ValueMap()}};
+    const QString id =
+        Enter({{"handle", "Is"}, {"winsWeekly2025.24", 2}, {"avatar", "junk"}, {"email", "a@example.org"}}).id;
+    const ValueMap entry{{"userId", id},
+                         {"handle", "Is"},
+                         {"avatar", 0},
+                         {"stars", 0},
+                         {"trophyCount", 0},
+                         {"winsWeekly2025", ValueMap{{"24", 2}}},
+                         {"fiftiesWeekly2025", ValueMap()}};
     EXPECT_EQ(Read()["winsWeekly"], ValueList{entry});
     EXPECT_EQ(Ids("fiftiesWeekly"), QStringList(lastWeeks));
 }

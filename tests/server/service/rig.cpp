@@ -112,9 +112,21 @@ ValueMap With(ValueMap map, const ValueMap& more) {
 ValueMap ShortMap(const QString& handle) { return {{"h", handle}, {"a", 1}, {"p", 0}, {"s", 20}}; }
 
 ValueMap NewRoom(const QString& hostId) {
-    return {{"o", hostId.left(10) + "ROOM"}, {"g", 1}, {"h", 1776}, {"c", 1}, {"k", 0}, {"m", 0}, {"q", 7},
-            {"t", Value::ServerTime()}, {"u", ValueMap{{hostId, ShortMap()}}}, {"p/0", hostId}, {"p/1", ""},
-            {"p/2", ""}, {"p/3", "robot"}, {"0/0", "deal"}, {"s/0", 0}};
+    return {{"o", hostId.left(10) + "ROOM"},
+            {"g", 1},
+            {"h", 1776},
+            {"c", 1},
+            {"k", 0},
+            {"m", 0},
+            {"q", 7},
+            {"t", Value::ServerTime()},
+            {"u", ValueMap{{hostId, ShortMap()}}},
+            {"p/0", hostId},
+            {"p/1", ""},
+            {"p/2", ""},
+            {"p/3", "robot"},
+            {"0/0", "deal"},
+            {"s/0", 0}};
 }
 
 void CreateRoom(RawClient& host, const QString& id, const ValueMap& more) {
@@ -135,8 +147,17 @@ wire::UpdateTree InRoom(ValueMap updates) { return {roomPath, std::move(updates)
 wire::UpdateTree StartMatch() { return InRoom({{"k", 2}, {"m", 1}, {"q", 100}}); }
 
 wire::UpdateTree FinishMatch() {
-    return InRoom({{"0", 987}, {"l", ValueMap{{"1", 5}}}, {"1/0", "deal"}, {"s/1", 1}, {"i", nullptr}, {"k", 1},
-                   {"q", 100}, {"p/0", ""}, {"p/1", ""}, {"p/2", ""}, {"p/3", ""}});
+    return InRoom({{"0", 987},
+                   {"l", ValueMap{{"1", 5}}},
+                   {"1/0", "deal"},
+                   {"s/1", 1},
+                   {"i", nullptr},
+                   {"k", 1},
+                   {"q", 100},
+                   {"p/0", ""},
+                   {"p/1", ""},
+                   {"p/2", ""},
+                   {"p/3", ""}});
 }
 
 }  // namespace tavlo::server

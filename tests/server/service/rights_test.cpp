@@ -74,7 +74,8 @@ TEST_F(Rights, OfUsers) {
 
         {"accepting unasked", nobody, &ann, onBob(accept)},
         {"a request to oneself", nobody, &ann, onAnn({{"friendRequests", Union(RequestFrom(bob.id))}})},
-        {"a broken request", nobody, &bob, onAnn({{"friendRequests", Union(With(RequestFrom(bob.id), {{"avatar", "x"}}))}})},
+        {"a broken request", nobody, &bob,
+         onAnn({{"friendRequests", Union(With(RequestFrom(bob.id), {{"avatar", "x"}}))}})},
         {"a request", &bob, &eve, onAnn({{"friendRequests", Union(RequestFrom(bob.id))}})},
         {"a second request", nobody, &bob, onAnn({{"friendRequests", Union(With(RequestFrom(bob.id), {{"s", 1}}))}})},
         {"a broken short map", nobody, &ann, onBob({{"friendsDict." + ann.id, ValueMap{{"h", 1}}}})},
@@ -83,8 +84,10 @@ TEST_F(Rights, OfUsers) {
         {"a friend's table", &ann, &eve, ReadTree{"s/" + bob.id}},
         {"a chat summary", &ann, &eve, onBob({{"chatInfo", ValueList{SummaryAbout(ann.id)}}})},
         {"a broken summary", nobody, &ann, onBob({{"chatInfo", ValueList{ValueMap{{"otherID", ann.id}}}}})},
-        {"unfriending", &ann, &eve, onBob({{"friends", Removal(ann.id)}, {"friendsDict." + ann.id, Value::DeleteField()},
-                                           {"chatInfo", Removal(SummaryAbout(ann.id))}})},
+        {"unfriending", &ann, &eve,
+         onBob({{"friends", Removal(ann.id)},
+                {"friendsDict." + ann.id, Value::DeleteField()},
+                {"chatInfo", Removal(SummaryAbout(ann.id))}})},
 
         {"blocking", &ann, &eve, onBob({{"blockedBy", Union(ann.id)}})},
         {"the blocker's list", &ann, &bob, onAnn({{"blockedPlayers." + bob.id, ShortMap()}})},
@@ -147,7 +150,8 @@ TEST_F(Rights, OfOtherDocuments) {
 
 TEST_F(Rights, OfTheTree) {
     const auto push = [&](const char* type) {
-        return CallFunction{"sendNotification", {{"token", bob.id}, {"title", ""}, {"body", ""}, {"type", type}, {"content", ann.id}}};
+        return CallFunction{"sendNotification",
+                            {{"token", bob.id}, {"title", ""}, {"body", ""}, {"type", type}, {"content", ann.id}}};
     };
     const ValueMap request = With(ShortMap(), {{"w", 0}});
     RawClient& banned = Player();
@@ -175,7 +179,8 @@ TEST_F(Rights, OfTheTree) {
         {"answering nobody", nobody, &ann, UpdateTree{roomPath + "/w/" + eve.id, {{"w", 2}}}},
         {"joining while banned", nobody, &banned, InRoom({{"u/" + banned.id, ShortMap()}})},
         {"joining unreadably", nobody, &bob, InRoom({{"u/" + bob.id, "me"}})},
-        {"joining", &bob, &ann, InRoom({{"u/" + bob.id, ShortMap()}, {"p/1", bob.id}, {"w/" + bob.id, nullptr}, {"c", 2}})},
+        {"joining", &bob, &ann,
+         InRoom({{"u/" + bob.id, ShortMap()}, {"p/1", bob.id}, {"w/" + bob.id, nullptr}, {"c", 2}})},
         {"throwing a member out", nobody, &ann, InRoom({{"u/" + bob.id, nullptr}})},
         {"settings", &ann, &bob, InRoom({{"h", 1777}})},
         {"seats", &bob, &eve, InRoom({{"p/2", "robot"}, {"i/2", nullptr}})},
@@ -199,13 +204,18 @@ TEST_F(Rights, OfTournaments) {
     for (RawClient* ranked : {&ann, &bob, &admin}) ranked->Do(Update(ranked->document(), {{"stars", 501}}));
     Seed("t10", "entry", open);
     Seed("t10", "begun", With(open, {{"u", ValueMap{{ann.id, ShortMap()}}}, {"0", ValueMap{{"begun_0_00", table}}}}));
-    Seed("r10", "begun_0_00", With(table, {{"o", "----------Cup"}, {"h", 1}, {"c", 0}, {"k", 0}, {"m", 0}, {"tor", "begun"}}));
+    Seed("r10", "begun_0_00",
+         With(table, {{"o", "----------Cup"}, {"h", 1}, {"c", 0}, {"k", 0}, {"m", 0}, {"tor", "begun"}}));
     Seed("r10", "begun_0_01", ValueMap{{"tor", "begun"}, {"t", 1}});
     RawClient &first = Reconnect(ann), &second = Reconnect(bob), &third = Reconnect(admin), &novice = Reconnect(eve);
     Join(first, {}, "begun_0_00");
 
-    const auto enter = [](const RawClient& who) { return UpdateTree{"t10/entry", {{"u/" + who.id, With(ShortMap(), {{"k", who.id}})}, {"c", 1}}}; };
-    const auto leave = [](const RawClient& who, const QString& id) { return UpdateTree{"t10/" + id, {{"u/" + who.id, nullptr}, {"c", 9}}}; };
+    const auto enter = [](const RawClient& who) {
+        return UpdateTree{"t10/entry", {{"u/" + who.id, With(ShortMap(), {{"k", who.id}})}, {"c", 1}}};
+    };
+    const auto leave = [](const RawClient& who, const QString& id) {
+        return UpdateTree{"t10/" + id, {{"u/" + who.id, nullptr}, {"c", 9}}};
+    };
     const UpdateTree result{"t10/begun/0/begun_0_00", {{"r", true}, {"s", "152|-8"}}};
     Walk({{"too early", nobody, &first, enter(first)}});
     Wait(1min);
@@ -218,7 +228,8 @@ TEST_F(Rights, OfTournaments) {
         {"withdrawing", &second, &first, leave(second, "entry")},
         {"withdrawing after the draw", nobody, &first, leave(first, "begun")},
         {"the rules", nobody, &third, UpdateTree{"t10/entry", {{"x", 4}}}},
-        {"the first deal", &first, &second, UpdateTree{"r10/begun_0_00", {{"0/0", "deal"}, {"g", 3}, {"p/0", first.id}}}},
+        {"the first deal", &first, &second,
+         UpdateTree{"r10/begun_0_00", {{"0/0", "deal"}, {"g", 3}, {"p/0", first.id}}}},
         {"a result", &first, &second, result},
         {"a second result", nobody, &first, result},
         {"a table whose time is over", nobody, &first, UpdateTree{"r10/begun_0_01", {{"u/" + first.id, ShortMap()}}}},
@@ -230,7 +241,8 @@ TEST_F(Rights, OfTournaments) {
 
 TEST_F(Rights, VisitorsSeeOnlyTheLeaderboards) {
     RawClient& visitor = Visitor();
-    for (const Operation& request : std::vector<Operation>{GetDocument{ann.document()}, ReadTree{"o/" + ann.id},
+    for (const Operation& request : std::vector<Operation>{
+             GetDocument{ann.document()}, ReadTree{"o/" + ann.id},
              QueryDocuments{{"Users", "userId", Match::Prefix, ""}}, Set({"Reports", "r"}, {{"reporter", ""}}),
              LinkEmail{"a@example.org", "secret"}, LogEvent{"app_open", {}}}) {
         EXPECT_EQ(visitor.Try(request), NotSignedIn);
@@ -239,13 +251,21 @@ TEST_F(Rights, VisitorsSeeOnlyTheLeaderboards) {
 }
 
 TEST_F(Rights, OthersSeeThePublicProfileAndTheirOwnEntries) {
-    ann.Do(Update(ann.document(), {{"handleLower", "ann"}, {"email", "a@example.org"}, {"coins", 5}, {"winsWeekly2025.24", 1},
+    ann.Do(Update(ann.document(), {{"handleLower", "ann"},
+                                   {"email", "a@example.org"},
+                                   {"coins", 5},
+                                   {"winsWeekly2025.24", 1},
                                    {"blockedPlayers", ValueMap{{admin.id, ShortMap()}}}}));
     for (RawClient* other : {&bob, &eve}) {
-        other->Do(Update(ann.document(), {{"friendRequests", Union(RequestFrom(other->id))}, {"chatInfo", ValueList{SummaryAbout(other->id)}}}));
+        other->Do(Update(ann.document(), {{"friendRequests", Union(RequestFrom(other->id))},
+                                          {"chatInfo", ValueList{SummaryAbout(other->id)}}}));
     }
-    const ValueMap seen{{"userId", ann.id}, {"handleLower", "ann"}, {"winsWeekly2025", ValueMap{{"24", 1}}}, {"blockedPlayers", ValueMap()},
-                        {"friendRequests", ValueList{RequestFrom(bob.id)}}, {"chatInfo", ValueList{SummaryAbout(bob.id)}}};
+    const ValueMap seen{{"userId", ann.id},
+                        {"handleLower", "ann"},
+                        {"winsWeekly2025", ValueMap{{"24", 1}}},
+                        {"blockedPlayers", ValueMap()},
+                        {"friendRequests", ValueList{RequestFrom(bob.id)}},
+                        {"chatInfo", ValueList{SummaryAbout(bob.id)}}};
     EXPECT_EQ(bob.Fields(ann.document()), seen);
     EXPECT_EQ(bob.Do(QueryDocuments{{"Users", "handleLower", Match::Prefix, "a"}})["0"]["fields"], seen);
     EXPECT_EQ(admin.Fields(ann.document()), ann.Fields(ann.document()));
@@ -276,7 +296,8 @@ TEST_F(Rights, ATrimTakesTheEditsAlong) {
     const auto trimTo = [&](int kept) {
         ValueList trimmed(messages.end() - kept, messages.end());
         trimmed.push_back(MessageOf(bob.id));
-        return ValueMap{{"messages", trimmed}, {"edites", ValueMap{{QString::number(kept - 1), ValueMap{{"delete", true}}}}}};
+        return ValueMap{{"messages", trimmed},
+                        {"edites", ValueMap{{QString::number(kept - 1), ValueMap{{"delete", true}}}}}};
     };
     Walk({
         {"too deep", nobody, &bob, Update(chat, trimTo(639))},
@@ -301,8 +322,12 @@ TEST_F(Rights, TheFinisherCountsAMatchOnceForAllWhoSatInIt) {
     Join(player);
 
     const Value one = Value::Increment(1);
-    Commit batch = Update(bob.document(), {{"leaves", one}, {"leavesWeekly2025.24", one}, {"saimahLoses", Value::Increment(0)}, {"stars", Value::Increment(-6)}});
-    batch.writes.push_back(Update(eve.document(), {{"wins", one}, {"playedWith", ValueMap{{ann.id, ShortMap()}}}}).writes[0]);
+    Commit batch = Update(bob.document(), {{"leaves", one},
+                                           {"leavesWeekly2025.24", one},
+                                           {"saimahLoses", Value::Increment(0)},
+                                           {"stars", Value::Increment(-6)}});
+    batch.writes.push_back(
+        Update(eve.document(), {{"wins", one}, {"playedWith", ValueMap{{ann.id, ShortMap()}}}}).writes[0]);
     Walk({{"before the end", nobody, &finisher, batch}});
     finisher.Do(FinishMatch());
     Walk({

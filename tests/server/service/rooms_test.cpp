@@ -22,7 +22,9 @@ protected:
 };
 
 TEST_F(Rooms, AWriteMustTakeUpTheHandWhereItStands) {
-    const auto summary = [](const char* lastIndex) { return ValueMap{{"0", 99}, {"l", ValueMap{{lastIndex, 4}}}, {"1/0", "deal"}}; };
+    const auto summary = [](const char* lastIndex) {
+        return ValueMap{{"0", 99}, {"l", ValueMap{{lastIndex, 4}}}, {"1/0", "deal"}};
+    };
     const std::vector<std::tuple<const char*, ValueMap, ErrorCode>> writes{
         {"a turn of two actions", {{"0/1", 1}, {"0/2", 2}}, None},
         {"the same turn", {{"0/1", 1}, {"0/2", 2}}, Conflict},

@@ -1,0 +1,184 @@
+#include "bench/server/tables.h"
+
+#include <unistd.h>
+
+#include <map>
+
+#include "bench/server/sockets.h"
+#include "common/commands.h"
+#include "core/constants.h"
+#include "core/ids.h"
+#include "platform/wire/messages.h"
+#include "platform/wire/session.h"
+
+namespace tavlo::tools {
+namespace {
+
+using namespace wire;
+
+constexpr int earlierActions = 100;
+constexpr int dealLength = 110;
+constexpr std::int64_t typicalAction = 40'000;
+
+QString RoomPath(int table) { return r_col + QString("/T%1").arg(table, room_id_max_length - 1, 10, QChar('0')); }
+
+UpdateTree MoveAt(int table, int move) {
+    return {RoomPath(table),
+            {{QString("0/%1").arg(earlierActions + move), typicalAction},
+             {QString("n/%1").arg(move % seatCount), 3},
+             {"c", earlierActions + move},
+             {"t", Value::ServerTime()}}};
+}
+
+class ServerTable : public LoadTable {
+public:
+    ServerTable(Sockets& sockets, quint16 port, int number, Tally& tally) : LoadTable(tally), number(number) {
+        for (int seat = 0; seat < seatCount; ++seat) {
+            channels[seat] = sockets.Connect(port);
+            channels[seat]->received = std::bind_front(&ServerTable::OnFrame, this, seat);
+            Send(seat, Hello{.title = "Zamrok"});
+            Send(seat, SignInAnonymously{}, SignIn);
+        }
+    }
+
+    bool IsSeated() const override { return answers[ListenToRoom] == seatCount; }
+
+    void KeepAlive() override {
+        for (int seat = 0; seat < seatCount; ++seat) Send(seat, Ping{});
+    }
+
+private:
+    enum Step { SignIn = 1, Join, ListenToRoom, ListenToTalk, ListenToAccount, Other };
+
+    void Write(int move) override { Send(move % seatCount, MoveAt(number, move)); }
+
+    void Send(int seat, Operation operation, Step step = Other) {
+        channels[seat]->Send(Encode(Request{step, std::move(operation)}));
+    }
+
+    void OnFrame(int seat, const QByteArray& frame) {
+        const ServerMessage message = DecodeServerMessage(frame);
+        if (const auto* reply = std::get_if<Reply>(&message)) return OnReply(seat, *reply);
+        const auto* event = std::get_if<Event>(&message);
+        if (event && event->listener == ListenToRoom && IsSeated()) OnArrival(seat, frame.size());
+    }
+
+    void OnReply(int seat, const Reply& reply) {
+        // A refused move is a lost one; a refusal before that leaves nothing to measure.
+        if (reply.error && !IsSeated()) throw std::runtime_error("Refused: " + reply.error.message.toStdString());
+        const int count = ++answers[reply.id];
+        if (reply.id == SignIn) ids[seat] = ToSession(reply.value).user.id;
+        if (reply.id == SignIn && count == seatCount) SitDown(0, NewRoom());
+        if (reply.id == Join && count < seatCount) SitDown(count, {});
+        if (reply.id == Join && count == seatCount) Listen();
+    }
+
+    ValueMap NewRoom() const {
+        ValueList hand(earlierActions, typicalAction);
+        hand[0] = QString(dealLength, 'x');
+        return {{"o", ShortenID(ids[0]) + "ROOM"},
+                {"g", 1},
+                {"h", 1},
+                {"c", 0},
+                {"k", 0},
+                {"m", 0},
+                {"q", 0},
+                {"p", ValueList(seatCount, "")},
+                {"s", ValueList{0}},
+                {"0", hand}};
+    }
+
+    void SitDown(int seat, ValueMap update) {
+        const QString& id = ids[seat];
+        update["u/" + id] = ValueMap{{"h", "Player"}, {"a", 0}, {"p", 0}, {"s", 0}};
+        update[QString("p/%1").arg(seat)] = id;
+        if (seat == seatCount - 1) {
+            for (const auto& [key, value] : ValueMap{{"k", 2}, {"m", 1}, {"q", 100}}) update[key] = value;
+        }
+        Send(seat, SetOnDisconnect{s_col + '/' + id, {}});
+        Send(seat, SetOnDisconnect{o_col + '/' + id, Value::ServerTime()});
+        Send(seat, SetTree{o_col + '/' + id, true});
+        Send(seat, SetTree{s_col + '/' + id, RoomId()});
+        Send(seat, UpdateTree{RoomPath(number), update}, Join);
+    }
+
+    void Listen() {
+        for (int seat = 0; seat < seatCount; ++seat) {
+            Send(seat, ListenToDocument{{"Users", ids[seat]}}, ListenToAccount);
+            Send(seat, ListenToTree{c_col + '/' + RoomId()}, ListenToTalk);
+            Send(seat, ListenToTree{RoomPath(number)}, ListenToRoom);
+        }
+    }
+
+    QString RoomId() const { return RoomPath(number).right(room_id_max_length); }
+
+    int number;
+    PerSeat<std::shared_ptr<Channel>> channels;
+    PerSeat<QString> ids;
+    std::array<int, Other + 1> answers{};
+};
+
+class RelayTable : public LoadTable {
+public:
+    RelayTable(Sockets& sockets, quint16 port, int number, Tally& tally) : LoadTable(tally), number(number) {
+        for (int seat = 0; seat < seatCount; ++seat) {
+            channels[seat] = sockets.Connect(port);
+            channels[seat]->received = [this, seat](const QByteArray& frame) {
+                if (IsSeated()) return OnArrival(seat, frame.size());
+                ++welcomed;
+            };
+            channels[seat]->Send(QByteArray::number(number));
+        }
+    }
+
+    bool IsSeated() const override { return welcomed == seatCount; }
+
+private:
+    void Write(int move) override { channels[move % seatCount]->Send(Encode(Request{1, MoveAt(number, move)})); }
+
+    int number;
+    PerSeat<std::shared_ptr<Channel>> channels;
+    int welcomed = 0;
+};
+
+}  // namespace
+
+void LoadTable::Move() {
+    written.push_back(std::chrono::steady_clock::now());
+    tally.expected += seatCount;
+    Write(static_cast<int>(written.size()) - 1);
+}
+
+void LoadTable::OnArrival(int seat, qsizetype bytes) {
+    const auto delay = std::chrono::steady_clock::now() - written.at(arrived[seat]++);
+    tally.delays.push_back(std::chrono::duration_cast<Duration>(delay));
+    tally.bytes += bytes;
+}
+
+std::unique_ptr<LoadTable> SeatAtServer(Sockets& sockets, quint16 port, int number, Tally& tally) {
+    return std::make_unique<ServerTable>(sockets, port, number, tally);
+}
+
+std::unique_ptr<LoadTable> SeatAtRelay(Sockets& sockets, quint16 port, int number, Tally& tally) {
+    return std::make_unique<RelayTable>(sockets, port, number, tally);
+}
+
+void RunRelay() {
+    using Seats = std::vector<std::shared_ptr<Channel>>;
+    Sockets sockets;
+    std::map<QByteArray, Seats> tables;
+    const quint16 port = sockets.Listen([&](const std::shared_ptr<Channel>& channel) {
+        channel->received = [&, self = std::weak_ptr(channel),
+                             table = static_cast<Seats*>(nullptr)](const QByteArray& frame) mutable {
+            if (!table) {
+                table = &tables[frame];
+                return table->emplace_back(self)->Send(frame);
+            }
+            for (const auto& seat : *table) seat->Send(frame);
+        };
+    });
+    PrintLine("listening on ws://127.0.0.1:" + QByteArray::number(port));
+    for (const pid_t parent = getppid(); getppid() == parent;) sockets.RunFor(std::chrono::seconds(1));
+}
+
+}  // namespace tavlo::tools
