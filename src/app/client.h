@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "app/surroundings.h"
+#include "app/titles.h"
 #include "core/account_state.h"
 #include "core/banners.h"
 #include "core/option_rules.h"
@@ -41,8 +42,9 @@ public:
     Translations translations{given.prefs, given.title};
     Banners banners;
     AccountState account{given.clock, given.settings};
-    OptionRules optionRules;
-    Options options{given.prefs, optionRules};
+    const std::unique_ptr<S> s = MakeConfiguration(given.title.project(), given.settings);
+    const OptionRules optionRules;
+    Options options{given.prefs, s ? *s : optionRules};
 
     // Rooms
     RoomController rooms{{RulesOf(given.title.project()), account, cloud.realtime, cloud.documents, given.device,
@@ -54,6 +56,7 @@ public:
 
 private:
     void WirePlatform();
+    void WireTitles();
     void WireSplash();
 };
 

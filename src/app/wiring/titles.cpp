@@ -1,0 +1,23 @@
+#include "app/titles.h"
+
+#include "app/client.h"
+#include "games/zamrok/zamrok_vars.h"
+
+namespace tavlo {
+
+std::unique_ptr<S> MakeConfiguration(Project project, const Settings& settings) {
+    switch (project) {
+        case Project::Zamrok: return std::make_unique<zamrok::ZamrokVars>(RulesOf(project), settings);
+        default: return nullptr;
+    }
+}
+
+void Client::WireTitles() {
+    Templates& templates = stage.GetTemplates();
+    templates.Register("Settings/ZAMROK", "Tavlo/Games/Zamrok/ZamrokSettings.qml");
+    templates.Register("Options/ZAMROK", "Tavlo/Games/Zamrok/ZamrokOptions.qml");
+    templates.Register("GameOptions/ZAMROK", "Tavlo/Games/Zamrok/ZamrokOptions.qml");
+    templates.Register("QuickHandDrop/ZAMROK", "Tavlo/Games/Zamrok/ZamrokQuickHand.qml");
+}
+
+}  // namespace tavlo
