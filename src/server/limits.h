@@ -27,6 +27,11 @@ inline constexpr std::size_t onDisconnectWrites = 8;
 inline constexpr std::chrono::seconds silence{9};
 
 inline constexpr std::size_t writesPerBatch = 6'000;
+inline constexpr int writesPerDocument = 8;
+inline constexpr std::size_t preconditions = 32;
+// Each item of an array union or removal is compared with the whole stored list.
+inline constexpr std::size_t transformItemsPerWrite = 512;
+inline constexpr std::size_t nodesPerWrite = 16;
 inline constexpr std::size_t documentBytes = 4 << 20;
 inline constexpr std::size_t nodeBytes = 256 << 10;
 inline constexpr std::size_t noticeBytes = 16 << 10;

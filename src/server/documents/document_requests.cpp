@@ -16,6 +16,27 @@ namespace {
 // Sorts after whatever may follow a prefix.
 const QString lastLetter = QString::fromUcs4(U"\U0010FFFF", 1);
 
+std::size_t TransformItems(const Value& written) {
+    if (written.IsPlaceholder()) return ItemsOf(written.AsPlaceholder().operand).size();
+    std::size_t items = 0;
+    for (const Value& item : ItemsOf(written)) items += TransformItems(item);
+    for (const auto& [key, field] : EntriesOf(written)) items += TransformItems(field);
+    return items;
+}
+
+// A batch is applied in one go, while everybody else waits.
+void CheckForm(const wire::Commit& batch) {
+    bool modest = batch.writes.size() <= limits::writesPerBatch &&
+                  batch.preconditions.size() <= limits::preconditions && batch.origin.size() <= maxKeyLength;
+    std::map<DocumentPath, int> appearances;
+    for (const DocumentWrite& write : batch.writes) {
+        CheckDocumentPath(write.path);
+        modest = modest && ++appearances[write.path] <= limits::writesPerDocument &&
+                 TransformItems(write.fields) <= limits::transformItemsPerWrite;
+    }
+    if (!modest) throw Refusal(ErrorCode::BadRequest, "The batch is too large");
+}
+
 }  // namespace
 
 Document DocumentRequests::Get(const QString& userId, const DocumentPath& path) {
@@ -45,7 +66,8 @@ ValueList DocumentRequests::Query(const QString& userId, const DocumentQuery& qu
 void DocumentRequests::Commit(const QString& userId, const wire::Commit& batch) {
     const bool numbered = !batch.origin.isEmpty();
     if (numbered && batch.sequence <= store.LastSequence(userId, batch.origin)) return;
-    CheckTargets(userId, batch);
+    CheckForm(batch);
+    CheckPreconditions(userId, batch);
 
     // Nothing is stored until every write has passed, so rights see the state before the batch.
     const Caller caller{userId, world};
@@ -90,15 +112,10 @@ std::vector<Document> DocumentRequests::Find(const DocumentQuery& query) {
     return found;
 }
 
-void DocumentRequests::CheckTargets(const QString& userId, const wire::Commit& batch) {
-    if (batch.writes.size() + batch.preconditions.size() > limits::writesPerBatch ||
-        batch.origin.size() > maxKeyLength) {
-        throw Refusal(ErrorCode::BadRequest, "The batch is too large");
-    }
+void DocumentRequests::CheckPreconditions(const QString& userId, const wire::Commit& batch) {
     for (const auto& [path, version] : batch.preconditions) {
         if (Get(userId, path).version != version) throw Refusal(ErrorCode::Conflict, "A document has changed");
     }
-    for (const DocumentWrite& write : batch.writes) CheckDocumentPath(write.path);
 }
 
 }  // namespace tavlo::server

@@ -31,7 +31,7 @@ public:
 private:
     Document Load(const DocumentPath& path);
     std::vector<Document> Find(const DocumentQuery& query);
-    void CheckTargets(const QString& userId, const wire::Commit& batch);
+    void CheckPreconditions(const QString& userId, const wire::Commit& batch);
 
     World& world;
     Store& store;

@@ -35,15 +35,20 @@ void CheckRoomIn(const Value& entries, int limit) {
 
 // The owner sees the whole document, so the owner's writes are judged by what they change.
 
+bool OnlyRemoves(const Value& before, const Value& after) {
+    auto kept = ItemsOf(after).begin();
+    for (const Value& entry : ItemsOf(before)) {
+        if (kept != ItemsOf(after).end() && *kept == entry) ++kept;
+    }
+    return (after.IsNull() || after.IsList()) && kept == ItemsOf(after).end();
+}
+
 bool OwnerMayChange(const Caller& owner, const QString& field, const Value& before, const Value& after) {
     if (operatorFields.contains(field) || othersFields.contains(field)) return false;
     if (IsBanField(field) || field == "adminActions") return owner.IsAdministrator();
     if (field == "userId") return after == owner.id;
     if (field == "handleLower") return after.IsNull() || (after.IsText() && !owner.world.IsHandleTaken(after.AsText()));
-    if (field == "friendRequests") {
-        const auto wasThere = [&](const Value& request) { return Holds(ItemsOf(before), request); };
-        return (after.IsNull() || after.IsList()) && std::ranges::all_of(ItemsOf(after), wasThere);
-    }
+    if (field == "friendRequests") return OnlyRemoves(before, after);
     return true;
 }
 

@@ -74,6 +74,7 @@ std::vector<NodeWrite> TreeRequests::Judge(const QString& userId, const std::vec
     for (const auto& [path, value] : changes) {
         CheckWithinNode(path);
         const auto [place, isNew] = places.try_emplace({path[0], path[1]}, writes.size());
+        if (places.size() > limits::nodesPerWrite) throw Refusal(ErrorCode::BadRequest, "The update is too wide");
         if (isNew) {
             const Value before = tree.Get(path[0], path[1]);
             writes.push_back({path[0], path[1], before, before, {}});

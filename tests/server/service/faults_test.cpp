@@ -141,6 +141,10 @@ TEST_F(Faults, WhatOneConnectionCanHoldIsBounded) {
 
     EXPECT_EQ(bob.Try(InRoom({{"0/1", QString(limits::nodeBytes, 'x')}})), BadRequest);
     EXPECT_EQ(bob.Try(SetTree{"r10//u", 1}), BadRequest);
+    const Value hugeUnion = Value::ArrayUnion(ValueList(limits::transformItemsPerWrite + 1, 1));
+    EXPECT_EQ(bob.Try(Merge(bob.document(), {{"bag", ValueMap{{"items", hugeUnion}}}})), BadRequest);
+    const Commit repetitive{std::vector(limits::writesPerDocument + 1, Update(bob.document(), {}).writes[0])};
+    EXPECT_EQ(bob.Try(repetitive), BadRequest);
 }
 
 TEST_F(Faults, MutatedRequestsHarmNobodyElse) {
