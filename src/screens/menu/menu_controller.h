@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/engine/scenes.h"
+#include "platform/base/routine.h"
+#include "screens/menu/home/extra_page.h"
+#include "screens/menu/home/main_page.h"
+#include "screens/menu/home/online_page.h"
+#include "screens/menu/options/options_page.h"
+#include "screens/menu/play/host_page.h"
+#include "screens/menu/play/single_page.h"
+#include "screens/menu/shell/menu_shell.h"
+
+namespace tavlo {
+
+// The scene "MainMenu". It only owns: a page joins the menu by being a member here, and is handed the shell and
+// whichever pages above it that it calls.
+class MenuController : public Scene {
+public:
+    MenuController(const MenuContext& context, const Node& root) : shell(context, root) {}
+    ~MenuController() override;
+
+    void Start() override;
+
+    MenuShell shell;
+
+    // Hubs
+    MainPage main{shell};
+    OnlinePage online{shell};
+    ExtraPage extra{shell};
+    OptionsPage options{shell};
+
+    // Setting up a match
+    HostPage host{shell};
+    SinglePage single{shell, host};
+
+private:
+    Routines routines{shell.context.clock};
+};
+
+}  // namespace tavlo

@@ -1,0 +1,45 @@
+#include "screens/menu/shell/menu_theme.h"
+
+#include "core/account_state.h"
+#include "core/s.h"
+#include "platform/engine/templates.h"
+#include "screens/menu/shell/menu_context.h"
+#include "ui/art/art.h"
+
+namespace tavlo {
+namespace {
+
+constexpr int redFlames = 27;
+constexpr int blueFlames = 29;
+constexpr int clouds = 30;
+constexpr int galaxy = 31;
+
+}  // namespace
+
+MenuTheme::MenuTheme(const MenuContext& context, const Node& parent) : context(context) {
+    context.templates.Instantiate("Tavlo/Screens/Menu/MenuBackground.qml", parent, {{"theme", QVariant::fromValue(this)}});
+}
+
+void MenuTheme::SetTheme(int theme) {
+    if (theme == accountTheme) {
+        const auto me = context.account.myAccount();
+        if (!me) return;
+        theme = me->theme;
+    }
+    const int known = Art::KnownTheme(theme, context.s.GetDefaultTheme());
+    if (known != number || picture.isEmpty()) {
+        number = known;
+        picture = Art::ThemePicture(number);
+        emit changed();
+    }
+    if (!IsSky() && !IsFlames()) FetchFullPicture();
+}
+
+bool MenuTheme::IsSky() const { return number == clouds || number == galaxy; }
+
+bool MenuTheme::IsFlames() const { return number == redFlames || number == blueFlames; }
+
+void MenuTheme::FetchFullPicture() {
+}
+
+}  // namespace tavlo
