@@ -6,7 +6,8 @@ Client::Client(const Surroundings& surroundings) : given(surroundings) {
     WirePlatform();
     WireTitles();
     WireSplash();
-    scenes.LoadScene("Splash");
+    WireMenu();
+    scenes.LoadScene(s ? "MainMenu" : "Splash");
 }
 
 // Scenes and items refer to members that were made after the stage, so they go before any member does.

@@ -15,6 +15,8 @@
 #include "platform/engine/scenes.h"
 #include "platform/engine/stage.h"
 #include "rooms/room_controller.h"
+#include "screens/menu/shell/menu_context.h"
+#include "screens/shared/popups/trophy_popups.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/kit.h"
 
@@ -54,10 +56,15 @@ public:
     AudioManager audio{given.speakers, given.prefs, given.random, given.title};
     Kit kit{stage, scenes, {given.clock, given.random, translations, banners, options, audio}};
 
+    // Screens
+    TrophyPopups trophyPopups{stage, given.clock};
+    MenuMemory menuMemory;
+
 private:
     void WirePlatform();
     void WireTitles();
     void WireSplash();
+    void WireMenu();
 };
 
 }  // namespace tavlo

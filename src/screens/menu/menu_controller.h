@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/scenes.h"
 #include "platform/base/routine.h"
+#include "platform/engine/scenes.h"
 #include "screens/menu/home/extra_page.h"
 #include "screens/menu/home/main_page.h"
 #include "screens/menu/home/online_page.h"

@@ -24,9 +24,13 @@ Player::Player(World& world, const PlayerSetup& setup, std::uint64_t seed)
       speakers(setup.sound),
       link(world.backend.NewLink()),
       world(world) {
-    for (const auto& [key, value] : setup.prefs) prefs.SetInt(key, value);
+    const auto storePrefs = [&] {
+        for (const auto& [key, value] : setup.prefs) prefs.SetInt(key, value);
+    };
+    storePrefs();
     if (setup.offline) link->Cut();
     Start();
+    storePrefs();
 }
 
 Player::~Player() = default;

@@ -22,7 +22,7 @@ class World;
 struct PlayerSetup {
     QString culture = "en_US";
     QSize size = TestWindow::defaultSize;
-    // Stored before the first start.
+    // Stored before the first start, and again over the defaults that it writes.
     std::map<QString, int> prefs;
     QHash<QString, QString> settings;
     QString launchLink;

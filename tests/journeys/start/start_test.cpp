@@ -12,8 +12,8 @@ TEST(StartJourney, TwoPlayersInOneProcessEachSeeTheirOwnLanguage) {
     Player& sam = world.Join();
     Player& lina = world.Join({.prefs = {{"language", 1}}});
 
-    EXPECT_EQ(sam.Text("title"), "Dominoes");
-    EXPECT_EQ(lina.Text("title"), "دومينو");
+    sam.WaitForText("Dominoes");
+    lina.WaitForText("دومينو");
     sam.SavePicture("start/english");
     lina.SavePicture("start/arabic", QSize(1024, 768));
 }

@@ -47,9 +47,8 @@ TEST_F(DialogsTest, OnlyTheLatestQuestionIsAnsweredAndOnlyOnce) {
 }
 
 TEST_F(DialogsTest, AnAnswerMayAskAnotherQuestion) {
-    dialogs.confirmation.ShowConfirmation({"Delete?"}, [&] {
-        dialogs.confirmation.ShowConfirmation({"Really?"}, [&] { answers << "deleted"; });
-    });
+    dialogs.confirmation.ShowConfirmation(
+        {"Delete?"}, [&] { dialogs.confirmation.ShowConfirmation({"Really?"}, [&] { answers << "deleted"; }); });
     window.Tap("Confirmation/yes");
     time.Wait(1);
     EXPECT_EQ(window.Text("question"), "Really?");

@@ -8,9 +8,24 @@
 namespace tavlo {
 
 ExtraPage::ExtraPage(MenuShell& shell) : HubPage(shell, "Extra", "ExtraPanel.qml") {
-    shell.entries.Add({.place = MenuPlace::Bar, .order = 90, .name = "Extra", .captionId = "extra", .glyph = "more_horiz", .isNew = true});
-    shell.entries.Add({.place = MenuPlace::Extra, .order = 80, .name = "PrivacyPolicy", .captionId = "privacy_policy", .glyph = "privacy_tip", .action = [this] { PrivacyPolicy(); }});
-    shell.entries.Add({.place = MenuPlace::Extra, .order = 90, .name = "TermsOfUse", .captionId = "terms_of_use", .glyph = "gavel", .action = [this] { TermsOfUse(); }});
+    shell.entries.Add({.place = MenuPlace::Bar,
+                       .order = 90,
+                       .name = "Extra",
+                       .captionId = "extra",
+                       .glyph = "more_horiz",
+                       .isNew = true});
+    shell.entries.Add({.place = MenuPlace::Extra,
+                       .order = 80,
+                       .name = "PrivacyPolicy",
+                       .captionId = "privacy_policy",
+                       .glyph = "privacy_tip",
+                       .action = [this] { PrivacyPolicy(); }});
+    shell.entries.Add({.place = MenuPlace::Extra,
+                       .order = 90,
+                       .name = "TermsOfUse",
+                       .captionId = "terms_of_use",
+                       .glyph = "gavel",
+                       .action = [this] { TermsOfUse(); }});
 }
 
 void ExtraPage::PrivacyPolicy() { Open(context.s.privacy_policy_link()); }

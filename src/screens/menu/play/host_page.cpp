@@ -24,7 +24,8 @@ bool RoomNameValid(const QString& text) {
 
 HostPage::HostPage(MenuShell& shell) : MenuPage(shell, "Host", "HostPanel.qml") {
     connect(&context.account, &AccountState::AccountChanged, this, &HostPage::LimitRanks);
-    connect(&context.rooms.state, &TableState::RoomUnreadable, this, [this] { this->shell.dialogs.blocker.SetActive(false); });
+    connect(&context.rooms.state, &TableState::RoomUnreadable, this,
+            [this] { this->shell.dialogs.blocker.SetActive(false); });
 }
 
 // A table can be created without this panel ever being opened, so its settings are put in order now.
@@ -60,8 +61,8 @@ void HostPage::CreateTable() {
     shell.dialogs.blocker.SetActive(true);
     const auto onJoined = [this](const Error& error, const QString&) {
         if (!error) return;
-        context.banners.ShowBanner({"Please check your internet connection and try again",
-                                    "الرجاء التأكد من اتصال الشبكة و اعادة المحاولة"});
+        context.banners.ShowBanner(
+            {"Please check your internet connection and try again", "الرجاء التأكد من اتصال الشبكة و اعادة المحاولة"});
         shell.dialogs.blocker.SetActive(false);
     };
     context.rooms.joiner.CreateRoom(false, seats.Settle(), std::nullopt, {this, onJoined});

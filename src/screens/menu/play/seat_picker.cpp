@@ -97,7 +97,11 @@ int SeatPicker::Turned(int index) const {
 
 HostSeat SeatPicker::Describe(Seat seat) const {
     const QString& value = reservations.At(seat);
-    HostSeat row{.seat = seat.Index(), .position = Turned(seat.Index()), .holder = value, .isMine = reservations.IsMine(seat), .isRobot = value == robotSeat};
+    HostSeat row{.seat = seat.Index(),
+                 .position = Turned(seat.Index()),
+                 .holder = value,
+                 .isMine = reservations.IsMine(seat),
+                 .isRobot = value == robotSeat};
     if (const auto me = context.account.myAccount(); me && row.isMine) row.avatar = me->avatar;
     if (row.isMine && row.holder.isEmpty()) row.holder = context.translations.GetText("seat_me");
     if (row.isRobot) {

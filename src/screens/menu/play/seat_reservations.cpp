@@ -34,8 +34,8 @@ void SeatReservations::ClearReservations() { SeatAlone(Seat::None()); }
 
 void SeatReservations::FixSeatReservation(int playerCountCode) {
     const bool keep = IsSeated() && std::ranges::all_of(allSeats, [&](Seat seat) {
-        return At(seat).isEmpty() || (IsMine(seat) && TableHasSeat(playerCountCode, seat));
-    });
+                          return At(seat).isEmpty() || (IsMine(seat) && TableHasSeat(playerCountCode, seat));
+                      });
     if (!keep) SeatAlone(Seat(0));
 }
 

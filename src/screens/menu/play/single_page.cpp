@@ -10,7 +10,12 @@
 namespace tavlo {
 
 SinglePage::SinglePage(MenuShell& shell, HostPage& host) : MenuPage(shell, "Single", "SinglePanel.qml"), host(host) {
-    shell.entries.Add({.place = MenuPlace::Online, .order = 40, .name = "Single", .captionId = "host_table", .hintId = "host_table_hint", .glyph = "add_circle_outline"});
+    shell.entries.Add({.place = MenuPlace::Online,
+                       .order = 40,
+                       .name = "Single",
+                       .captionId = "host_table",
+                       .hintId = "host_table_hint",
+                       .glyph = "add_circle_outline"});
 }
 
 void SinglePage::Start() {

@@ -20,7 +20,13 @@ const Migration migrations[] = {
     {"8.0", {{"music", 50}, {"sound", 50}, {"rate_reminder", rate_reminders - 3}, {"has_rated", 0}}},
     {"9.0.0", {{"music", 0}}},
     {"10.0.0",
-     {{"spectators", 1}, {"emoji", 1}, {"private", 0}, {"text_chat", 1}, {"voice_chat", 1}, {"random_seats", 0}, {"time", 60}}},
+     {{"spectators", 1},
+      {"emoji", 1},
+      {"private", 0},
+      {"text_chat", 1},
+      {"voice_chat", 1},
+      {"random_seats", 0},
+      {"time", 60}}},
     {"10.0.1", {{"time", 60}}},
     {"10.0.2", {{"graphics", 1}}},
     {"10.0.5", {{"seatingPermissions", 2}}},
@@ -36,7 +42,8 @@ constexpr int roomNumberLimit = 999;
 constexpr int highestElimination = 3;
 
 void WriteFirstStart(const MenuContext& context) {
-    const Language language = context.device.Facts().culture.name().contains("ar") ? Language::Arabic : Language::English;
+    const Language language =
+        context.device.Facts().culture.name().contains("ar") ? Language::Arabic : Language::English;
     context.prefs.SetInt("FirstStart", 1);
     context.prefs.SetString("room", QString("Room %1").arg(context.random.Range(firstRoomNumber, roomNumberLimit)));
     context.prefs.SetInt("language", static_cast<int>(language));

@@ -17,7 +17,8 @@ constexpr int galaxy = 31;
 }  // namespace
 
 MenuTheme::MenuTheme(const MenuContext& context, const Node& parent) : context(context) {
-    context.templates.Instantiate("Tavlo/Screens/Menu/MenuBackground.qml", parent, {{"theme", QVariant::fromValue(this)}});
+    context.templates.Instantiate("Tavlo/Screens/Menu/MenuBackground.qml", parent,
+                                  {{"theme", QVariant::fromValue(this)}});
 }
 
 void MenuTheme::SetTheme(int theme) {
@@ -39,7 +40,6 @@ bool MenuTheme::IsSky() const { return number == clouds || number == galaxy; }
 
 bool MenuTheme::IsFlames() const { return number == redFlames || number == blueFlames; }
 
-void MenuTheme::FetchFullPicture() {
-}
+void MenuTheme::FetchFullPicture() {}
 
 }  // namespace tavlo

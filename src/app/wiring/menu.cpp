@@ -1,0 +1,33 @@
+#include "app/client.h"
+#include "screens/menu/menu_controller.h"
+
+namespace tavlo {
+
+void Client::WireMenu() {
+    scenes.Register("MainMenu", [this](const Node& root) {
+        const MenuContext context{
+            .s = *s,
+            .settings = given.settings,
+            .clock = given.clock,
+            .random = given.random,
+            .prefs = given.prefs,
+            .device = given.device,
+            .scenes = scenes,
+            .templates = stage.GetTemplates(),
+            .translations = translations,
+            .banners = banners,
+            .options = options,
+            .audio = audio,
+            .account = account,
+            .rooms = rooms,
+            .memory = menuMemory,
+        };
+        return std::make_unique<MenuController>(context, root);
+    });
+
+    connect(&stage, &Stage::BackPressed, this, [this] {
+        if (auto* menu = scenes.Active<MenuController>()) menu->shell.navigation.BigBack();
+    });
+}
+
+}  // namespace tavlo

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/client.h"
+#include "journeys/harness/world.h"
+#include "screens/menu/menu_controller.h"
+#include "support/printers.h"
+
+namespace tavlo {
+namespace {
+
+MenuController& Menu(Player& player) { return *player.Game().scenes.Active<MenuController>(); }
+
+// Walks through the menu's own pages, and gives all that they say.
+QString Tour(Player& player, const QString& pictures, std::optional<QSize> size = {}) {
+    QString texts;
+    const auto look = [&](const QString& panel) {
+        player.WaitFor("Canvas/" + panel + (panel == "Main" ? "/bar" : "/Back"));
+        player.SavePicture("menu/" + pictures + "-" + panel, size);
+        texts += player.Text("Canvas");
+    };
+    for (const QString panel : {"Extra", "Options", "Single"}) {
+        player.Tap("Main/" + panel);
+        look(panel);
+        player.Back();
+    }
+    player.Tap("Main/Online");
+    look("Online");
+    player.Tap("Online/Single");
+    player.Tap("Single/room");
+    look("Host");
+    for (const QString panel : {"Host", "Single", "Online"}) player.Tap(panel + "/Back");
+    look("Main");
+    return texts;
+}
+
+void PickLanguage(Player& player, int language) {
+    player.Tap("Main/Options");
+    player.Tap("language/dropDown");
+    player.Tap(QString("choices/%1").arg(language));
+    player.Tap("Options/Back");
+}
+
+TEST(MenuJourney, SwitchingTheLanguageTwiceRestoresEveryText) {
+    World world;
+    Player& sam = world.Join();
+    world.time.Wait(5);
+    const QString english = Tour(sam, "en");
+    const QPointF place = sam.Find("Main/Single").Position();
+
+    PickLanguage(sam, 1);
+    EXPECT_NE(Tour(sam, "ar"), english);
+    EXPECT_NEAR(sam.Find("Main/Single").Position().x(), -place.x(), 1);
+
+    PickLanguage(sam, 0);
+    EXPECT_EQ(Tour(sam, "en-wide", QSize(1680, 720)), english);
+    EXPECT_EQ(sam.Find("Main/Single").Position(), place);
+}
+
+TEST(MenuJourney, AFirstStartInArabicNeedsNoServer) {
+    World world;
+    Player& lina = world.Join({.culture = "ar_JO", .size = {1024, 768}, .offline = true});
+
+    EXPECT_TRUE(lina.Text("Main").contains("العب ضد الروبوت"));
+    EXPECT_LT(lina.Find("Main/Single").Position().x(), 0);
+    Tour(lina, "ar-narrow");
+}
+
+TEST(MenuJourney, DefaultsAreWrittenOnceAndOlderInstallationsGetOnlyWhatTheyLack) {
+    World world;
+    Player& sam = world.Join();
+    const std::map<QString, int> defaults{
+        {"language", 0},           {"time", 15},         {"music", 0},       {"sound", 50},
+        {"seatingPermissions", 2}, {"rate_reminder", 7}, {"playerCount", 2}, {"11.4.0", 1}};
+    for (const auto& [key, value] : defaults) EXPECT_EQ(sam.prefs.GetInt(key, -1), value) << key.toStdString();
+    const QString room = sam.prefs.GetString("room");
+    EXPECT_THAT(room.toStdString(), testing::MatchesRegex("Room [1-9][0-9][0-9]"));
+
+    for (const char* key : {"language", "music", "playerCount"}) sam.prefs.SetInt(key, 1);
+    sam.prefs.SetInt("time", 30);
+    sam.prefs.SetInt("elimination", 5);
+    sam.prefs.DeleteKey("11.1.0");
+    sam.Restart();
+
+    for (const char* key : {"language", "music", "playerCount"}) EXPECT_EQ(sam.prefs.GetInt(key), 1) << key;
+    EXPECT_EQ(sam.prefs.GetInt("time"), 15);
+    EXPECT_EQ(sam.prefs.GetInt("elimination"), 3);
+    EXPECT_EQ(sam.prefs.GetString("room"), room);
+}
+
+TEST(MenuJourney, TheBackKeyWalksHomeAndThenAsksBeforeQuitting) {
+    World world;
+    Player& sam = world.Join();
+    world.time.Wait(1);
+    QStringList sounds;
+    QObject listener;
+    QObject::connect(&sam.Game().audio, &AudioManager::SoundStarted, &listener,
+                     [&](const QString& name) { sounds << name; });
+
+    EXPECT_TRUE(sam.Sees("Main/Extra/new"));
+    sam.Tap("Main/Extra");
+    sam.Tap("Extra/PrivacyPolicy");
+    EXPECT_EQ(sam.device.opened, std::vector{QUrl(sam.Game().s->privacy_policy_link())});
+    sam.Back();
+    sam.Back();
+    sam.WaitForText("Are you sure you want to quit?");
+    sam.SavePicture("menu/quit");
+    sam.Tap("Confirmation/no");
+    EXPECT_FALSE(sam.device.hasQuit);
+    EXPECT_EQ(sounds, (QStringList{"Click", "Click", "Back", "Back"}));
+
+    sam.Back();
+    sam.Tap("Confirmation/yes");
+    EXPECT_TRUE(sam.device.hasQuit);
+    sam.Restart();
+    EXPECT_FALSE(sam.Sees("Main/Extra/new"));
+}
+
+TEST(MenuJourney, OnlinePlayIsClosedToOutdatedBannedAndLockedPlayers) {
+    World world;
+    Player& sam = world.Join({.offline = true});
+    AccountState& account = sam.Game().account;
+    const auto expectRefusal = [&](const QString& banner) {
+        sam.Tap("Main/Online");
+        sam.WaitForText(banner);
+        EXPECT_EQ(Menu(sam).shell.navigator.Top(), "Main");
+    };
+
+    RemoteSettings remote = account.remote();
+    remote.latestVersionAndroid = remote.latestVersionIOS = "13.0.0";
+    account.SetRemote(remote);
+    expectRefusal("Update the app to play online");
+
+    User banned = User::FromShortMap("sam");
+    banned.bannedUntil = Instant::max();
+    account.SetMyAccount(banned, world.time.clock.UtcNow());
+    expectRefusal("Account banned");
+
+    account.SetUserId("other");
+    account.FlagSuspicious();
+    expectRefusal("Please review your account");
+}
+
+TEST(MenuJourney, ThemesAreFlamesSkiesOrPictures) {
+    World world;
+    Player& sam = world.Join({.offline = true});
+    const std::pair<int, QString> looks[] = {{29, "Flames"}, {31, "Sky"}, {30, "Sky"},
+                                             {0, "BG"},      {12, "BG"},  {999, "Flames"}};
+    for (const auto& [theme, look] : looks) {
+        sam.prefs.SetInt("last_theme", theme);
+        sam.Restart();
+        sam.SavePicture(QString("menu/theme-%1").arg(theme));
+        for (const QString other : {"Flames", "Sky", "BG"}) EXPECT_EQ(sam.Sees(other), other == look) << theme;
+        if (look != "Sky") continue;
+        const double before = sam.Find("Sky").Get("degrees").toDouble();
+        world.time.Wait(2);
+        EXPECT_NEAR(sam.Find("Sky").Get("degrees").toDouble() - before, 6, 0.2);
+    }
+}
+
+}  // namespace
+}  // namespace tavlo
