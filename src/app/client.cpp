@@ -4,6 +4,7 @@ namespace tavlo {
 
 Client::Client(const Surroundings& surroundings) : given(surroundings) {
     WirePlatform();
+    WireAccounts();
     WireTitles();
     WireSplash();
     WireMenu();

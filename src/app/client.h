@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "accounts/user_manager.h"
 #include "app/surroundings.h"
 #include "app/titles.h"
 #include "core/account_state.h"
@@ -52,9 +53,13 @@ public:
     RoomController rooms{{RulesOf(given.title.project()), account, cloud.realtime, cloud.documents, given.device,
                           banners, given.prefs, given.clock, given.random}};
 
+    // Accounts
+    UserManager users{cloud, rooms, s ? TitleCatalogue::Of(*s) : TitleCatalogue(), given.pictureHost};
+
     // Kit
     AudioManager audio{given.speakers, given.prefs, given.random, given.title};
     Kit kit{stage, scenes, {given.clock, given.random, translations, banners, options, audio}};
+    TrophyPopups trophies{stage, given.clock};
 
     // Screens
     TrophyPopups trophyPopups{stage, given.clock};
@@ -62,6 +67,7 @@ public:
 
 private:
     void WirePlatform();
+    void WireAccounts();
     void WireTitles();
     void WireSplash();
     void WireMenu();

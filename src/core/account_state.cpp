@@ -41,6 +41,7 @@ void AccountState::DropMyAccount() {
 
 void AccountState::FlagSuspicious() {
     if (std::exchange(isSuspicious, true)) return;
+    isBanned = false;
     DropMyAccount();
     emit UserIdChanged();
 }

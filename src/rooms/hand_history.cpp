@@ -44,7 +44,7 @@ StoredHand::StoredHand(const TableState& state, const Move& lastMove)
 }
 
 void HandHistory::StoreHandHistory(const StoredHand& hand) {
-    const DocumentPath path{"Histories", hand.documentId};
+    const DocumentPath path{historiesCollection, hand.documentId};
     const auto updated = [this, path, hand](const Error& error) {
         if (error.code != ErrorCode::NotFound) return LogFailure(error);
         ValueMap fields = hand.room;

@@ -9,6 +9,8 @@ namespace tavlo {
 
 class TableState;
 
+inline const QString historiesCollection = QStringLiteral("Histories");
+
 // A finished hand, as it goes into its match's document under "Histories".
 struct StoredHand {
     // Taken while the move that ends the hand is still to be written: afterwards the node holds only its summary.

@@ -1,0 +1,88 @@
+#include "accounts/image_cache_manager.h"
+
+#include <QDir>
+#include <QImage>
+#include <QSaveFile>
+
+#include "accounts/failure.h"
+#include "core/ids.h"
+#include "core/locations.h"
+#include "platform/base/log.h"
+#include "platform/device/device.h"
+
+namespace tavlo {
+namespace {
+
+// The lightest compression: a picture is stored between two frames.
+constexpr int pngQuality = 85;
+
+const Error notFound{ErrorCode::NotFound, "Image not found!"};
+
+QString Flattened(QString id) { return id.replace('/', '_'); }
+
+// The decoder would fill in the rest with grey and report success.
+bool IsCutOffJpeg(const QByteArray& bytes) {
+    constexpr char startOfImage[] = "\xff\xd8", startOfScan[] = "\xff\xda", endOfImage[] = "\xff\xd9";
+    return bytes.startsWith(startOfImage) && bytes.lastIndexOf(endOfImage) <= bytes.lastIndexOf(startOfScan);
+}
+
+}  // namespace
+
+ImageCacheManager::ImageCacheManager(Device& device, Clock& clock, QString pictureHost)
+    : device(device),
+      clock(clock),
+      pictureHost(std::move(pictureHost)),
+      cachePath(QDir(device.Facts().dataFolder).filePath("ImageCache")) {}
+
+void ImageCacheManager::SetImage(const QString& id, Callback<QUrl> show) {
+    TAVLO_DEBUG() << "[CACHE] setting image id=" << id;
+    if (!IsSafeId(Flattened(id))) return FailSoon(clock, this, show, notFound);
+    if (!QFile::exists(PathOf(id))) return Download(id, show);
+    clock.Post(this, [this, id, show] { Load(id, show); });
+}
+
+void ImageCacheManager::ClearCache() {
+    QDir(cachePath).removeRecursively();
+    intact.clear();
+    TAVLO_DEBUG() << "[CACHE] Image Cache Cleared.";
+}
+
+QString ImageCacheManager::PathOf(const QString& id) const { return cachePath + '/' + Flattened(id) + ".png"; }
+
+void ImageCacheManager::Load(const QString& id, const Callback<QUrl>& show) {
+    TAVLO_DEBUG() << "[CACHE] Cache HIT for: " << id;
+    emit OnLoadFromCache(id);
+    const QString path = PathOf(id);
+    if (!intact.contains(id) && QImage(path).isNull()) {
+        TAVLO_DEBUG() << "[CACHE] Failed to load texture from cached file: " << path;
+        QFile::remove(path);
+        return show(notFound, {});
+    }
+    intact.insert(id);
+    show({}, QUrl::fromLocalFile(path));
+}
+
+void ImageCacheManager::Download(const QString& id, const Callback<QUrl>& show) {
+    TAVLO_DEBUG() << "[CACHE] Cache MISS for: " << id << ", attempting download.";
+    emit OnDownloadStart(id);
+    device.Download(GetImageUrl(pictureHost, id), this, [this, id, show](const Device::Downloaded& downloaded) {
+        if (!downloaded.bytes || !Store(id, *downloaded.bytes)) {
+            TAVLO_DEBUG() << "[CACHE] Failed to download image: " << id << ' ' << downloaded.error;
+            emit OnDownloadError(id, "Download failed");
+            return show(notFound, {});
+        }
+        intact.insert(id);
+        emit OnDownloadComplete(id);
+        show({}, QUrl::fromLocalFile(PathOf(id)));
+    });
+}
+
+bool ImageCacheManager::Store(const QString& id, const QByteArray& bytes) {
+    if (IsCutOffJpeg(bytes)) return false;
+    const QImage picture = QImage::fromData(bytes);
+    if (picture.isNull() || !QDir().mkpath(cachePath)) return false;
+    QSaveFile file(PathOf(id));
+    return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG", pngQuality) && file.commit();
+}
+
+}  // namespace tavlo
