@@ -6,7 +6,7 @@
 namespace tavlo {
 
 // A page that shows the buttons of other pages.
-class HubPage : public MenuPage {
+class HubPage : public tavlo::MenuPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The menu owns its pages")

@@ -12,7 +12,11 @@ Page {
     onBack: page.navigation.NavigateBack()
     actions: Pill { objectName: "version"; text: root.page.version; textColor: Theme.quiet; size: Theme.small }
 
+    Spacer {}
+
     ScrollColumn {
+        Layout.maximumHeight: implicitHeight
+
         // The title's own group joins this row.
         RowLayout {
             objectName: "groups"
@@ -27,4 +31,6 @@ Page {
             }
         }
     }
+
+    Spacer {}
 }

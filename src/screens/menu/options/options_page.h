@@ -5,7 +5,7 @@
 namespace tavlo {
 
 // The language, the volumes and the title's own display options. The controls bind themselves to the preferences.
-class OptionsPage : public MenuPage {
+class OptionsPage : public tavlo::MenuPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The menu owns its pages")

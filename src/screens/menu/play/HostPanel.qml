@@ -13,39 +13,40 @@ Page {
 
     Item {
         Layout.fillWidth: true
-        Layout.fillHeight: true
+        Layout.alignment: Qt.AlignVCenter
+        implicitHeight: settings.implicitHeight
 
-        ScrollColumn {
-            anchors { top: parent.top; bottom: parent.bottom; right: parent.right }
+        OptionGroup {
+            id: settings
+
+            anchors.right: parent.right
             width: (parent.width - Theme.gapLarge) / 2
 
-            OptionGroup {
-                DropDownOption {
-                    id: minRank
+            DropDownOption {
+                id: minRank
 
-                    objectName: "min_rank"
-                    choices: root.page.ranks
-                    translated: false
+                objectName: "min_rank"
+                choices: root.page.ranks
+                translated: false
 
-                    RankBadge { rank: Kit.RankAt(minRank.value) }
-                }
-                DropDownOption {
-                    objectName: "seatingPermissions"
-                    choices: ["seating_unlisted", "seating_request", "seating_free"]
-                }
-                ToggleOption { objectName: "auto_start" }
-                SliderOption { objectName: "time"; from: root.page.minTime; to: root.page.maxTime }
-                ToggleOption { objectName: "spectators" }
-                ToggleOption { objectName: "emoji" }
-                DropDownOption { objectName: "text_chat"; choices: ["chat_free", "chat_phrases", "chat_off"] }
-                ToggleOption { objectName: "voice_chat" }
+                RankBadge { rank: Kit.RankAt(minRank.value) }
             }
+            DropDownOption {
+                objectName: "seatingPermissions"
+                choices: ["seating_unlisted", "seating_request", "seating_free"]
+            }
+            ToggleOption { objectName: "auto_start" }
+            SliderOption { objectName: "time"; from: root.page.minTime; to: root.page.maxTime }
+            ToggleOption { objectName: "spectators" }
+            ToggleOption { objectName: "emoji" }
+            DropDownOption { objectName: "text_chat"; choices: ["chat_free", "chat_phrases", "chat_off"] }
+            ToggleOption { objectName: "voice_chat" }
         }
 
         ColumnLayout {
             anchors { top: parent.top; left: parent.left }
             width: (parent.width - Theme.gapLarge) / 2
-            height: Math.min(parent.height, 896)
+            height: parent.height
             spacing: Theme.gap
 
             TextField {

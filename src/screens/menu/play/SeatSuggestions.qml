@@ -23,7 +23,7 @@ Item {
         y: Math.min(root.foot.y + Theme.gapSmall, root.height - height - Theme.gap)
         width: root.opener ? root.opener.width : 0
         height: entries.height + 2 * Theme.gapSmall
-        visible: root.picker.suggestions.length > 0
+        visible: repeater.count > 0
         radius: Theme.radius
         color: Theme.sheet
 
@@ -35,16 +35,16 @@ Item {
             anchors { top: parent.top; left: parent.left; right: parent.right; margins: Theme.gapSmall }
 
             Repeater {
-                model: ["clear", "me", "robot"]
+                id: repeater
+
+                model: root.picker.suggestions
 
                 TextButton {
                     required property string modelData
 
                     objectName: modelData
                     width: entries.width
-                    visible: root.picker.suggestions.includes(modelData)
                     textId: root.captions[modelData]
-                    sound: "Click"
                     onClicked: root.picker.TakeSuggestion(modelData)
                 }
             }

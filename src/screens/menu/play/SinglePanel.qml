@@ -11,7 +11,11 @@ Page {
     titleId: page.hosting ? "host_table" : "play_robots"
     onBack: page.navigation.NavigateBack()
 
+    Spacer {}
+
     ScrollColumn {
+        Layout.maximumHeight: implicitHeight
+
         // Takes the title's match settings.
         ColumnLayout { objectName: "settings" }
     }
@@ -56,4 +60,6 @@ Page {
             onClicked: root.page.GO()
         }
     }
+
+    Spacer {}
 }

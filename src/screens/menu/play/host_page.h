@@ -9,7 +9,7 @@ namespace tavlo {
 bool RoomNameValid(const QString& text);
 
 // The name, the settings and the seats of a new online table.
-class HostPage : public MenuPage {
+class HostPage : public tavlo::MenuPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The menu owns its pages")

@@ -7,6 +7,7 @@
 #include "core/texts/translations.h"
 #include "rooms/room.h"
 #include "screens/menu/shell/menu_context.h"
+#include "ui/audio/audio_manager.h"
 
 namespace tavlo {
 
@@ -60,6 +61,7 @@ void SeatPicker::HideSugg() {
 
 void SeatPicker::TakeSuggestion(const QString& entry) {
     if (!Suggestions().contains(entry)) return;
+    context.audio.PlaySound("Click");
     SelectPlayer(entry == "me" ? context.account.GetUserId() : entry == "robot" ? robotSeat : freeSeat, sugg);
 }
 

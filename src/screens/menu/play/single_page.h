@@ -7,7 +7,7 @@ namespace tavlo {
 class HostPage;
 
 // The match settings: of a match against robots when opened from "Main", else of a table to host.
-class SinglePage : public MenuPage {
+class SinglePage : public tavlo::MenuPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The menu owns its pages")
