@@ -1,20 +1,25 @@
 #include "server/operator_desk.h"
 
+#include "platform/base/clock.h"
 #include "server/documents/documents.h"
 #include "server/names.h"
 #include "server/store/group_commit.h"
 #include "server/store/store.h"
+#include "server/tree/tree.h"
 #include "server/values.h"
 
 namespace tavlo::server {
 
 Value OperatorDesk::AdminCommand(const QString& userId) { return ValueMap{{"do", "admin"}, {"user", userId}}; }
 
+Value OperatorDesk::TournamentCommand(const ValueMap& node) { return ValueMap{{"do", "tournament"}, {"node", node}}; }
+
 void OperatorDesk::RunPending() {
     const auto carryOut = [this] {
         if (!store.HasCommands()) return;
         for (const Value& command : commits.Writing().TakeCommands()) {
             if (command["do"] == "admin") Promote(TextOf(command["user"]));
+            if (command["do"] == "tournament") Announce(command["node"]);
         }
     };
     commits.Run(carryOut, [](const Error&) {});
@@ -26,6 +31,11 @@ void OperatorDesk::Promote(const QString& userId) {
     if (fields.IsNull()) return;
     fields.EditMap()["admin"] = true;
     documents.Put(path, fields);
+}
+
+void OperatorDesk::Announce(Value tournament) {
+    tournament.EditMap()["t"] = -ToUnixMs(clock.UtcNow());  // Negated, so that the newest sorts first.
+    tree.Put(roots::tournaments, TextOf(tournament["i"]), tournament);
 }
 
 }  // namespace tavlo::server

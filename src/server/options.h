@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 #include "platform/base/project.h"
@@ -18,6 +19,8 @@ struct Options {
     QString sendmail;
     // For tests: passwords are hashed cheaply, and commits survive a crash of the process but not of the machine.
     bool hasty = false;
+    // For tests: makes the draws of tournaments repeat.
+    std::optional<std::uint64_t> seed = {};
 };
 
 // The data folder cannot be used, or an operator's command is wrong. what() is one clear line for the operator.

@@ -20,6 +20,7 @@
 #include "server/store/group_commit.h"
 #include "server/store/sqlite_store.h"
 #include "server/title.h"
+#include "server/tournaments/director.h"
 #include "server/tree/match_rosters.h"
 #include "server/tree/room_keeper.h"
 #include "server/tree/tree.h"
@@ -76,11 +77,12 @@ struct Service::Parts {
         MakeRound();
     }
 
-    // Looks after what announces itself to nobody: dead links, the operator's commands and the operator's file.
+    // Looks after what announces itself to nobody: dead links, deadlines, and the operator's commands and file.
     void MakeRound() {
         clock.After(roundInterval, &owner, [this] { MakeRound(); });
         sessions.CloseSilent(roundInterval);
         desk.RunPending();
+        director.RunDue();
         if (configuration.Reload()) sessions.Broadcast(wire::ConfigChanged{configuration.Values()});
     }
 
@@ -97,7 +99,7 @@ struct Service::Parts {
     Tree tree{*store, commits, listeners};
     RoomKeeper keeper{clock, commits, tree};
     MatchRosters rosters{clock, tree};
-    OperatorDesk desk{*store, commits, documents};
+    OperatorDesk desk{clock, *store, commits, documents, tree};
 
     LiveWorld world{title, clock, documents, tree, rosters};
     DocumentRequests documentRequests{world, *store, commits, documents, leaderboards, rosters};
@@ -111,6 +113,7 @@ struct Service::Parts {
     Configuration configuration{options.dataDir};
     Pushes pushes{sessions};
     Analytics analytics{clock, options.dataDir};
+    TournamentDirector director{{options, clock, commits, tree, documents, keeper, pushes}};
 
     Router router{{title, commits, listeners, accounts, passwordReset, documentRequests, treeRequests, configuration,
                    pushes, analytics}};

@@ -81,6 +81,38 @@ int Admin(QCommandLineParser& line) {
     return EXIT_SUCCESS;
 }
 
+int Tournament(QCommandLineParser& line) {
+    struct Number {
+        const char* option;
+        const char* meaning;
+        int TournamentPlan::*field;
+    };
+    static constexpr Number numbers[] = {
+        {"places", "How many players: 4, 8, 16 and so on.", &TournamentPlan::places},
+        {"fee", "Coins that registering costs.", &TournamentPlan::fee},
+        {"min-rank", "The lowest rank admitted, from 0 (D) to 7.", &TournamentPlan::minRank},
+        {"coins", "Coins for each of the two winners.", &TournamentPlan::coins},
+        {"stars", "Stars for each of the two winners.", &TournamentPlan::stars},
+        {"opens-in", "Minutes until registration opens.", &TournamentPlan::opensIn},
+        {"registration", "Minutes that registration stays open.", &TournamentPlan::registration},
+        {"round", "Minutes that each round lasts.", &TournamentPlan::round},
+    };
+    TournamentPlan plan;
+    line.addOption({"name", "What the players see.", "TEXT"});
+    for (const auto& [option, meaning, field] : numbers)
+        line.addOption({option, meaning, "N", QString::number(plan.*field)});
+    line.process(*qApp);
+
+    plan.name = Required(line, "name");
+    for (const auto& [option, meaning, field] : numbers) {
+        bool isNumber = false;
+        plan.*field = line.value(option).toInt(&isNumber);
+        if (!isNumber) throw StartError(QString("--%1 takes a whole number").arg(option));
+    }
+    std::cout << CreateTournament(Required(line, "data"), plan).toStdString() << '\n';
+    return EXIT_SUCCESS;
+}
+
 struct Command {
     const char* name;
     const char* summary;
@@ -90,6 +122,7 @@ struct Command {
 constexpr Command commands[] = {
     {"serve", "Runs the back end of one title.", Serve},
     {"admin", "Makes a player an administrator, also while the server runs.", Admin},
+    {"tournament", "Creates a tournament and prints its id, also while the server runs.", Tournament},
 };
 
 int Run(const QString& name) {
