@@ -62,7 +62,6 @@ public:
     TrophyPopups trophies{stage, given.clock};
 
     // Screens
-    TrophyPopups trophyPopups{stage, given.clock};
     MenuMemory menuMemory;
 
 private:

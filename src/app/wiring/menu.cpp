@@ -20,6 +20,7 @@ void Client::WireMenu() {
             .audio = audio,
             .account = account,
             .rooms = rooms,
+            .users = users,
             .memory = menuMemory,
         };
         return std::make_unique<MenuController>(context, root);

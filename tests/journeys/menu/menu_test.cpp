@@ -151,6 +151,9 @@ TEST(MenuJourney, ThemesAreFlamesSkiesOrPictures) {
         sam.Restart();
         sam.SavePicture(QString("menu/theme-%1").arg(theme));
         for (const QString other : {"Flames", "Sky", "BG"}) EXPECT_EQ(sam.Sees(other), other == look) << theme;
+        if (look == "BG") {
+            EXPECT_TRUE(sam.Find("BG").Get("source").toUrl().isLocalFile()) << "the full picture never came";
+        }
         if (look != "Sky") continue;
         const double before = sam.Find("Sky").Get("degrees").toDouble();
         world.time.Wait(2);

@@ -1,5 +1,6 @@
 #include "screens/menu/play/seat_picker.h"
 
+#include "accounts/user_manager.h"
 #include "core/account_state.h"
 #include "core/game_rules.h"
 #include "core/options.h"
@@ -101,7 +102,7 @@ HostSeat SeatPicker::Describe(Seat seat) const {
     const QString& value = reservations.At(seat);
     HostSeat row{.seat = seat.Index(),
                  .position = Turned(seat.Index()),
-                 .holder = value,
+                 .holder = value.isEmpty() ? value : context.users.cache.HandleFromCached(value),
                  .isMine = reservations.IsMine(seat),
                  .isRobot = value == robotSeat};
     if (const auto me = context.account.myAccount(); me && row.isMine) row.avatar = me->avatar;

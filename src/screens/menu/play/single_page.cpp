@@ -1,5 +1,6 @@
 #include "screens/menu/play/single_page.h"
 
+#include "accounts/user_manager.h"
 #include "platform/engine/scenes.h"
 #include "rooms/room_controller.h"
 #include "screens/menu/play/host_page.h"
@@ -32,6 +33,7 @@ void SinglePage::OnOpened() {
 void SinglePage::GO() {
     if (hosting) return host.CreateTable();
     context.audio.PlaySound("Click");
+    context.users.analytics.LogStartMatchEvent("single");
     context.rooms.state.online = false;
     context.scenes.LoadScene("Game");
 }

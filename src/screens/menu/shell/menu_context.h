@@ -20,6 +20,7 @@ class Scenes;
 class Settings;
 class Templates;
 class Translations;
+class UserManager;
 
 // What the menu remembers from one visit to the next, for as long as the game runs.
 struct MenuMemory {
@@ -43,6 +44,7 @@ struct MenuContext {
     AudioManager& audio;
     AccountState& account;
     RoomController& rooms;
+    UserManager& users;
     MenuMemory& memory;
 };
 

@@ -1,5 +1,6 @@
 #include "screens/menu/shell/menu_navigation.h"
 
+#include "accounts/user_manager.h"
 #include "core/banners.h"
 #include "platform/base/log.h"
 #include "platform/device/device.h"
@@ -20,6 +21,9 @@ bool ClearsStack(const QString& panel) { return panel == home || panel == tutori
 bool HasNoWayBack(const QString& panel) { return panel == "Set Username" || panel == "FirstLang"; }
 
 }  // namespace
+
+MenuNavigation::MenuNavigation(const MenuContext& context, Navigator& navigator, Dialogs& dialogs)
+    : MenuHost(context.users.menu), context(context), navigator(navigator), dialogs(dialogs) {}
 
 void MenuNavigation::Start() {
     owners.value(home)->Panel(home);
@@ -70,6 +74,8 @@ void MenuNavigation::BigBack() {
     else
         NavigateBack();
 }
+
+QString MenuNavigation::TopPanel() const { return navigator.Top(); }
 
 bool MenuNavigation::OpenedFromMain() const {
     const QStringList& stack = navigator.navigationStack();

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "accounts/menu_host.h"
+
 namespace tavlo {
 
 class Dialogs;
@@ -14,14 +16,13 @@ class Navigator;
 struct MenuContext;
 
 // The one way between the menu's panels: gates, sounds, what going back means, and the pages' hooks.
-class MenuNavigation : public QObject {
+class MenuNavigation : public QObject, public MenuHost {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The menu owns its navigation")
 
 public:
-    MenuNavigation(const MenuContext& context, Navigator& navigator, Dialogs& dialogs)
-        : context(context), navigator(navigator), dialogs(dialogs) {}
+    MenuNavigation(const MenuContext& context, Navigator& navigator, Dialogs& dialogs);
 
     // Pages enrol themselves.
     void AddPage(MenuPage& page) { pages.push_back(&page); }
@@ -34,11 +35,13 @@ public:
     // The back key: it goes back, or on "Main" asks whether to quit. A dialog closes by its own buttons only.
     void BigBack();
 
+    QString TopPanel() const override;
     // Whether the panel on top lies directly on "Main".
     bool OpenedFromMain() const;
 
     // Set while a registration, login or password reset is under way, so that notifications do not lead away from it.
-    bool NavigationDisabled = false;
+    void SetNavigationDisabled(bool disabled) { navigationDisabled = disabled; }
+    bool NavigationDisabled() const override { return navigationDisabled; }
 
 signals:
     void Opened(const QString& panelName);
@@ -52,6 +55,7 @@ private:
     Dialogs& dialogs;
     std::vector<MenuPage*> pages;
     QHash<QString, MenuPage*> owners;
+    bool navigationDisabled = false;
 };
 
 }  // namespace tavlo

@@ -1,6 +1,8 @@
 #include "screens/menu/shell/menu_theme.h"
 
+#include "accounts/user_manager.h"
 #include "core/account_state.h"
+#include "core/banners.h"
 #include "core/s.h"
 #include "platform/engine/templates.h"
 #include "screens/menu/shell/menu_context.h"
@@ -40,6 +42,18 @@ bool MenuTheme::IsSky() const { return number == clouds || number == galaxy; }
 
 bool MenuTheme::IsFlames() const { return number == redFlames || number == blueFlames; }
 
-void MenuTheme::FetchFullPicture() {}
+void MenuTheme::FetchFullPicture() {
+    const auto show = [this, wanted = number](const Error& error, const QUrl& file) {
+        if (wanted != number) return;
+        if (error) {
+            context.banners.ShowBanner({"The full resolution image will be downloaded when network is stable",
+                                        "سيتم تحميل الخلفية بدقتها الكاملة عند توفر الشبكة"});
+            return;
+        }
+        picture = file;
+        emit changed();
+    };
+    context.users.images.SetImage(QString("themes/%1").arg(number), {this, show});
+}
 
 }  // namespace tavlo

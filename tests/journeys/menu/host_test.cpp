@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "app/client.h"
+#include "journeys/harness/world.h"
+#include "screens/menu/play/seat_reservations.h"
+#include "support/printers.h"
+
+namespace tavlo {
+namespace {
+
+// Seats are written as in "me,,robot,".
+TEST(SeatReservationsTest, ARoomGetsItsHostOnceAtMostAndOnlyAnAdministratorsRobots) {
+    struct Case {
+        bool admin;
+        QString reserved, settled;
+    };
+    const Case cases[] = {
+        {false, "Lina,,me,", ",,me,"},  {false, ",Lina,Omar,", ",me,,"}, {false, "me,me,,", "me,,,"},
+        {false, "me,robot,,", "me,,,"}, {false, ",,,", ",,,"},           {true, "robot,me,robot,x", "robot,me,robot,"},
+    };
+    VirtualClock clock;
+    const Settings settings;
+    for (const auto& [admin, reserved, settled] : cases) {
+        AccountState account(clock, settings);
+        User me = User::FromShortMap("me");
+        me.admin = admin;
+        account.SetUserId(me.id);
+        account.SetMyAccount(me, clock.UtcNow());
+        PerSeat<QString> players;
+        std::ranges::copy(reserved.split(','), players.begin());
+        Prefs prefs;
+
+        const PerSeat<QString> result = SeatReservations(players, prefs, account).Settle();
+        EXPECT_EQ(QStringList(result.begin(), result.end()).join(','), settled);
+    }
+}
+
+class HostJourney : public testing::Test {
+protected:
+    HostJourney() {
+        EXPECT_TRUE(world.time.WaitUntil([&] { return sam.Game().account.myAccount() != nullptr; }));
+        sam.Game().rooms.presence.AttachPresenceCheck();
+        sam.Tap("Main/Online");
+        sam.Tap("Online/Single");
+        sam.Tap("Single/room");
+    }
+
+    QString Reserved() {
+        QStringList seats;
+        for (const Seat seat : allSeats) seats << sam.prefs.GetString(QString("players_%1").arg(seat.Index()));
+        return seats.join(',').replace(sam.Game().account.GetUserId(), "me");
+    }
+
+    World world;
+    Player& sam = world.Join();
+};
+
+TEST_F(HostJourney, TheHostPicksASeatThatTheTableHas) {
+    EXPECT_EQ(Reserved(), "me,,,");
+    sam.Tap("table/0/drop");
+    sam.SavePicture("menu/host-list");
+    EXPECT_EQ(sam.Text("sugg"), "Leave open");
+    sam.Tap("sugg/clear");
+    EXPECT_FALSE(sam.Sees("mask/clear"));
+
+    sam.Type("table/2/name", "m");
+    EXPECT_EQ(sam.Text("sugg"), "Me");
+    sam.Tap("sugg/me");
+    EXPECT_EQ(Reserved(), ",,me,");
+
+    sam.Type("table/3/name", "Lina");
+    sam.Back();
+    EXPECT_EQ(Reserved(), ",,me,Lina");
+    sam.SavePicture("menu/host-seats");
+
+    sam.Tap("table/1/chair");
+    sam.Tap("Host/Back");
+    sam.Tap("playerCount/1");
+    EXPECT_EQ(Reserved(), ",me,,");
+    sam.Tap("playerCount/0");
+    EXPECT_EQ(Reserved(), "me,,,");
+    sam.Tap("Single/room");
+    sam.WaitFor("table/2");
+    EXPECT_FALSE(sam.Sees("table/1"));
+}
+
+TEST_F(HostJourney, ATableIsCreatedWithAValidNameAndTheChosenSeat) {
+    for (const char* invalid : {"Sam", "Sixteen letters!"}) {
+        sam.Type("roomName", invalid);
+        EXPECT_FALSE(sam.CanTap("Host/Start")) << invalid;
+    }
+    sam.SavePicture("menu/host-invalid");
+    sam.Type("roomName", "Friday night");
+    sam.Tap("table/2/chair");
+    sam.Tap("spectators/toggle");
+
+    sam.link->Cut();
+    sam.Tap("Host/Start");
+    sam.WaitForText("Please check network connectivity");
+    sam.link->Restore();
+    ASSERT_TRUE(world.time.WaitUntil([&] { return sam.device.Reachable(); }));
+
+    sam.Tap("Host/Start");
+    const TableState& state = sam.Game().rooms.state;
+    ASSERT_TRUE(world.time.WaitUntil([&] { return state.room != nullptr; }));
+    EXPECT_EQ(state.room->name, "Friday night");
+    EXPECT_FALSE(state.room->settings.spectators);
+    EXPECT_EQ(SeatOf(state.room->seats, sam.Game().account.GetUserId()), Seat(2));
+}
+
+}  // namespace
+}  // namespace tavlo
