@@ -1,12 +1,14 @@
 #include "app/titles.h"
 
 #include "app/client.h"
+#include "games/dominoes/dominoes_vars.h"
 #include "games/zamrok/zamrok_vars.h"
 
 namespace tavlo {
 
 std::unique_ptr<S> MakeConfiguration(Project project, const Settings& settings) {
     switch (project) {
+        case Project::Dominoes: return std::make_unique<dominoes::DominoesVars>(RulesOf(project), settings);
         case Project::Zamrok: return std::make_unique<zamrok::ZamrokVars>(RulesOf(project), settings);
         default: return nullptr;
     }
@@ -14,6 +16,7 @@ std::unique_ptr<S> MakeConfiguration(Project project, const Settings& settings) 
 
 void Client::WireTitles() {
     Templates& templates = stage.GetTemplates();
+    templates.Register("Settings/DOMINOES", "Tavlo/Games/Dominoes/DominoesSettings.qml");
     templates.Register("Settings/ZAMROK", "Tavlo/Games/Zamrok/ZamrokSettings.qml");
     templates.Register("Options/ZAMROK", "Tavlo/Games/Zamrok/ZamrokOptions.qml");
     templates.Register("GameOptions/ZAMROK", "Tavlo/Games/Zamrok/ZamrokOptions.qml");
