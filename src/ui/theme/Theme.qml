@@ -43,6 +43,8 @@ QtObject {
     // Highlights in the list of conversations.
     readonly property color better_green: "#80FF80"
     readonly property color better_yellow: "#FFFF80"
+    // The last hand of a match.
+    readonly property color better_red: "#FF9999"
 
     // Arabic letters and emoji come from their own fonts by themselves.
     readonly property string fontFamily: "Noto Sans"

@@ -1,0 +1,15 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavlo.Ui
+
+// The match settings of Whist and Hearts.
+RowLayout {
+    spacing: Theme.gapLarge
+
+    OptionGroup {
+        textId: "match_settings"
+
+        SliderOption { objectName: "score_limit"; iconName: "flag"; from: 0; to: 8 }
+        SliderOption { objectName: "hand_limit"; iconName: "style"; from: 1; to: 26 }
+    }
+}
