@@ -1,5 +1,6 @@
 #include "games/dominoes/dominoes_vars.h"
 
+#include "games/dominoes/dominoes_catalogue.h"
 #include "games/dominoes/rules/dominoes_match.h"
 #include "platform/base/prefs.h"
 
@@ -26,9 +27,9 @@ void DominoesVars::SetPrefs(Prefs& prefs) const {
 
 int DominoesVars::GetPlayerCount(const Prefs& prefs) const { return prefs.GetInt("playerCount"); }
 
-std::vector<Achievement> DominoesVars::GetAchievements() const { return {}; }
+std::vector<Achievement> DominoesVars::GetAchievements() const { return Achievements(); }
 
-std::vector<Mart> DominoesVars::GetMarketPlaceItems(MartCategory) const { return {}; }
+std::vector<Mart> DominoesVars::GetMarketPlaceItems(MartCategory category) const { return Market(category); }
 
 QString DominoesVars::SetSliderText(const Prefs& prefs, const QString& slider, int value) const {
     if (slider == "score_limit") return QString::number(MaxScoreOf(value));

@@ -1,6 +1,7 @@
 #include "games/zamrok/zamrok_vars.h"
 
 #include "games/zamrok/rules/zamrok_match.h"
+#include "games/zamrok/zamrok_catalogue.h"
 #include "platform/base/prefs.h"
 
 namespace tavlo::zamrok {
@@ -30,9 +31,9 @@ void ZamrokVars::SetPrefs(Prefs& prefs) const {
 
 int ZamrokVars::GetPlayerCount(const Prefs& prefs) const { return prefs.GetInt("playerCount"); }
 
-std::vector<Achievement> ZamrokVars::GetAchievements() const { return {}; }
+std::vector<Achievement> ZamrokVars::GetAchievements() const { return Achievements(); }
 
-std::vector<Mart> ZamrokVars::GetMarketPlaceItems(MartCategory) const { return {}; }
+std::vector<Mart> ZamrokVars::GetMarketPlaceItems(MartCategory category) const { return Market(category); }
 
 void ZamrokVars::OnSettingChanged(Prefs& prefs, const QString& setting, bool changed) const {
     S::OnSettingChanged(prefs, setting, changed);

@@ -1,0 +1,37 @@
+#include "games/whist/whist_logic.h"
+
+#include "accounts/account_writer.h"
+#include "core/account_state.h"
+#include "games/whist/rules/whist_match.h"
+#include "games/whist/whist_catalogue.h"
+#include "platform/base/prefs.h"
+#include "rooms/table_state.h"
+
+namespace tavlo::whist {
+
+WhistLogic::WhistLogic(RoomController& rooms, UserManager& users) : AwardingLogic(rooms, users, WinAwards()) {}
+
+void WhistLogic::CalculateRoundEndAchivs(const Match&) {
+    if (state.online) writer.UpdateMyAccount("seeksRow", 0);
+}
+
+void WhistLogic::AwardWin(Seat seat, const Match& finished) {
+    const auto& match = static_cast<const WhistMatch&>(finished);
+    if (match.tricks[seat.Team()] != cardsPerSuit) return;
+    const FeatLadders seeks = SeekAwards();
+    if (!state.online) return CountLocally(seeks.offline);
+
+    if (state.room->settings.seatingPermissions == Seating::Free && seat == match.declarer)
+        Grant(ContractAwards(), HighestCall(match.bids));
+    const Ladder epic = EpicSeekAwards();
+    if (match.declarer.Team() != seat.Team()) {
+        CountLocally(epic);
+    } else {
+        Grant(epic, context.prefs.GetInt(epic.counter));
+    }
+    Grant(seeks.online, duringMatch->seeks + 1);
+    CountOnAccount("seeksRow", context.account.myAccount()->seeksRow, seeks.row);
+    CountFeatDate(seeks);
+}
+
+}  // namespace tavlo::whist
