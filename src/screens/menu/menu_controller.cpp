@@ -13,7 +13,10 @@ constexpr double musicDelay = 0.1;
 
 }  // namespace
 
-MenuController::~MenuController() { shell.context.rooms.listings.StopLobbyListener(); }
+MenuController::~MenuController() {
+    shell.context.rooms.listings.StopLobbyListener();
+    shell.context.rooms.listings.StopTournamentListener();
+}
 
 void MenuController::Start() {
     const MenuContext& context = shell.context;
