@@ -6,9 +6,8 @@ Client::Client(const Surroundings& surroundings) : given(surroundings) {
     WirePlatform();
     WireAccounts();
     WireTitles();
-    WireSplash();
     WireMenu();
-    scenes.LoadScene(s ? "MainMenu" : "Splash");
+    scenes.LoadScene("MainMenu");
 }
 
 // Scenes and items refer to members that were made after the stage, so they go before any member does.

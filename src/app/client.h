@@ -7,7 +7,6 @@
 #include "app/titles.h"
 #include "core/account_state.h"
 #include "core/banners.h"
-#include "core/option_rules.h"
 #include "core/options.h"
 #include "core/texts/translations.h"
 #include "games/titles/titles.h"
@@ -46,15 +45,14 @@ public:
     Banners banners;
     AccountState account{given.clock, given.settings};
     const std::unique_ptr<S> s = MakeConfiguration(given.title.project(), given.settings);
-    const OptionRules optionRules;
-    Options options{given.prefs, s ? *s : optionRules};
+    Options options{given.prefs, *s};
 
     // Rooms
     RoomController rooms{{RulesOf(given.title.project()), account, cloud.realtime, cloud.documents, given.device,
                           banners, given.prefs, given.clock, given.random}};
 
     // Accounts
-    UserManager users{cloud, rooms, s ? TitleCatalogue::Of(*s) : TitleCatalogue(), given.pictureHost};
+    UserManager users{cloud, rooms, TitleCatalogue::Of(*s), given.pictureHost};
 
     // Kit
     AudioManager audio{given.speakers, given.prefs, given.random, given.title};
@@ -68,7 +66,6 @@ private:
     void WirePlatform();
     void WireAccounts();
     void WireTitles();
-    void WireSplash();
     void WireMenu();
 };
 

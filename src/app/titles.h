@@ -6,7 +6,7 @@
 
 namespace tavlo {
 
-// The configuration of a title's game; null for a title that has none.
+// The configuration of a title's game. Throws for a title that has none.
 std::unique_ptr<S> MakeConfiguration(Project project, const Settings& settings);
 
 }  // namespace tavlo

@@ -1,5 +1,7 @@
 #include "app/titles.h"
 
+#include <stdexcept>
+
 #include "app/client.h"
 #include "games/dominoes/dominoes_vars.h"
 #include "games/hearts/hearts_vars.h"
@@ -14,7 +16,7 @@ std::unique_ptr<S> MakeConfiguration(Project project, const Settings& settings) 
         case Project::Hearts: return std::make_unique<hearts::HeartsVars>(RulesOf(project), settings);
         case Project::Whist: return std::make_unique<whist::WhistVars>(RulesOf(project), settings);
         case Project::Zamrok: return std::make_unique<zamrok::ZamrokVars>(RulesOf(project), settings);
-        default: return nullptr;
+        default: throw std::invalid_argument("this title has no game");
     }
 }
 

@@ -35,6 +35,16 @@ TEST(SeatReservationsTest, ARoomGetsItsHostOnceAtMostAndOnlyAnAdministratorsRobo
     }
 }
 
+TEST(ClockwiseHostJourney, TheChairOnTheRightIsTheLastSeat) {
+    World world(Project::Whist);
+    Player& sam = world.Join();
+    for (const char* button : {"Main/Online", "Online/Single", "Single/room", "table/3/chair"}) sam.Tap(button);
+
+    EXPECT_GT(sam.Find("table/3").Position().x(), sam.Find("table/1").Position().x());
+    EXPECT_EQ(sam.prefs.GetString("players_3"), sam.Game().account.GetUserId());
+    EXPECT_TRUE(sam.prefs.GetString("players_0").isEmpty());
+}
+
 class HostJourney : public testing::Test {
 protected:
     HostJourney() {

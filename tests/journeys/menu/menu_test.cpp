@@ -57,6 +57,16 @@ TEST(MenuJourney, SwitchingTheLanguageTwiceRestoresEveryText) {
     EXPECT_EQ(sam.Find("Main/Single").Position(), place);
 }
 
+TEST(MenuJourney, TheOtherTitlesFillThePagesWithTheirOwnSettings) {
+    for (const Project project : {Project::Whist, Project::Hearts, Project::Dominoes}) {
+        World world(project);
+        Player& sam = world.Join();
+        Tour(sam, world.title.productName());
+        sam.Tap("Main/Single");
+        sam.WaitFor("Single/score_limit");
+    }
+}
+
 TEST(MenuJourney, AFirstStartInArabicNeedsNoServer) {
     World world;
     Player& lina = world.Join({.culture = "ar_JO", .size = {1024, 768}, .offline = true});

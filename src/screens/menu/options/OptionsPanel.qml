@@ -9,6 +9,7 @@ Page {
     required property OptionsPage page
 
     titleId: "options"
+    maximumWidth: groups.children.length > 1 ? 1824 : 1120
     onBack: page.navigation.NavigateBack()
     actions: Pill { objectName: "version"; text: root.page.version; textColor: Theme.quiet; size: Theme.small }
 
@@ -19,6 +20,8 @@ Page {
 
         // The title's own group joins this row.
         RowLayout {
+            id: groups
+
             objectName: "groups"
             spacing: Theme.gapLarge
 

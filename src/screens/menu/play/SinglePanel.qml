@@ -9,6 +9,8 @@ Page {
     required property SinglePage page
 
     titleId: page.hosting ? "host_table" : "play_robots"
+    // A single group is not stretched over the room for two.
+    maximumWidth: Math.min(1824, settings.implicitWidth + 680)
     onBack: page.navigation.NavigateBack()
 
     Spacer {}
@@ -17,7 +19,7 @@ Page {
         Layout.maximumHeight: implicitHeight
 
         // Takes the title's match settings.
-        ColumnLayout { objectName: "settings" }
+        ColumnLayout { id: settings; objectName: "settings" }
     }
 
     RowLayout {
