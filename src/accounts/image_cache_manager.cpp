@@ -13,8 +13,8 @@
 namespace tavlo {
 namespace {
 
-// The lightest compression: a picture is stored between two frames.
-constexpr int pngQuality = 85;
+// No compression. A picture is stored between two frames, and even the lightest would double that pause.
+constexpr int pngQuality = 100;
 
 const Error notFound{ErrorCode::NotFound, "Image not found!"};
 

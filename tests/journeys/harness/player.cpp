@@ -28,6 +28,7 @@ Player::Player(World& world, const PlayerSetup& setup, std::uint64_t seed)
         for (const auto& [key, value] : setup.prefs) prefs.SetInt(key, value);
     };
     storePrefs();
+    if (!setup.handle.isEmpty()) world.backend.PrepareProfile(folder.path(), setup.handle, setup.account);
     if (setup.offline) link->Cut();
     Start();
     storePrefs();

@@ -9,6 +9,7 @@
 #include "platform/base/prefs.h"
 #include "platform/base/random.h"
 #include "platform/base/settings.h"
+#include "platform/base/value.h"
 #include "platform/device/fake/fake_device.h"
 #include "platform/engine/audio/audio_device.h"
 #include "server/harness/faulty_link.h"
@@ -20,6 +21,9 @@ class World;
 
 // The machine that a player starts the game on.
 struct PlayerSetup {
+    // With a handle the player is a returning one, signed in from the start; `account` holds more of their document.
+    QString handle;
+    ValueMap account;
     QString culture = "en_US";
     QSize size = TestWindow::defaultSize;
     // Stored before the first start, and again over the defaults that it writes.

@@ -27,6 +27,22 @@ TestPlayer& Backend::AddPlayer() {
     return player;
 }
 
+void Backend::PrepareProfile(const QString& folder, const QString& handle, ValueMap fields) {
+    fields["handle"] = handle;
+    fields["username"] = handle;
+    fields["handleLower"] = handle.toLower();
+
+    const auto link = NewLink();
+    Random random(0);
+    Cloud cloud(*link, clock, random, title, folder);
+    Await([&](Done done) { cloud.auth.SignInAnonymously(done); });
+    const DocumentPath document{"Users", cloud.auth.UserId()};
+    bool named = false;
+    const Listener own = cloud.documents.Listen(document, [&](const Value& seen) { named = seen["handle"] == handle; });
+    const ErrorCode outcome = Await([&](Done done) { cloud.documents.Merge(document, fields, done); });
+    Expect([&] { return outcome == ErrorCode::None && named; }, "The profile was refused");
+}
+
 void Backend::MakeAdministrator(TestPlayer& player) {
     bool appointed = false;
     const Listener own =

@@ -61,6 +61,9 @@ public:
     TestPlayer& AddVisitor();
     // Signed in to a new account.
     TestPlayer& AddPlayer();
+    // Leaves in the folder what an earlier run would have: the sign-in of a new account, with that handle and those
+    // further fields.
+    void PrepareProfile(const QString& folder, const QString& handle, ValueMap fields = {});
     void MakeAdministrator(TestPlayer& player);
 
     // Make a request and run until it is answered:
