@@ -5,7 +5,8 @@
 namespace tavlo {
 
 TitleCatalogue TitleCatalogue::Of(const S& s) {
-    return {s.GetDefaultTheme(), s.GetDefaultTable(), s.GetDefaultCards(), s.GetAchievements()};
+    return {s.GetDefaultTheme(), s.GetDefaultTable(), s.GetDefaultCards(),
+            s.GetAchievements(), s.roomsBaseLink(),   s.recordingsBaseLink()};
 }
 
 }  // namespace tavlo

@@ -17,6 +17,8 @@ struct TitleCatalogue {
     int defaultTable = 0;
     int defaultCards = 0;
     std::vector<Achievement> achievements;
+    QString roomsBaseLink = {};
+    QString recordingsBaseLink = {};
 };
 
 }  // namespace tavlo

@@ -21,7 +21,8 @@ UserManager::UserManager(Cloud& cloud, RoomController& rooms, TitleCatalogue tit
       remote(cloud.config, context.account),
       history(context, rooms.history),
       images(context.device, context.clock, pictureHost),
-      analytics(cloud.analytics) {
+      analytics(cloud.analytics),
+      social(*this, rooms) {
     QObject::connect(&rooms.presence, &Presence::SuspiciousActivityDetected, &session,
                      &AccountSession::SuspiciousActivityDetected);
     QObject::connect(&context.device, &Device::Quitting, &session, [this] { session.StopListeners(true); });

@@ -10,6 +10,7 @@
 #include "accounts/match_history.h"
 #include "accounts/menu_host.h"
 #include "accounts/remote_configuration.h"
+#include "accounts/social/social.h"
 #include "accounts/title_catalogue.h"
 #include "accounts/tournament_entry.h"
 #include "accounts/user_cache.h"
@@ -43,6 +44,7 @@ public:
     MatchHistory history;
     ImageCacheManager images;
     AnalyticsManager analytics;
+    Social social;
 };
 
 }  // namespace tavlo

@@ -5,6 +5,7 @@ namespace tavlo {
 Client::Client(const Surroundings& surroundings) : given(surroundings) {
     WirePlatform();
     WireAccounts();
+    WireSocial();
     WireTitles();
     WireMenu();
     scenes.LoadScene("MainMenu");

@@ -65,6 +65,7 @@ public:
 private:
     void WirePlatform();
     void WireAccounts();
+    void WireSocial();
     void WireTitles();
     void WireMenu();
 };

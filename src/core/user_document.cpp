@@ -1,5 +1,6 @@
 // Reads a profile from its "Users" document. How each field is read here binds every writer of the document.
 
+#include "core/legacy_avatars.h"
 #include "core/user.h"
 #include "platform/base/log.h"
 #include "platform/base/utility.h"
@@ -113,13 +114,7 @@ Value AsNumber(const Value& value) {
 int ReadNumber(const Value& value) { return AsNumber(value).AsInt(); }
 
 int ReadAvatar(const Value& value) {
-    // Avatars had names before they had numbers.
-    static const ValueMap avatarTranslationDict{{"classic", 0}, {"joker", 54},   {"thunder", 62}, {"rocket", 57},
-                                                {"flower", 53}, {"castle", 49},  {"shield", 42},  {"cat", 77},
-                                                {"flames", 52}, {"crab", 50},    {"atom", 48},    {"shark", 58},
-                                                {"leaf", 55},   {"wolf", 70},    {"witch", 63},   {"dragon", 72},
-                                                {"snow", 60},   {"diamond", 73}, {"sword", 61},   {"plane", 56}};
-    return (value.IsText() ? avatarTranslationDict.At(value.AsText()) : value).AsInt();
+    return (value.IsText() ? avatarTranslationDict().At(value.AsText()) : value).AsInt();
 }
 
 QStringList ReadTexts(const Value& value) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "core/texts/stored_language.h"
 #include "core/texts/text_format.h"
 #include "platform/base/log.h"
 #include "platform/base/prefs.h"
@@ -9,7 +10,6 @@
 namespace tavlo {
 namespace {
 
-constexpr QStringView languageKey = u"language";
 // The guides of all titles keep their sections side by side under these keys.
 constexpr QStringView sectionKeyMark = u"tut_MultiSubs_";
 
@@ -49,7 +49,7 @@ TextTable LoadTextTable(Language language, ProjectSelector title) {
 Translations::Translations(Prefs& prefs, ProjectSelector title) : prefs(prefs), title(title) {
     LoadLanguage();
     connect(&prefs, &Prefs::Changed, this, [this](const QString& key) {
-        if (key != languageKey || StoredLanguage() == current) return;
+        if (key != languageKey || StoredLanguage(this->prefs) == current) return;
         LoadLanguage();
         emit LanguageChanged();
     });
@@ -76,12 +76,8 @@ const QStringList& Translations::araBadWords() {
     return words;
 }
 
-Language Translations::StoredLanguage() const {
-    return prefs.GetInt(languageKey.toString()) == 0 ? Language::English : Language::Arabic;
-}
-
 void Translations::LoadLanguage() {
-    current = StoredLanguage();
+    current = StoredLanguage(prefs);
     fields = LoadTextTable(current, title);
 }
 

@@ -47,7 +47,6 @@ signals:
     void LanguageChanged();
 
 private:
-    Language StoredLanguage() const;
     void LoadLanguage();
 
     const Prefs& prefs;
