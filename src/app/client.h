@@ -44,7 +44,8 @@ public:
     Translations translations{given.prefs, given.title};
     Banners banners;
     AccountState account{given.clock, given.settings};
-    const std::unique_ptr<S> s = MakeConfiguration(given.title.project(), given.settings);
+    const Game game = MakeGame(given.title.project(), given.settings);
+    S* const s = game.s.get();
     Options options{given.prefs, *s};
 
     // Rooms

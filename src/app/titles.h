@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
-
-#include "core/s.h"
+#include "table/game.h"
 
 namespace tavlo {
 
-// The configuration of a title's game. Throws for a title that has none.
-std::unique_ptr<S> MakeConfiguration(Project project, const Settings& settings);
+// Throws for a title that has no game.
+Game MakeGame(Project project, const Settings& settings);
 
 }  // namespace tavlo

@@ -33,6 +33,11 @@ QtObject {
     readonly property color win_ribbon_color: "#60BF65"
     readonly property color lose_ribbon_color: "#FF3434"
     readonly property color draw_ribbon_color: "#808080"
+    // Behind the end panel. A rout is a loss by the game's special result.
+    readonly property color winBeam: "#00F2FF"
+    readonly property color routBeam: "#FF0000"
+    readonly property color lossShade: "#400000"
+    readonly property color routShade: "#590000"
     // Seats in lobby and history rows.
     readonly property color my_tag_color: "#408065"
     readonly property color player_tag_color: "#3F6A80"

@@ -12,7 +12,8 @@ Item {
     property bool classic
     // Greyed: selected, or not playable.
     property bool shaded
-    property color tint: shaded ? "#BFBFBF" : "white"
+    readonly property color shade: "#BFBFBF"
+    property color tint: shaded ? shade : "white"
     // Outlined: just taken from the pile.
     property bool marked
 

@@ -1,0 +1,24 @@
+#include "games/common/cards/card_item.h"
+
+#include "table/pieces/tabletop.h"
+
+namespace tavlo {
+
+CardItem::CardItem(QQuickItem* parent) : Draggable(parent) {
+    constexpr QSizeF cardSize(150, 210);
+    setImplicitSize(cardSize.width(), cardSize.height());
+}
+
+void CardItem::SetCard(int id, bool faceUp) {
+    const bool turned = cardId >= 0 && faceUp != shown;
+    cardId = id;
+    shown = faceUp;
+    shaded = marked = raised = false;
+    tint = Qt::white;
+    setObjectName(QString::number(id));
+    if (!dragging()) Node(this).SetTag(faceUp ? QString(mineTag) : "other");
+    emit lookChanged();
+    if (turned && !tabletop->immediate) emit flipped();
+}
+
+}  // namespace tavlo

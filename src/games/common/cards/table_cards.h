@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+#include "games/common/cards/card_item.h"
+
+namespace tavlo {
+
+struct TableContext;
+
+// Makes and finds the cards of one table.
+class TableCards : public QObject {
+    Q_OBJECT
+
+public:
+    TableCards(const TableContext& context, const Tabletop& tabletop,
+               QString cardPrefab = "Tavlo/Games/Common/TableCard.qml");
+
+    // A new card at the centre of `parent`, in the face style of the player's account.
+    Node Make(int id, bool faceUp, const Node& parent);
+    // The card of that id in a hand. Of two alike it is the one that the player touched last. Throws without one.
+    Node Pick(const Node& hand, int id) const;
+
+signals:
+    // A card was tapped, wherever it lies.
+    void Tapped(tavlo::CardItem* card);
+
+private:
+    const TableContext& context;
+    const Tabletop& tabletop;
+    QString cardPrefab;
+};
+
+// The container's cards, in order, without its other children.
+std::vector<CardItem*> CardsIn(const Node& container);
+std::vector<int> IdsIn(const Node& container);
+// Whether it holds exactly these cards, in any order.
+bool Holds(const Node& container, const std::vector<int>& ids);
+
+// Hands a card to another group, which carries it to its place, and turns it if need be.
+void MoveCard(const Node& card, const Node& group, bool faceUp);
+
+}  // namespace tavlo

@@ -1,0 +1,20 @@
+#include "games/zamrok/zamrok_game.h"
+
+#include "games/zamrok/zamrok_vars.h"
+
+namespace tavlo::zamrok {
+
+Game MakeGame(const GameRules& rules, const Settings& settings) {
+    return {
+        .s = std::make_unique<ZamrokVars>(rules, settings),
+        .templates =
+            {
+                {"Settings/ZAMROK", "Tavlo/Games/Zamrok/ZamrokSettings.qml"},
+                {"Options/ZAMROK", "Tavlo/Games/Zamrok/ZamrokOptions.qml"},
+                {"GameOptions/ZAMROK", "Tavlo/Games/Zamrok/ZamrokOptions.qml"},
+                {"QuickHandDrop/ZAMROK", "Tavlo/Games/Zamrok/ZamrokQuickHand.qml"},
+            },
+    };
+}
+
+}  // namespace tavlo::zamrok

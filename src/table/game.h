@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "core/s.h"
+
+namespace tavlo {
+
+class GraphicsController;
+class LogicController;
+class RoomController;
+struct TableContext;
+
+// All that a title hands to the client. Each game's folder makes its own, in MakeGame.
+struct Game {
+    std::unique_ptr<S> s;
+    // Resource paths, such as "Settings/ZAMROK", with their QML files.
+    std::map<QString, QString> templates;
+    // Each table scene makes one of both, the turn flow first.
+    std::function<std::unique_ptr<LogicController>(RoomController&)> makeLogic = {};
+    std::function<std::unique_ptr<GraphicsController>(const TableContext&)> makeTable = {};
+};
+
+}  // namespace tavlo
