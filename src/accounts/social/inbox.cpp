@@ -12,6 +12,9 @@
 namespace tavlo {
 namespace {
 
+constexpr Duration conflictPause = Seconds(0.5);
+constexpr int mostPauses = 10;
+
 const Text theirInboxFull{"Friend's inbox has reached its max limit", "صندوق رسائل الصديق وصل للحد الاقصى"};
 const Text ownInboxFull{"Your inbox has reached max capacity", "صندوق رسائلك وصل الحد الاقصى"};
 
@@ -83,6 +86,11 @@ void Inbox::AnnounceFirst() {
 }
 
 void Inbox::Conclude(const Error& error) {
+    // A friend who is inviting everybody can win every one of a transaction's quick retries. That passes.
+    if (error.code == ErrorCode::Conflict && announcements.front().pauses++ < mostPauses) {
+        context.clock.After(conflictPause, this, [this] { AnnounceFirst(); });
+        return;
+    }
     const Done done = announcements.front().done;
     announcements.pop_front();
     if (!announcements.empty()) AnnounceFirst();

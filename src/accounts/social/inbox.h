@@ -24,6 +24,7 @@ private:
         QString friendId;
         QString text;
         Done done;
+        int pauses = 0;
     };
 
     void AnnounceFirst();
