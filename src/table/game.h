@@ -11,6 +11,7 @@ namespace tavlo {
 class GraphicsController;
 class LogicController;
 class RoomController;
+class UserManager;
 struct TableContext;
 
 // All that a title hands to the client. Each game's folder makes its own, in MakeGame.
@@ -19,7 +20,7 @@ struct Game {
     // Resource paths, such as "Settings/ZAMROK", with their QML files.
     std::map<QString, QString> templates;
     // Each table scene makes one of both, the turn flow first.
-    std::function<std::unique_ptr<LogicController>(RoomController&)> makeLogic = {};
+    std::function<std::unique_ptr<LogicController>(RoomController&, UserManager&)> makeLogic = {};
     std::function<std::unique_ptr<GraphicsController>(const TableContext&)> makeTable = {};
 };
 

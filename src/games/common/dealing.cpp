@@ -33,7 +33,7 @@ Routine Deal(const TableContext* context, Dealing dealing) {
         for (const Seat seat : allSeats) {
             if (round >= dealing.counts[seat]) continue;
             DealOne(dealing.make(seat, round), dealing.hands[seat], dealing.counts[seat]);
-            if (seat == allSeats.front()) context->audio.PlaySound("Draw");
+            if (seat == allSeats.front()) context->audio.PlaySound(dealing.sound);
         }
         co_await WaitSeconds(roundTime);
     }

@@ -16,6 +16,7 @@ struct Dealing {
     PerSeat<int> counts;
     // Makes one of a seat's, at the place and scale from which it is to fly.
     std::function<Node(Seat seat, int index)> make;
+    QString sound = "Draw";
 };
 
 // Deals one to each seat in turn, a round every tenth of a second, with a sound for each of the first seat's.

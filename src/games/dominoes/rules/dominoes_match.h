@@ -55,4 +55,7 @@ private:
     Seat GetFirstTurn() const;
 };
 
+// Throws for a match of another game.
+inline const DominoesMatch& AsDominoes(const Match& match) { return dynamic_cast<const DominoesMatch&>(match); }
+
 }  // namespace tavlo::dominoes

@@ -16,8 +16,6 @@ namespace {
 constexpr float starsPerPoint = 0.25f;
 constexpr float shutOutBonus = 1.25f;
 
-const DominoesMatch& AsDominoes(const Match& match) { return dynamic_cast<const DominoesMatch&>(match); }
-
 Standings StandingsOf(const Match& match) { return {match.scores, AsDominoes(match).HasTeams()}; }
 
 Turn DrawTurn(const Match& match) {

@@ -13,10 +13,12 @@ Item {
     property color tint: guide ? "#91C3C3" : "white"
     // Where the shadow falls as the player sees it, y down, however the face is turned.
     property point shadowOffset: Qt.point(2, 4)
+    // How far it is turned on the screen, for a face that lies on something turned.
+    property real angle: rotation
 
     // The picture is 140 wide, with a margin of 2 and corners of radius 19.
     readonly property real unit: width / 140
-    readonly property real turn: rotation * Math.PI / 180
+    readonly property real turn: angle * Math.PI / 180
 
     implicitWidth: 70
     implicitHeight: 140
