@@ -76,6 +76,19 @@ TEST(MenuJourney, AFirstStartInArabicNeedsNoServer) {
     Tour(lina, "ar-narrow");
 }
 
+TEST(MenuJourney, StartLeadsToAnOfflineTableOnlyFromMain) {
+    World world;
+    Player& sam = world.Join({.offline = true});
+    sam.Game().scenes.Register("Game", [](const Node&) { return std::make_unique<Scene>(); });
+    for (const char* button : {"Main/Online", "Online/Single", "Single/start"}) sam.Tap(button);
+    sam.WaitForText("Please check network connectivity");
+
+    sam.Game().rooms.state.online = true;
+    for (const char* button : {"Single/Back", "Online/Back", "Main/Single", "Single/start"}) sam.Tap(button);
+    sam.WaitForScene("Game");
+    EXPECT_TRUE(sam.Game().rooms.state.Offline());
+}
+
 TEST(MenuJourney, DefaultsAreWrittenOnceAndOlderInstallationsGetOnlyWhatTheyLack) {
     World world;
     Player& sam = world.Join();
