@@ -13,6 +13,9 @@ namespace tavlo {
 
 class HandHistory;
 
+// The preference that holds the name which the player gave to a stored match, if any.
+inline QString RecordingTitleKey(const QString& historyId) { return "recording_title_" + historyId; }
+
 // The player's stored matches, a page at a time, and the matches that others share.
 class MatchHistory : public QObject {
 public:

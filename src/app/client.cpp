@@ -8,6 +8,7 @@ Client::Client(const Surroundings& surroundings) : given(surroundings) {
     WireSocial();
     WireTitles();
     WireMenu();
+    WireTableScreen();
     scenes.LoadScene("MainMenu");
 }
 

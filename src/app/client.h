@@ -69,6 +69,7 @@ private:
     void WireSocial();
     void WireTitles();
     void WireMenu();
+    void WireTableScreen();
 };
 
 }  // namespace tavlo

@@ -27,8 +27,10 @@ void LogFailure(const Error& error) {
 
 }  // namespace
 
+QString HistoryId(const Room& room, const Match& match) { return room.id + QString::number(match.m); }
+
 StoredHand::StoredHand(const TableState& state, const Move& lastMove)
-    : documentId(state.room->id + QString::number(state.match->m)), room(state.room->dict) {
+    : documentId(HistoryId(*state.room, *state.match)), room(state.room->dict) {
     ValueList actions;
     for (const Action& action : state.match->actions) actions.push_back(action.ToValue());
     for (const Action& action : lastMove.actions) actions.push_back(action.ToValue());

@@ -11,6 +11,9 @@ class TableState;
 
 inline const QString historiesCollection = QStringLiteral("Histories");
 
+// The id of a match's document under "Histories".
+QString HistoryId(const Room& room, const Match& match);
+
 // A finished hand, as it goes into its match's document under "Histories".
 struct StoredHand {
     // Taken while the move that ends the hand is still to be written: afterwards the node holds only its summary.

@@ -45,6 +45,15 @@ QtObject {
     readonly property color robot_color: "#806A40"
     readonly property color empty_color: "#5C5C5C"
     readonly property color sit_color: "#2C6C43"
+    // At the table: connection bars, a rating's stars, and the points of a match.
+    readonly property color pingGood: "#8FF499"
+    readonly property color pingFair: "#FFDD55"
+    readonly property color pingPoor: "#FF6666"
+    readonly property color pingUnlit: "#404040"
+    readonly property color ratingLit: "#84FFC2"
+    readonly property color ratingUnlit: "#4D4D4D"
+    readonly property color starsGained: "#3D6237"
+    readonly property color starsLost: "#BB6969"
     // Highlights in the list of conversations.
     readonly property color better_green: "#80FF80"
     readonly property color better_yellow: "#FFFF80"

@@ -1,0 +1,39 @@
+import QtQuick
+import Tavlo.Screens.Table
+import Tavlo.Ui
+
+// The buttons over the table in play. The games lay out around them, so they keep their corner in Arabic.
+Panel {
+    id: root
+
+    required property UIController screen
+
+    objectName: "HUD"
+    LayoutMirroring.enabled: false
+
+    Row {
+        x: Theme.padding
+        y: Theme.padding
+        spacing: Theme.gap
+
+        IconButton {
+            objectName: "pause"
+            iconName: root.screen.online ? "menu" : "pause"
+            onClicked: root.screen.pause.Pause()
+        }
+        IconButton {
+            objectName: "scores"
+            iconName: "leaderboard"
+            onClicked: root.screen.navigation.NavigateTo("Scores")
+        }
+        IconButton {
+            objectName: "refresh"
+            visible: root.screen.online
+            enabled: root.screen.canRefresh
+            // It is off during every move, which would make it blink all through a match.
+            opacity: 1
+            iconName: "refresh"
+            onClicked: root.screen.Refresh()
+        }
+    }
+}

@@ -1,0 +1,52 @@
+#include "screens/table/room/join_requests.h"
+
+#include "core/banners.h"
+#include "core/texts/markup.h"
+#include "rooms/room_controller.h"
+#include "screens/table/screen_context.h"
+
+namespace tavlo {
+namespace {
+
+std::vector<JoinRequestRow> Pending(const Room& room) {
+    std::vector<JoinRequestRow> pending;
+    for (const auto& [user, status] : room.joinRequests) {
+        if (status == JoinRequest::Status::Pending) pending.push_back({user->id, user->handle, user->avatar});
+    }
+    return pending;
+}
+
+}  // namespace
+
+void JoinRequests::AnnounceNew() {
+    const Text news{"New join request from <b>%1</b>", "لديك طلب انضمام جديد من <b>%1</b>"};
+    for (const JoinRequestRow& request : Pending(*context.state.room)) {
+        if (requestNotified.contains(request.userId)) continue;
+        requestNotified.insert(request.userId);
+        context.banners.ShowBanner(news.Arg(markup::Escape(request.handle)));
+    }
+}
+
+void JoinRequests::UpdateRequestsMenu() {
+    const Room& room = *context.state.room;
+    const bool master = context.rooms.management.IsMaster();
+    if (master) rows.SetRows(Pending(room));
+    waiting = master && room.settings.seatingPermissions == Seating::ByRequest && !room.Running() && rows.Count() > 0;
+    emit changed();
+}
+
+void JoinRequests::Answer(const QString& userId, bool accept) {
+    const JoinRequestRow* found = rows.Find(userId);
+    if (!found || !context.state.room) return;
+    JoinRequestRow row = *found;
+    row.answered = true;
+    rows.Put(row);
+
+    TableManagement& management = context.rooms.management;
+    if (accept)
+        management.AcceptJoinRequest(context.state.room->id, userId);
+    else
+        management.RejectJoinRequest(context.state.room->id, userId);
+}
+
+}  // namespace tavlo

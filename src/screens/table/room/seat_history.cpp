@@ -1,0 +1,33 @@
+#include "screens/table/room/seat_history.h"
+
+#include "rooms/table_state.h"
+#include "screens/table/room/room_news.h"
+
+namespace tavlo {
+namespace {
+
+ValueMap Entry(const SeatedUsers& seats) {
+    ValueMap entry;
+    for (const Seat seat : allSeats) {
+        Value& stored = entry[QString::number(seat.Index())];
+        if (!seats[seat]) continue;
+        ValueMap user = seats[seat]->ShortDict();
+        user["i"] = seats[seat]->id;
+        stored = std::move(user);
+    }
+    return entry;
+}
+
+}  // namespace
+
+void SeatHistory::Note() {
+    if (!state.room || !state.match || state.isWatching) return;
+    const SeatedUsers& seats = state.room->seats;
+    if (std::exchange(hand, state.match->h) != state.match->h)
+        state.seatUpdateHistory = {{"0", Entry(seats)}};
+    else if (!std::ranges::equal(seats, noted, SameUser))
+        state.seatUpdateHistory[QString::number(state.match->a)] = Entry(seats);
+    noted = seats;
+}
+
+}  // namespace tavlo

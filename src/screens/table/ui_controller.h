@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/engine/scenes.h"
+#include "platform/engine/stage.h"
+#include "screens/shared/dialogs/dialogs.h"
+#include "screens/table/connection/connection_watch.h"
+#include "screens/table/end/end_menu.h"
+#include "screens/table/pause/pause_menu.h"
+#include "screens/table/pause/table_settings.h"
+#include "screens/table/room/comm_rights.h"
+#include "screens/table/room/join_requests.h"
+#include "screens/table/room/match_start.h"
+#include "screens/table/room/seat_history.h"
+#include "screens/table/screen_context.h"
+#include "screens/table/table_navigation.h"
+#include "screens/table/tags/player_tags.h"
+#include "table/table_host.h"
+
+namespace tavlo {
+
+class GraphicsController;
+class LogicController;
+
+// The scene "Game": the title's table, and all that surrounds it. It owns the panels, and stands between them, the
+// room and the table. A panel joins as a member and a property here, and an item in TablePanels.qml or Multi.qml.
+class UIController : public QObject, public Scene, public TableHost {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("It is the scene")
+    // A scene keeps its mode: another table is another scene.
+    Q_PROPERTY(bool online MEMBER online CONSTANT)
+    Q_PROPERTY(bool watching MEMBER watching CONSTANT)
+    Q_PROPERTY(bool canRefresh MEMBER canRefresh NOTIFY canRefreshChanged)
+    Q_PROPERTY(tavlo::TableNavigation* navigation READ GetNavigation CONSTANT)
+    Q_PROPERTY(tavlo::PlayerTags* tags READ GetTags CONSTANT)
+    Q_PROPERTY(tavlo::PauseMenu* pause READ GetPause CONSTANT)
+    Q_PROPERTY(tavlo::TableSettings* settings READ GetSettings CONSTANT)
+    Q_PROPERTY(tavlo::CommRights* comm READ GetComm CONSTANT)
+    Q_PROPERTY(tavlo::JoinRequests* requests READ GetRequests CONSTANT)
+    Q_PROPERTY(tavlo::MatchStart* matchStart READ GetMatchStart CONSTANT)
+    Q_PROPERTY(tavlo::ConnectionWatch* connection READ GetConnection CONSTANT)
+    Q_PROPERTY(tavlo::RatingDialog* rating READ GetRating CONSTANT)
+    Q_PROPERTY(tavlo::StarCounter* stars READ GetStars CONSTANT)
+
+public:
+    UIController(const ScreenServices& services, const Node& canvas);
+    ~UIController() override;
+
+    void Start() override;
+    // Brings the display back in line with the room.
+    Q_INVOKABLE void Refresh();
+
+    QString TopPanel() const override { return navigation.navigator.Top(); }
+    void NavigateTo(const QString& destination) override { navigation.NavigateTo(destination); }
+    void NavigateToSilent(const QString& destination) override { navigation.NavigateToSilent(destination); }
+    void NavigateBack() override { navigation.NavigateBack(); }
+    void SetupTags(const Match& shown) override { tags.SetupTags(&shown); }
+    void SetupTagsMini() override { tags.SetupTagsMini(); }
+    Node TimeBar(int position) const override;
+    void SetRefreshEnabled(bool enabled) override;
+    void FurnishEndPanel(const EndPanelSlots& places) override;
+    void DisplayEndMenu(const Match& finished) override;
+    void StartPlayback() override { emit PlaybackWanted(); }
+
+    const Node canvas;
+    const ScreenContext context;
+    TableNavigation navigation{context.clock, canvas, context.audio};
+    Dialogs dialogs{context.stage.GetTemplates(), navigation.navigator, canvas, context.account};
+
+    PlayerTags tags{context};
+    PauseMenu pause{context};
+    TableSettings settings{context};
+    CommRights comm{context};
+    JoinRequests requests{context};
+    MatchStart matchStart{context};
+    ConnectionWatch connection{context};
+    EndMenu endMenu{context};
+
+    // Made last, since the table calls on the panels.
+    std::unique_ptr<LogicController> logic;
+    std::unique_ptr<GraphicsController> table;
+
+signals:
+    void canRefreshChanged();
+    // A player was tapped on the end panel, in the rating dialog or among the requests.
+    void ProfileWanted(const QString& userId);
+    // The scene has started on a stored match.
+    void PlaybackWanted();
+    // The back key, with no panel open.
+    void BackAtTable();
+
+private:
+    TableNavigation* GetNavigation() { return &navigation; }
+    PlayerTags* GetTags() { return &tags; }
+    PauseMenu* GetPause() { return &pause; }
+    TableSettings* GetSettings() { return &settings; }
+    CommRights* GetComm() { return &comm; }
+    JoinRequests* GetRequests() { return &requests; }
+    MatchStart* GetMatchStart() { return &matchStart; }
+    ConnectionWatch* GetConnection() { return &connection; }
+    RatingDialog* GetRating() { return &endMenu.rating; }
+    StarCounter* GetStars() { return &endMenu.stars; }
+
+    void Build();
+    void ConnectPanels();
+    void ConnectRoom();
+    void PrepareOptions();
+
+    void OnRoomUpdated();
+    void OnMatchUpdated();
+    void OnRoomSettingsUpdated();
+    void OnTagsRedrawn();
+    void BigBack();
+    void ReturnToMatch();
+
+    const bool online;
+    const bool watching;
+    bool canRefresh = true;
+    // A confirmation counts as open until the first back action, which therefore does nothing else.
+    bool confirmationShown = true;
+    SeatHistory seatHistory{context.state};
+    Routines routines{context.clock};
+};
+
+}  // namespace tavlo

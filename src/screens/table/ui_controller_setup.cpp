@@ -1,0 +1,121 @@
+#include "screens/table/ui_controller.h"
+
+#include "core/options.h"
+#include "rooms/logic_controller.h"
+#include "rooms/room_controller.h"
+#include "table/game.h"
+#include "table/graphics_controller.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/options/option_binding.h"
+
+namespace tavlo {
+namespace {
+
+constexpr double musicDelay = 0.1;
+
+QString File(const char* name) { return QString("Tavlo/Screens/Table/%1.qml").arg(name); }
+
+}  // namespace
+
+UIController::UIController(const ScreenServices& services, const Node& canvas)
+    : canvas(canvas),
+      context{services, navigation, dialogs},
+      online(services.state.online),
+      watching(services.state.isWatching) {
+    Build();
+    ConnectPanels();
+    ConnectRoom();
+}
+
+UIController::~UIController() { context.state.ForgetSeats(); }
+
+void UIController::Start() {
+    PrepareOptions();
+    table->Start();
+    if (context.state.room) {
+        // What happened before the scene was there is no news.
+        context.state.oldRoom.reset();
+        if (watching) tags.SetupTags();
+        OnRoomUpdated();
+        seatHistory.Note();
+    }
+    routines.Invoke([this] { context.audio.PlaySound("Music", true); }, musicDelay);
+}
+
+// From the bottom up.
+void UIController::Build() {
+    Templates& templates = context.stage.GetTemplates();
+    const QVariantMap self{{"screen", QVariant::fromValue(this)}};
+    const Node tableLayer = AddLayer(canvas, {});
+    templates.Instantiate(File("Multi"), canvas, self);
+    templates.Instantiate(File("Hud"), canvas, self);
+    const Node sheetLayer = AddLayer(canvas, {});
+    templates.Instantiate(File("TablePanels"), canvas, self);
+    navigation.navigator.ShowPanel("HUD", true);
+
+    logic = context.game.makeLogic(context.rooms);
+    table = context.game.makeTable({
+        .clock = context.clock,
+        .random = context.random,
+        .prefs = context.prefs,
+        .device = context.device,
+        .stage = context.stage,
+        .translations = context.translations,
+        .banners = context.banners,
+        .account = context.account,
+        .audio = context.audio,
+        .rooms = context.rooms,
+        .state = context.state,
+        .seats = context.rooms.seats,
+        .users = context.users,
+        .logic = *logic,
+        .host = *this,
+        .tableLayer = tableLayer,
+        .sheetLayer = sheetLayer,
+    });
+}
+
+void UIController::ConnectPanels() {
+    connect(&context.stage, &Stage::BackPressed, this, &UIController::BigBack);
+    connect(&dialogs.confirmation, &ConfirmationDialog::asked, this, [this] { confirmationShown = false; });
+    connect(&tags, &PlayerTags::Redrawn, this, &UIController::OnTagsRedrawn);
+    connect(&endMenu, &EndMenu::continueTapped, this, &UIController::ReturnToMatch);
+
+    connect(&endMenu, &EndMenu::profileTapped, this, &UIController::ProfileWanted);
+    connect(&endMenu.rating, &RatingDialog::profileTapped, this, &UIController::ProfileWanted);
+    connect(&requests, &JoinRequests::profileTapped, this, &UIController::ProfileWanted);
+
+    const auto leaveVoice = [this] { comm.LeaveVoice(true); };
+    connect(&pause, &PauseMenu::LeftRoom, this, leaveVoice);
+    connect(&endMenu, &EndMenu::LeftRoom, this, leaveVoice);
+    connect(&connection, &ConnectionWatch::StillLost, this, leaveVoice);
+}
+
+void UIController::ConnectRoom() {
+    const TableState* state = &context.state;
+    connect(state, &TableState::RoomUpdated, this, &UIController::OnRoomUpdated);
+    connect(state, &TableState::MatchUpdated, this, &UIController::OnMatchUpdated);
+    connect(state, &TableState::ConnectionLost, &connection, &ConnectionWatch::ShowConnectionLost);
+    connect(state, &TableState::RoomUnreadable, this, [this] { dialogs.blocker.SetActive(false); });
+}
+
+void UIController::PrepareOptions() {
+    Templates& templates = context.stage.GetTemplates();
+    const Node panel = canvas.Find("Options");
+    const QString gameOptions = "GameOptions/" + context.game.s->title.projectName();
+    if (templates.IsRegistered(gameOptions)) templates.Instantiate(gameOptions, panel.FindDescendant("own"));
+    PrepareOptionsRecursive(panel);
+    connect(&context.options, &Options::SettingChanged, table.get(), &GraphicsController::OnSettingUpdated);
+}
+
+void UIController::FurnishEndPanel(const EndPanelSlots& places) {
+    Templates& templates = context.stage.GetTemplates();
+    const QVariant menu = QVariant::fromValue(&endMenu);
+    for (const Seat seat : allSeats)
+        templates.Instantiate(File("EndPlayer"), places.players[seat], {{"menu", menu}, {"seat", seat.Index()}});
+    templates.Instantiate(
+        File("EndButtons"), places.buttons,
+        {{"menu", menu}, {"pause", QVariant::fromValue(&pause)}, {"online", online}, {"watching", watching}});
+}
+
+}  // namespace tavlo
