@@ -53,7 +53,7 @@ void UIController::Build() {
     templates.Instantiate(File("TablePanels"), canvas, self);
     navigation.navigator.ShowPanel("HUD", true);
 
-    logic = context.game.makeLogic(context.rooms);
+    logic = context.game.makeLogic(context.rooms, context.users);
     table = context.game.makeTable({
         .clock = context.clock,
         .random = context.random,
