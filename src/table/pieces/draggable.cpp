@@ -17,7 +17,9 @@ constexpr double hideTime = 0.5;
 Routine Settle() { co_await WaitSeconds(settleTime); }
 
 Routine FadeAway(Node node) {
-    co_await Tween(hideTime, [node](double progress) { node.SetOpacity(1 - EaseCurve(progress)); });
+    // Named, since GCC 12 destroys a lambda's captures twice when it is written inside a co_await.
+    const auto fade = [node](double progress) { node.SetOpacity(1 - EaseCurve(progress)); };
+    co_await Tween(hideTime, fade);
     node.Destroy();
 }
 
