@@ -25,7 +25,8 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            anchors.margins: disc.width * (disc.ornate ? 0.04 : 0.025)
+            // Whole units, or the software renderer leaves seams between the quarters of the circle.
+            anchors.margins: Math.round(disc.width * (disc.ornate ? 0.04 : 0.025))
             radius: width / 2
             color: disc.tone
         }
