@@ -1,6 +1,8 @@
 #include "games/hearts/hearts_game.h"
 
+#include "games/hearts/hearts_logic.h"
 #include "games/hearts/hearts_vars.h"
+#include "games/hearts/table/hearts_graphics.h"
 
 namespace tavlo::hearts {
 
@@ -13,6 +15,9 @@ Game MakeGame(const GameRules& rules, const Settings& settings) {
                 {"Options/HEARTS", "Tavlo/Games/Hearts/HeartsOptions.qml"},
                 {"GameOptions/HEARTS", "Tavlo/Games/Hearts/HeartsOptions.qml"},
             },
+        .makeLogic = [](RoomController& rooms,
+                        UserManager& users) { return std::make_unique<HeartsLogic>(rooms, users); },
+        .makeTable = [](const TableContext& context) { return std::make_unique<HeartsGraphics>(context); },
     };
 }
 

@@ -1,5 +1,6 @@
 #include "games/hearts/hearts_vars.h"
 
+#include "games/hearts/hearts_catalogue.h"
 #include "games/hearts/rules/hearts_match.h"
 #include "platform/base/prefs.h"
 
@@ -14,8 +15,8 @@ void HeartsVars::SetPrefs(Prefs& prefs) const {
     if (prefs.GetInt("11.4.0") == 0) prefs.SetInt("hand_limit", 5);
 }
 
-std::vector<Achievement> HeartsVars::GetAchievements() const { return {}; }
+std::vector<Achievement> HeartsVars::GetAchievements() const { return Achievements(); }
 
-std::vector<Mart> HeartsVars::GetMarketPlaceItems(MartCategory) const { return {}; }
+std::vector<Mart> HeartsVars::GetMarketPlaceItems(MartCategory category) const { return Market(category); }
 
 }  // namespace tavlo::hearts

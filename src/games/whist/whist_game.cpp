@@ -1,5 +1,7 @@
 #include "games/whist/whist_game.h"
 
+#include "games/whist/table/whist_graphics.h"
+#include "games/whist/whist_logic.h"
 #include "games/whist/whist_vars.h"
 
 namespace tavlo::whist {
@@ -13,6 +15,9 @@ Game MakeGame(const GameRules& rules, const Settings& settings) {
                 {"Options/WHIST", "Tavlo/Games/Whist/WhistOptions.qml"},
                 {"GameOptions/WHIST", "Tavlo/Games/Whist/WhistOptions.qml"},
             },
+        .makeLogic = [](RoomController& rooms,
+                        UserManager& users) { return std::make_unique<WhistLogic>(rooms, users); },
+        .makeTable = [](const TableContext& context) { return std::make_unique<WhistGraphics>(context); },
     };
 }
 

@@ -1,6 +1,7 @@
 #include "games/whist/whist_vars.h"
 
 #include "games/whist/rules/whist_match.h"
+#include "games/whist/whist_catalogue.h"
 #include "platform/base/prefs.h"
 
 namespace tavlo::whist {
@@ -14,8 +15,8 @@ void WhistVars::SetPrefs(Prefs& prefs) const {
     for (const char* option : {"shade_cards", "curved_cards", "spaced_middles"}) prefs.SetInt(option, 1);
 }
 
-std::vector<Achievement> WhistVars::GetAchievements() const { return {}; }
+std::vector<Achievement> WhistVars::GetAchievements() const { return Achievements(); }
 
-std::vector<Mart> WhistVars::GetMarketPlaceItems(MartCategory) const { return {}; }
+std::vector<Mart> WhistVars::GetMarketPlaceItems(MartCategory category) const { return Market(category); }
 
 }  // namespace tavlo::whist

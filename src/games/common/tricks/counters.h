@@ -24,6 +24,7 @@ public:
 
 signals:
     void changed();
+    void tapped();
 
 private:
     QList<int> values;

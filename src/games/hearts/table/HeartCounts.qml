@@ -9,8 +9,6 @@ Reveal {
 
     required property Counters points
 
-    signal clicked()
-
     objectName: "scores"
     implicitWidth: 248
     implicitHeight: 184
@@ -22,7 +20,7 @@ Reveal {
         objectName: "heartCounts"
         anchors.fill: parent
         background: Surface { radius: Theme.radius }
-        onClicked: counts.clicked()
+        onClicked: counts.points.tapped()
 
         SuitSymbol { anchors.centerIn: parent; suit: 3; size: 56 }
 

@@ -16,6 +16,8 @@ Reveal {
     height: button.height
     shown: passing.confirming
     lingers: false
+    LayoutMirroring.enabled: Tr.rtl
+    LayoutMirroring.childrenInherit: true
 
     Tappable {
         id: button

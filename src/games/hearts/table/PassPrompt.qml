@@ -16,6 +16,8 @@ Reveal {
     height: column.implicitHeight + 2 * Theme.gapLarge
     shown: passing.prompting
     lingers: false
+    LayoutMirroring.enabled: Tr.rtl
+    LayoutMirroring.childrenInherit: true
 
     Surface { anchors.fill: parent }
 

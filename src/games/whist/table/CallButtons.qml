@@ -14,6 +14,8 @@ Reveal {
     height: row.height + 2 * Theme.gapLarge
     shown: calling.offered.length > 0
     lingers: false
+    LayoutMirroring.enabled: Tr.rtl
+    LayoutMirroring.childrenInherit: true
 
     Surface { anchors.fill: parent; border.color: Theme.brass }
 

@@ -8,12 +8,12 @@ import Tavlo.Games.Whist
 Reveal {
     id: contract
 
-    required property Standings standings
+    required property Teams teams
 
     objectName: "ATO"
     implicitWidth: 248
     implicitHeight: 80
-    shown: standings.tricks.shown
+    shown: teams.tricks.shown
 
     Surface { anchors.fill: parent; radius: height / 2; border.color: Theme.brass }
 
@@ -29,8 +29,8 @@ Reveal {
             radius: height / 2
             color: Theme.card
 
-            SuitSymbol { objectName: "trump"; anchors.centerIn: parent; suit: contract.standings.trump; size: 48 }
+            SuitSymbol { objectName: "trump"; anchors.centerIn: parent; suit: contract.teams.trump; size: 48 }
         }
-        Label { Layout.fillWidth: true; pair: contract.standings.contract; bold: true; centered: true; shrinks: true }
+        Label { Layout.fillWidth: true; pair: contract.teams.contract; bold: true; centered: true; shrinks: true }
     }
 }

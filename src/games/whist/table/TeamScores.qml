@@ -9,12 +9,14 @@ import Tavlo.Games.Whist
 Surface {
     id: scores
 
-    required property Standings standings
+    required property Teams teams
 
     objectName: "scores"
     implicitWidth: 248
     implicitHeight: 152
     radius: Theme.radius
+    LayoutMirroring.enabled: Tr.rtl
+    LayoutMirroring.childrenInherit: true
 
     Divider { anchors.centerIn: parent; width: parent.width - 2 * Theme.gap }
 
@@ -37,7 +39,7 @@ Surface {
             Caption { objectName: "team"; Layout.fillWidth: true; textId: line.modelData; bold: true; shrinks: true }
             Label {
                 objectName: "score"
-                text: Tr.number(scores.standings.totals.values[line.index])
+                text: Tr.number(scores.teams.totals.values[line.index])
                 size: Theme.large
                 color: Theme.brass
                 bold: true
@@ -46,12 +48,12 @@ Surface {
                 objectName: "tricks"
                 implicitWidth: 48
                 implicitHeight: 58
-                shown: scores.standings.tricks.shown
+                shown: scores.teams.tricks.shown
 
                 Rectangle { anchors.fill: parent; radius: Theme.gapSmall; color: Theme.card }
                 Label {
                     anchors.centerIn: parent
-                    text: scores.standings.tricks.values[line.index]
+                    text: scores.teams.tricks.values[line.index]
                     color: Theme.blackSuit
                     bold: true
                 }

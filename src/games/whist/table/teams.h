@@ -14,7 +14,7 @@ namespace tavlo::whist {
 class WhistMatch;
 
 // How the two teams stand, the viewer's first: their totals, their tricks, and the contract that they play for.
-class Standings : public QObject {
+class Teams : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -24,7 +24,7 @@ class Standings : public QObject {
     Q_PROPERTY(int trump MEMBER trump NOTIFY contractChanged)
 
 public:
-    Standings(const SeatMap& seats, Clock& clock);
+    Teams(const SeatMap& seats, Clock& clock);
 
     Counters* Totals() { return &totals; }
     Counters* Tricks() { return &tricks; }

@@ -1,18 +1,17 @@
-#include "games/whist/table/standings.h"
+#include "games/whist/table/teams.h"
 
 #include "games/whist/rules/whist_match.h"
 #include "rooms/seat_map.h"
 
 namespace tavlo::whist {
 
-Standings::Standings(const SeatMap& seats, Clock& clock)
-    : seats(seats), totals(clock, teamCount), tricks(clock, teamCount) {}
+Teams::Teams(const SeatMap& seats, Clock& clock) : seats(seats), totals(clock, teamCount), tricks(clock, teamCount) {}
 
-void Standings::ShowTotals(const WhistMatch& match) { totals.Set(OursFirst(match.scores)); }
+void Teams::ShowTotals(const WhistMatch& match) { totals.Set(OursFirst(match.scores)); }
 
-void Standings::CountTotals(const WhistMatch& match) { totals.CountTo(OursFirst(match.scores)); }
+void Teams::CountTotals(const WhistMatch& match) { totals.CountTo(OursFirst(match.scores)); }
 
-void Standings::ShowPlay(const WhistMatch& match) {
+void Teams::ShowPlay(const WhistMatch& match) {
     if (!match.trump) return;
 
     const Text side = match.declarer.Team() == OurTeam() ? Text{"US", "نحن"} : Text{"THEM", "هم"};
@@ -24,13 +23,11 @@ void Standings::ShowPlay(const WhistMatch& match) {
 }
 
 // A spectator who follows no seat sides with the first team.
-int Standings::OurTeam() const {
+int Teams::OurTeam() const {
     const Seat viewer = seats.GetGraphicalIndex();
     return viewer.IsValid() ? viewer.Team() : 0;
 }
 
-QList<int> Standings::OursFirst(std::span<const int> byTeam) const {
-    return {byTeam[OurTeam()], byTeam[1 - OurTeam()]};
-}
+QList<int> Teams::OursFirst(std::span<const int> byTeam) const { return {byTeam[OurTeam()], byTeam[1 - OurTeam()]}; }
 
 }  // namespace tavlo::whist
