@@ -20,7 +20,7 @@ double Peak(Player& player) {
 }
 
 TEST(OfflineScreen, PausesChangesOptionsRestartsAndLeaves) {
-    World world(Project::Dominoes);
+    World world(Project::Whist);
     Player& sam = SitDown(world);
     const QString firstRoom = StateOf(sam).room->id;
     EXPECT_FALSE(sam.Sees("PlayerTags") || sam.Sees("HUD/refresh") || sam.Sees("MULTI/start"));
@@ -29,7 +29,10 @@ TEST(OfflineScreen, PausesChangesOptionsRestartsAndLeaves) {
     sam.SavePicture("screen/pause");
     sam.Tap("Pause/options");
     sam.Tap("Options/sound/slider");
+    const int shading = sam.prefs.GetInt("shade_cards");
+    sam.Tap("Options/shade_cards/toggle");
     sam.SavePicture("screen/options");
+    EXPECT_NE(sam.prefs.GetInt("shade_cards"), shading);
     EXPECT_NEAR(sam.prefs.GetInt("sound"), 50, 2);
     EXPECT_FALSE(sam.Sees("Options/save"));
     sam.Tap("Options/Back");
