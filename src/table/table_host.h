@@ -9,7 +9,7 @@ class Match;
 
 // The places on the end panel that the table screen fills. Each item that it makes there should fill its parent.
 struct EndPanelSlots {
-    // "plr0" to "plr3", by seat: 440 x 104 units, for the avatar, the name and "rate".
+    // "plr0" to "plr3", by seat: at least 440 x 104 units, for the avatar, the name and "rate".
     PerSeat<Node> players;
     // 1280 x 104 units under the players, for the ways out.
     Node buttons;

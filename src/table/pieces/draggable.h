@@ -57,6 +57,8 @@ protected:
     void classBegin() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Left to Qt it would be refused, and a finger that comes down again soon after a tap could not drag.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

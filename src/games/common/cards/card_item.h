@@ -5,7 +5,8 @@
 namespace tavlo {
 
 // A card on the table. Its template is a CardItem, or a game's subclass, that holds a CardPicture.
-class CardItem : public Draggable {
+// The QML tools find a base class of another module only by its full name.
+class CardItem : public tavlo::Draggable {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int cardId READ id NOTIFY lookChanged)

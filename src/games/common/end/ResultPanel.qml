@@ -19,7 +19,16 @@ Panel {
     objectName: "End"
     onVisibleChanged: if (visible) entering.restart()
 
-    NumberAnimation on entrance { id: entering; running: false; from: 0; to: 1; duration: 600; easing.type: Easing.OutBack }
+    NumberAnimation {
+        id: entering
+
+        target: root
+        property: "entrance"
+        from: 0
+        to: 1
+        duration: 600
+        easing.type: Easing.OutBack
+    }
 
     Shade {
         objectName: "ShadeEnd"

@@ -52,6 +52,7 @@ Panel {
 
             Row {
                 objectName: "v_seps"
+                visible: root.board.hands.count > 0
 
                 Repeater {
                     model: root.board.columns
@@ -88,9 +89,10 @@ Panel {
                         leftPadding: Theme.gapLarge
                         rightPadding: Theme.gapLarge
                         pair: name
+                        // Partners share a heading, and neither should be cut off.
+                        shrinks: root.board.columns.count === 2
                         bold: true
                         centered: true
-                        shrinks: true
                     }
                 }
             }
@@ -107,7 +109,7 @@ Panel {
                 emptyId: "scores_none"
                 emptyIcon: "edit_note"
                 // The latest hand is the one that is looked for.
-                onCountChanged: Qt.callLater(list.positionViewAtEnd)
+                onVisibleChanged: if (visible) positionViewAtEnd()
                 delegate: Row {
                     id: hand
 
@@ -120,17 +122,31 @@ Panel {
                     Repeater {
                         model: hand.cells
                         delegate: Label {
+                            id: cell
+
                             required property int index
                             required property string modelData
+                            // The font's spade is black, so it needs a card's ivory behind it.
+                            readonly property bool showsCard: modelData.includes("♠")
 
                             objectName: index
                             width: root.columnWidth
                             height: root.rowHeight
                             text: modelData
                             size: Theme.large
-                            color: hand.latest ? Theme.text : Theme.quiet
+                            color: showsCard ? Theme.blackSuit : hand.latest ? Theme.text : Theme.quiet
                             bold: hand.latest
                             centered: true
+
+                            Rectangle {
+                                anchors.centerIn: parent
+                                z: -1
+                                width: cell.contentWidth + Theme.padding
+                                height: root.rowHeight - Theme.gapSmall
+                                visible: cell.showsCard
+                                radius: Theme.radiusSmall
+                                color: Theme.card
+                            }
                         }
                     }
                 }

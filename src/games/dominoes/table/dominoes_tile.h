@@ -12,7 +12,7 @@ class Templates;
 namespace tavlo::dominoes {
 
 // A tile on the table: in a hand, in the line, or as a guide. It is always an upright item, turned as a whole.
-class DominoesTile : public Draggable {
+class DominoesTile : public tavlo::Draggable {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int code READ Code NOTIFY shapeChanged)

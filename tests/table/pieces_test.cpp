@@ -1,0 +1,147 @@
+#include "games/common/cards/table_cards.h"
+#include "games/common/dealing.h"
+#include "table/fake_game.h"
+#include "table/pieces/animated_horizontal_group.h"
+
+namespace tavlo {
+namespace {
+
+TEST(RowLayout, PlacesFansAndWraps) {
+    struct Case {
+        const char* name;
+        RowStyle style;
+        double wrapAt;
+        std::vector<QPointF> positions;
+        double lastRotation = 0;
+    };
+    const std::vector<Case> cases{
+        {"a row", {.spacing = 10}, 0, {{-110, 0}, {0, 0}, {110, 0}}},
+        {"rows", {.spacing = 10, .rowSpacing = -40}, 300, {{-55, 0}, {55, 0}, {0, -40}}},
+        {"each too wide", {.rowSpacing = -40}, 50, {{0, 0}, {0, -40}, {0, -80}}},
+        {"a forced width", {.forceWidth = 400}, 0, {{-150, 0}, {-50, 0}, {50, 0}}},
+        {"reversed", {.reverseArrangement = true}, 0, {{100, 0}, {0, 0}, {-100, 0}}},
+        {"a fan", {.rotationSpacing = 5}, 0, {{-100, 0}, {0, 0}, {100, 0}}, 10},
+        {"an arch", {.enableCurve = true}, 0, {{-100, -6}, {0, 0}, {100, -6}}, -6.84},
+    };
+    for (const Case& expected : cases) {
+        const RowLayout layout = LayOutRows(expected.style, {100, 100, 100}, expected.wrapAt);
+        for (std::size_t i = 0; i < expected.positions.size(); ++i)
+            EXPECT_TRUE(layout.places.at(i).position == expected.positions[i]) << expected.name << i;
+        EXPECT_NEAR(layout.places.back().rotation, expected.lastRotation, 0.01) << expected.name;
+    }
+}
+
+struct PiecesTest : testing::Test {
+    Node Group(const QString& properties, const Node& parent = {}) {
+        const Node group = screen.Make("AnimatedHorizontalGroup {" + properties + "}", parent ? parent : table.graphics);
+        group.SetLocalPosition({});
+        return group;
+    }
+    Node Card(int id, const Node& parent) {
+        const Node card = cards.Make(id, true, parent);
+        card.Set("draggable", true);
+        return card;
+    }
+    static double Off(const Node& node, QPointF place) { return QLineF(node.Position(), place).length(); }
+
+    World world{Project::Hearts};
+    Player& sam = world.Join();
+    FakeScreen& screen = OpenFakeTable(sam);
+    FakeTable& table = screen.table;
+    TableCards cards{table.context, table.tabletop};
+};
+
+TEST_F(PiecesTest, ADealFliesStraightToItsPlacesAndShrinksToFit) {
+    const Node hand = Group("spacing: -50; overflowType: AnimatedHorizontalGroup.Shrink; maxWidth: 275");
+    Routines routines(world.time.clock);
+    const auto make = [&](Seat, int index) { return cards.Make(index, true, table.graphics); };
+    const RoutineHandle deal = routines.Start(Deal(&table.context, {{{hand}}, {{5}}, make}));
+    world.time.Wait(0.3);
+    EXPECT_TRUE(deal.Running());
+    EXPECT_EQ(hand.Child(0).LocalPosition(), QPointF(-200, 0));
+
+    world.time.Wait(1);
+    EXPECT_TRUE(Holds(hand, {4, 3, 2, 1, 0}));
+    EXPECT_DOUBLE_EQ(hand.LocalScale(), 0.5);
+    EXPECT_DOUBLE_EQ(hand.LastChild().LocalScale(), 1);
+    for (const int id : {0, 1, 2, 3}) cards.Pick(hand, id).Destroy();
+    world.time.Wait(1);
+    EXPECT_DOUBLE_EQ(hand.LocalScale(), 1);
+    EXPECT_LT(Off(hand.Child(0), {}), 0.01);
+    EXPECT_THROW(cards.Pick(hand, 0), std::runtime_error);
+}
+
+TEST_F(PiecesTest, ARedrawPlacesMeldsInTheirRowWithinTheFrame) {
+    const Node row = Group("spacing: 20");
+    table.tabletop.immediate = true;
+    for (int meld = 0; meld < 2; ++meld) {
+        const Node group = Group("spacing: -100; fitsContent: true; button: true", row);
+        for (int id = 0; id < 3; ++id) Card(3 * meld + id, group);
+    }
+    table.tabletop.immediate = false;
+    world.time.Wait(0.02);
+    EXPECT_LT(Off(row.FindDescendant("0"), {-185, 0}), 0.01);
+    EXPECT_LT(Off(row.FindDescendant("5"), {185, 0}), 0.01);
+
+    int taps = 0;
+    QObject::connect(row.Child(1).Component<AnimatedHorizontalGroup>(), &AnimatedHorizontalGroup::clicked, [&] { ++taps; });
+    sam.Tap(row.FindDescendant("5"));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(PiecesTest, ADraggedCardStaysUnderThePointerUntilItIsLetGo) {
+    const Node hand = Group("spacing: 10");
+    const Node card = Card(7, hand);
+    CardItem* item = CardItem::Of(card);
+    int taps = 0;
+    int drops = 0;
+    QObject::connect(item, &Draggable::Clicked, [&] { ++taps; });
+    QObject::connect(item, &Draggable::Dropped, [&] { ++drops; });
+
+    for (const auto pointer : {TestWindow::Pointer::Mouse, TestWindow::Pointer::Finger}) {
+        sam.Use(pointer);
+        taps = drops = 0;
+        sam.Tap(card);
+        EXPECT_TRUE(item->clickable());
+        sam.Press(card);
+        sam.DragTo({400, 300});
+        Card(8, hand);
+        world.time.Wait(1);
+        EXPECT_LT(Off(card, {400, 300}), 2);
+        EXPECT_GT(item->z(), hand.LastChild().Item()->z());
+        EXPECT_FALSE(item->clickable());
+        sam.Release();
+        world.time.Wait(0.2);
+        EXPECT_EQ(std::pair(taps, drops), std::pair(1, 1));
+        EXPECT_TRUE(item->clickable());
+        EXPECT_EQ(item->z(), 0);
+        hand.Component<AnimatedHorizontalGroup>()->OnChildrenUpdated();
+    }
+
+    sam.Use(TestWindow::Pointer::Mouse);
+    sam.Press(card);
+    sam.DragTo({-300, 200});
+    item->ungrabMouse();
+    sam.Release();
+    world.time.Wait(0.1);
+    EXPECT_EQ(drops, 2) << "a release that never arrives";
+
+    sam.Press(card);
+    sam.DragTo({300, -200});
+    const Node pile = Group("");
+    MoveCard(card, pile, false);
+    sam.DragTo({500, -200});
+    sam.Release();
+    world.time.Wait(1);
+    EXPECT_EQ(drops, 2) << "played for the player in mid-drag";
+    EXPECT_LT(Off(card, {}), 0.01);
+
+    DestroyPieces(pile, true);
+    world.time.Wait(0.4);
+    EXPECT_TRUE(card);
+    world.time.Wait(0.2);
+    EXPECT_FALSE(card);
+}
+
+}  // namespace
+}  // namespace tavlo
