@@ -10,8 +10,8 @@ struct CountdownTest : testing::Test {
     CountdownTest() {
         world.time.Wait(3);
         for (Player* player : {&sam, &lina}) player->Game().rooms.presence.AttachPresenceCheck();
-        sam.Game().rooms.joiner.CreateRoom(false, PerSeat<QString>{{sam.Game().account.GetUserId(), robotSeat,
-                                                                    freeSeat, robotSeat}}, {});
+        sam.Game().rooms.joiner.CreateRoom(
+            false, PerSeat<QString>{{sam.Game().account.GetUserId(), robotSeat, freeSeat, robotSeat}}, {});
         Sit(sam);
         const RoomPtr room = sam.Game().rooms.state.room;
         lina.Game().rooms.joiner.JoinRoom(room->id, Seat(2), room);
@@ -36,8 +36,8 @@ struct CountdownTest : testing::Test {
             world.time.Wait(FakeTable::dealDelay);
             const qint64 before = State().match->a;
             Screen(sam).logic.Play(penalty && State().match->turn == Seat(0));
-            ASSERT_TRUE(world.time.WaitUntil(
-                [&] { return State().match->a > before && Screen(sam).table.queue.CaughtUp(); }));
+            ASSERT_TRUE(
+                world.time.WaitUntil([&] { return State().match->a > before && Screen(sam).table.queue.CaughtUp(); }));
         } while (State().match->turn != seat);
         for (Player* player : {&sam, &lina}) Screen(*player).logic.calls.clear();
         timeStarts = world.time.clock.Now() + Seconds(FakeTable::moveDelay);
@@ -55,7 +55,9 @@ struct CountdownTest : testing::Test {
 TEST_F(CountdownTest, DrainsTheBarAndPlaysForThePlayerFirstOnTheirOwnClient) {
     ReachTurnOf(Seat(0));
     const double turnTime = State().match->byoyomi / 1000.0 + State().match->addedTime;
-    const auto fill = [](Player& player, int position) { return Screen(player).TimeBar(position).Get("fill").toDouble(); };
+    const auto fill = [](Player& player, int position) {
+        return Screen(player).TimeBar(position).Get("fill").toDouble();
+    };
     world.time.Wait(FakeTable::moveDelay / 2);
     EXPECT_EQ(fill(sam, 0), 0);
     world.time.Wait(FakeTable::moveDelay / 2 + turnTime / 2);
@@ -83,7 +85,8 @@ TEST_F(CountdownTest, ClientsPlayARobotInTheOrderOfTheRoomAndTheFirstMoveStopsTh
     Screen(first).logic.writes = true;
     world.time.Wait(3);
     EXPECT_NE(State().match->turn, Seat(3));
-    EXPECT_THAT(Screen(second).logic.calls, testing::Each(testing::Field(&FakeLogic::Call::seat, testing::Ne(Seat(3)))));
+    EXPECT_THAT(Screen(second).logic.calls,
+                testing::Each(testing::Field(&FakeLogic::Call::seat, testing::Ne(Seat(3)))));
 }
 
 TEST_F(CountdownTest, AnInactivePlayersOwnClientStandsByLast) {

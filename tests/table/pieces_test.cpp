@@ -33,7 +33,8 @@ TEST(RowLayout, PlacesFansAndWraps) {
 
 struct PiecesTest : testing::Test {
     Node Group(const QString& properties, const Node& parent = {}) {
-        const Node group = screen.Make("AnimatedHorizontalGroup {" + properties + "}", parent ? parent : table.graphics);
+        const Node group =
+            screen.Make("AnimatedHorizontalGroup {" + properties + "}", parent ? parent : table.graphics);
         group.SetLocalPosition({});
         return group;
     }
@@ -84,7 +85,8 @@ TEST_F(PiecesTest, ARedrawPlacesMeldsInTheirRowWithinTheFrame) {
     EXPECT_LT(Off(row.FindDescendant("5"), {185, 0}), 0.01);
 
     int taps = 0;
-    QObject::connect(row.Child(1).Component<AnimatedHorizontalGroup>(), &AnimatedHorizontalGroup::clicked, [&] { ++taps; });
+    QObject::connect(row.Child(1).Component<AnimatedHorizontalGroup>(), &AnimatedHorizontalGroup::clicked,
+                     [&] { ++taps; });
     sam.Tap(row.FindDescendant("5"));
     EXPECT_EQ(taps, 1);
 }

@@ -14,11 +14,9 @@ Item {
     states: State { name: "expand" }
     transitions: Transition {
         to: "expand"
+        onRunningChanged: if (!running) slap.state = ""
 
-        SequentialAnimation {
-            Ease { target: slap; property: "progress"; from: 0; to: 1; duration: 2 * Theme.slow }
-            ScriptAction { script: slap.state = "" }
-        }
+        Ease { target: slap; property: "progress"; from: 0; to: 1; duration: 2 * Theme.slow }
     }
 
     Rectangle {
