@@ -2,6 +2,11 @@
 
 #include "platform/base/routine.h"
 #include "platform/engine/scenes.h"
+#include "screens/menu/account/email_page.h"
+#include "screens/menu/account/handles.h"
+#include "screens/menu/account/main_header.h"
+#include "screens/menu/account/profile_page.h"
+#include "screens/menu/account/welcome_page.h"
 #include "screens/menu/home/extra_page.h"
 #include "screens/menu/home/main_page.h"
 #include "screens/menu/home/online_page.h"
@@ -9,6 +14,8 @@
 #include "screens/menu/play/host_page.h"
 #include "screens/menu/play/single_page.h"
 #include "screens/menu/shell/menu_shell.h"
+#include "screens/menu/start/start_prompts.h"
+#include "screens/menu/start/start_up.h"
 
 namespace tavlo {
 
@@ -28,6 +35,15 @@ public:
     OnlinePage online{shell};
     ExtraPage extra{shell};
     OptionsPage options{shell};
+
+    // The player's account
+    Handles handles{shell.context};
+    MainHeader header{shell, main};
+    ProfilePage profile{shell, handles};
+    EmailPage email{shell};
+    WelcomePage welcome{shell, handles};
+    StartPrompts prompts{shell};
+    StartUp startUp{shell, welcome, prompts};
 
     // Setting up a match
     HostPage host{shell};

@@ -1,6 +1,8 @@
 #include "journeys/harness/player.h"
 
+#include "app/back_end.h"
 #include "app/client.h"
+#include "core/ranks.h"
 #include "journeys/harness/world.h"
 
 namespace tavlo {
@@ -14,6 +16,19 @@ DeviceFacts FactsOf(const PlayerSetup& setup, const QTemporaryDir& folder, std::
     return facts;
 }
 
+QString HandleOf(const PlayerSetup& setup, std::uint64_t seed) {
+    constexpr std::uint64_t guestNumbers = 100'000;
+    if (!setup.handle.isEmpty() || setup.newcomer || setup.offline || setup.embedded) return setup.handle;
+    return QString("Guest %1").arg(seed % guestNumbers);
+}
+
+// Stars given without a rank would bring a promotion.
+ValueMap Ranked(ValueMap account) {
+    if (account.contains("stars") && !account.contains("rank"))
+        account["rank"] = GetRankFromStars(account["stars"].AsInteger());
+    return account;
+}
+
 }  // namespace
 
 Player::Player(World& world, const PlayerSetup& setup, std::uint64_t seed)
@@ -23,12 +38,18 @@ Player::Player(World& world, const PlayerSetup& setup, std::uint64_t seed)
       device(world.time.clock, FactsOf(setup, folder, seed)),
       speakers(setup.sound),
       link(world.backend.NewLink()),
-      world(world) {
+      world(world),
+      embedded(setup.embedded) {
     const auto storePrefs = [&] {
+        if (!setup.reminders) {
+            prefs.SetInt("signup_reminders", std::numeric_limits<int>::max());
+            prefs.SetInt("has_rated", 1);
+        }
         for (const auto& [key, value] : setup.prefs) prefs.SetInt(key, value);
     };
     storePrefs();
-    if (!setup.handle.isEmpty()) world.backend.PrepareProfile(folder.path(), setup.handle, setup.account);
+    if (const QString handle = HandleOf(setup, seed); !handle.isEmpty())
+        world.backend.PrepareProfile(folder.path(), handle, Ranked(setup.account));
     if (setup.offline) link->Cut();
     Start();
     storePrefs();
@@ -52,15 +73,19 @@ void Player::Kill() {
     // Whatever the client's objects say as they go must not reach the server.
     link->Close();
     client.reset();
+    ownBackEnd.reset();
     world.time.Flush();
 }
 
 void Player::Start() {
     device.hasQuit = false;
     device.SetReachable(true);
+    if (embedded)
+        ownBackEnd = std::make_unique<BackEnd>(QUrl(), world.title.project(), folder.filePath("server"), world.time.clock);
+    Link& toBackEnd = embedded ? ownBackEnd->GetLink() : *link;
     client =
         std::make_unique<Client>(Surroundings{world.title, settings, world.time.clock, random, prefs, device, speakers,
-                                              Window(), *link, QUrl::fromLocalFile(TAVLO_SHARE).toString()});
+                                              Window(), toBackEnd, QUrl::fromLocalFile(TAVLO_SHARE).toString()});
     if (!world.time.WaitUntil([&] { return static_cast<bool>(client->scenes.Root()); })) Fail("No scene was loaded");
 }
 

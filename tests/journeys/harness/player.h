@@ -16,12 +16,14 @@
 
 namespace tavlo {
 
+class BackEnd;
 class Client;
 class World;
 
 // The machine that a player starts the game on.
 struct PlayerSetup {
-    // With a handle the player is a returning one, signed in from the start; `account` holds more of their document.
+    // The player is a returning one, signed in from the start; `account` holds more of their document. A handle left
+    // out is made up, except for a newcomer or an offline machine: those start without an account.
     QString handle;
     ValueMap account;
     QString culture = "en_US";
@@ -33,6 +35,11 @@ struct PlayerSetup {
     AudioDevice::Output sound = AudioDevice::Output::Silent;
     // The link starts out cut.
     bool offline = false;
+    bool newcomer = false;
+    // The reminders to register and to rate come when they are due; otherwise they are kept out of the way.
+    bool reminders = false;
+    // A newcomer who plays on the game's own back end instead of the world's.
+    bool embedded = false;
 };
 
 // One whole client, and the player at its window.
@@ -63,6 +70,8 @@ public:
 
 private:
     World& world;
+    const bool embedded;
+    std::unique_ptr<BackEnd> ownBackEnd;
     std::unique_ptr<Client> client;
 };
 

@@ -49,7 +49,6 @@ class HostJourney : public testing::Test {
 protected:
     HostJourney() {
         EXPECT_TRUE(world.time.WaitUntil([&] { return sam.Game().account.myAccount() != nullptr; }));
-        sam.Game().rooms.presence.AttachPresenceCheck();
         sam.Tap("Main/Online");
         sam.Tap("Online/Single");
         sam.Tap("Single/room");

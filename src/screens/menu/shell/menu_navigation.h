@@ -27,6 +27,7 @@ public:
     // Pages enrol themselves.
     void AddPage(MenuPage& page) { pages.push_back(&page); }
     void AddPanel(const QString& panelName, MenuPage& page) { owners.insert(panelName, &page); }
+    bool HasPanel(const QString& panelName) const { return owners.contains(panelName); }
     // Shows "Main", then starts the pages in the order in which they were made.
     void Start();
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/client.h"
+#include "journeys/harness/world.h"
+#include "screens/menu/menu_controller.h"
+#include "support/printers.h"
+
+namespace tavlo {
+
+class AccountJourney : public testing::Test {
+protected:
+    // Long enough for the start-up's greeting and for every counter.
+    void Settle() { world.time.Wait(4); }
+
+    static User Me(Player& player) { return *player.Game().account.myAccount(); }
+    static QString Top(Player& player) { return player.Game().scenes.Active<MenuController>()->shell.navigator.Top(); }
+
+    static void SetName(Player& player, const QString& handle) {
+        player.Type("Set Username/playerNameFirst", handle);
+        player.Tap("Set Username/ok");
+    }
+
+    static void Edit(Player& player, const QString& what, const QString& text) {
+        player.Tap("MyProfile/" + what);
+        player.Type("Edit/enter", text);
+        player.Tap("Edit/confirm");
+    }
+
+    World world;
+};
+
+}  // namespace tavlo

@@ -1,0 +1,119 @@
+#include <QDir>
+#include <QRegularExpression>
+
+#include "journeys/accounts/account_journey.h"
+
+namespace tavlo {
+namespace {
+
+const QString address = "sam@example.com";
+
+class EmailJourney : public AccountJourney {
+protected:
+    static void OpenRegister(Player& player) {
+        for (const char* button : {"Main/profile", "MyProfile/EmailConnect", "EmailConnect/backup"}) player.Tap(button);
+    }
+
+    static void Register(Player& player, const QStringList& typed) {
+        const QStringList fields{"Email", "ConfirmEmail", "Password", "ConfirmPassword"};
+        for (int i = 0; i < fields.size(); ++i) {
+            if (!typed[i].isEmpty()) player.Type("Register/register" + fields[i], typed[i]);
+        }
+        player.Tap("Register/ok");
+    }
+
+    static void Login(Player& player, const QString& password) {
+        player.Type("Login/loginEmail", address);
+        player.Type("Login/loginPassword", password);
+        player.Tap("Login/ok");
+    }
+
+    void RegisterSam() {
+        OpenRegister(sam);
+        Register(sam, {address, address, "secret", "secret"});
+        sam.SavePicture("accounts/confirm-email");
+        sam.Tap("Confirmation Email/ok");
+        sam.WaitForText("Account registered successfully");
+        Settle();
+    }
+
+    Player& sam = world.Join({.handle = "Sam", .account = {{"coins", 340}}});
+};
+
+TEST_F(EmailJourney, TheFormNamesItsFirstFaultAndSurvivesAFailure) {
+    const std::pair<QStringList, QString> attempts[] = {
+        {{"sam@", "", "", ""}, "Email invalid"},
+        {{address, "", "", ""}, "Please Enter Confirmation Email"},
+        {{address, "Sam@example.com", "", ""}, "Email not matching"},
+        {{address, address, "short", "short"}, "Password too short"},
+        {{address, address, "secret", "secrets"}, "Passwords not matching"},
+    };
+    OpenRegister(sam);
+    sam.SavePicture("accounts/register");
+    for (const auto& [typed, banner] : attempts) {
+        Register(sam, typed);
+        sam.WaitForText(banner, 1);
+    }
+
+    Register(sam, {address, address, "secret", "secret"});
+    world.backend.Stop();
+    sam.Tap("Confirmation Email/ok");
+    sam.WaitForText("Operation failed");
+    sam.Tap("Confirmation Email/Back");
+    EXPECT_EQ(Top(sam), "Register");
+}
+
+TEST_F(EmailJourney, AnAccountIsCarriedToASecondProfile) {
+    RegisterSam();
+    EXPECT_EQ(Me(sam).email, address);
+    sam.Tap("Main/profile");
+    sam.Tap("MyProfile/EmailConnect");
+    sam.WaitFor("EmailConnect/change");
+    EXPECT_EQ(sam.Text("EmailConnect/email"), address);
+    sam.SavePicture("accounts/email-connect");
+
+    Player& second = world.Join({.culture = "ar_JO", .newcomer = true});
+    second.Tap("Set Username/restore");
+    Login(second, "guessed");
+    second.WaitForText("كلمة المرور خاطئة");
+    second.SavePicture("accounts/login-arabic");
+    Login(second, "secret");
+    Settle();
+    second.Tap("RestartGame/ok");
+    ASSERT_TRUE(second.device.hasQuit);
+
+    second.Restart();
+    Settle();
+    EXPECT_EQ(Top(second), "Main");
+    EXPECT_EQ(second.Text("Main/profile/username"), "Sam");
+    EXPECT_TRUE(second.Text("Main/coins").endsWith("340"));
+}
+
+TEST_F(EmailJourney, AResetLinkWorksOnceAndSignsTheOldDeviceOut) {
+    RegisterSam();
+    Player& second = world.Join({.newcomer = true});
+    second.Tap("Set Username/restore");
+    second.Tap("Login/forgot");
+    second.Type("Password/resetEmail", address);
+    second.Tap("Password/ok");
+    second.WaitForText("Password reset email sent");
+    second.SavePicture("accounts/password");
+
+    QFile mail(QDir(world.backend.DataDir() + "/outbox").entryInfoList(QDir::Files).value(0).filePath());
+    ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
+    const QString token = QRegularExpression("token=(\\S+)").match(QString::fromUtf8(mail.readAll())).captured(1);
+    for (const char* password : {"first choice", "second choice"}) {
+        world.backend.service().SubmitResetPage(token, password, [](const server::Page&) {});
+        Settle();
+    }
+
+    second.Tap("Password/Back");
+    Login(second, "second choice");
+    second.WaitForText("Wrong password");
+    Login(second, "first choice");
+    second.WaitFor("RestartGame");
+    sam.WaitFor("Set Username");
+}
+
+}  // namespace
+}  // namespace tavlo
