@@ -13,7 +13,7 @@ void Handles::Request(Claim claim, std::function<void(Outcome)> answer) {
 
     const auto checked = [this, claim, answer](const Error& error, bool available) {
         if (error || !context.account.myAccount()) {
-            context.banners.ShowBanner({"Please check your network connection", "الرجاء التحقق من اتصال الشبكة"});
+            context.banners.ShowBanner({"Please check your network connection", "الرجاء التاكد من اتصال الشبكة"});
             return answer(Outcome::Unknown);
         }
         answer(available ? Grant(claim) : Refuse(claim));
