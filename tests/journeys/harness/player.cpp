@@ -24,7 +24,7 @@ QString HandleOf(const PlayerSetup& setup, std::uint64_t seed) {
 
 // Stars given without a rank would bring a promotion.
 ValueMap Ranked(ValueMap account) {
-    if (account.contains("stars") && !account.contains("rank"))
+    if (account.Contains("stars") && !account.Contains("rank"))
         account["rank"] = GetRankFromStars(account["stars"].AsInteger());
     return account;
 }
