@@ -28,7 +28,7 @@ protected:
         player.Tap("Edit/confirm");
     }
 
-    World world;
+    World world{Project::Whist};
 };
 
 }  // namespace tavlo

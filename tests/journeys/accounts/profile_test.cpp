@@ -1,4 +1,5 @@
 #include "journeys/accounts/account_journey.h"
+#include "journeys/tricks/player/trick_player.h"
 
 namespace tavlo {
 namespace {
@@ -61,14 +62,14 @@ TEST_F(AccountJourney, RenamingIsFreeOnceAndThenDoublesInPriceAndARefusalCostsNo
 }
 
 TEST_F(AccountJourney, TheProfileShowsItsFiguresInBothLanguages) {
-    const ValueMap figures{{"stars", 6500}, {"coins", 12340}, {"wins", 7}, {"totalMatches", 9}, {"fifties", 1200}};
+    const ValueMap figures{{"stars", 6500}, {"coins", 12340}, {"wins", 7}, {"totalMatches", 9}, {"seeks", 1200}};
     Player& sam = world.Join({.handle = "Sam", .account = figures});
     Settle();
     EXPECT_EQ(sam.Text("Main/stars").section('\n', -1), "6,500");
     sam.SavePicture("accounts/main");
     sam.Tap("Main/profile");
     Settle();
-    for (const char* text : {"78%", "0%", "1,200", "Fifties", "6,500 / 10,000"})
+    for (const char* text : {"78%", "0%", "1,200", "Seeks", "6,500 / 10,000"})
         EXPECT_TRUE(sam.Text("MyProfile").split('\n').contains(text)) << text;
     EXPECT_DOUBLE_EQ(sam.Find("bar/progress").Get("value").toDouble(), 0.5);
     sam.SavePicture("accounts/profile");
@@ -93,24 +94,28 @@ TEST_F(AccountJourney, WithTheServerDownAReturningPlayerPlaysAndTheirCoinsArrive
     world.backend.Stop();
     sam.Restart();
     sam.WaitForText("This app needs network connectivity to store progress");
-    sam.Game().users.writer.IncrementAccountProperty("coins", 25);
-    sam.WaitForText("525");
     sam.Tap("Main/profile");
     sam.WaitFor("MyProfile");
     EXPECT_TRUE(sam.Text("MyProfile/username").startsWith("Sam"));
     sam.Back();
-    // PLAY
+    sam.Game().users.writer.IncrementAccountProperty("coins", 25);
+    sam.WaitForText("525");
+    {
+        TrickPlayer player(world, sam);
+        player.PlayRobots();
+        player.PlayUntil([&] { return player.CardsAt("cards/0").size() == 11 && player.OnTurn(); });
+    }
 
     sam.Restart();
     world.backend.Start();
-    ASSERT_TRUE(world.time.WaitUntil([&] { return sam.Game().cloud.connection.Up(); }));
-    Settle();
-    sam.Restart();
-    Settle();
-    Player& lina = world.Join();
-    const auto stored =
-        world.backend.Await<UserPtr>([&](auto answer) { lina.Game().users.cache.GetUserById(Me(sam).id, answer); });
-    EXPECT_EQ(stored.result->coins, 525);
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_TRUE(world.time.WaitUntil([&] { return sam.Game().cloud.connection.Up(); }));
+        Settle();
+        const auto stored = world.backend.Await<Document>(
+            [&](auto answer) { sam.Game().cloud.documents.Get(UserDocument(Me(sam).id), answer); });
+        EXPECT_EQ(stored.result.fields["coins"], 525);
+        sam.Restart();
+    }
 }
 
 }  // namespace

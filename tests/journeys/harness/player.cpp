@@ -81,7 +81,8 @@ void Player::Start() {
     device.hasQuit = false;
     device.SetReachable(true);
     if (embedded)
-        ownBackEnd = std::make_unique<BackEnd>(QUrl(), world.title.project(), folder.filePath("server"), world.time.clock);
+        ownBackEnd =
+            std::make_unique<BackEnd>(QUrl(), world.title.project(), folder.filePath("server"), world.time.clock);
     Link& toBackEnd = embedded ? ownBackEnd->GetLink() : *link;
     client =
         std::make_unique<Client>(Surroundings{world.title, settings, world.time.clock, random, prefs, device, speakers,

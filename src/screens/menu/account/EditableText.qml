@@ -19,7 +19,7 @@ Tappable {
     contentItem: RowLayout {
         spacing: Theme.gapLarge
 
-        MarkupLabel { id: line; Layout.fillWidth: true }
+        MarkupLabel { id: line; Layout.fillWidth: true; shrinks: true }
         Icon { name: "edit"; size: Theme.large; color: root.hovered ? Theme.text : Theme.brass }
     }
 }

@@ -46,6 +46,7 @@ RowLayout {
                     objectName: "username"
                     Layout.fillWidth: true
                     markup: root.page.fullHandle
+                    shrinks: true
                     size: Theme.large
                     bold: true
                 }

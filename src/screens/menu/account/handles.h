@@ -27,7 +27,8 @@ public:
     explicit Handles(const MenuContext& context) : context(context) {}
 
     // Tells the player of a refusal. A handle found taken before is refused from inside the call.
-    void Request(Claim claim, std::function<void(Outcome)> answer = [](Outcome) {});
+    void Request(
+        Claim claim, std::function<void(Outcome)> answer = [](Outcome) {});
     bool KnownTaken(const QString& handle) const { return unavailableUsernames.contains(handle.toLower()); }
 
 private:

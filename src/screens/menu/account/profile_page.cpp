@@ -64,7 +64,10 @@ void ProfilePage::EditUsername() {
     const int price = RenamePrice(Me().lastRenamePrice);
     const ValueMap payment{{"coins", Value::Increment(-price)}, {"lastRenamePrice", price}};
     shell.dialogs.edit.EditText({
-        .ok = [this, payment](const QString& handle) { handles.Request({handle, payment}); },
+        .ok =
+            [this, payment](const QString& handle) {
+                handles.Request({handle, payment});
+            },
         .onChange = [](const QString& handle) { return !HandleValid(handle); },
         .initValue = Me().handle,
         .price = price,

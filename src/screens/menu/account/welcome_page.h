@@ -21,7 +21,8 @@ class WelcomePage : public tavlo::MenuPage {
 public:
     WelcomePage(MenuShell& shell, Handles& handles);
 
-    // Older versions stored a handle without reserving it: such a one is claimed before the player is asked for another.
+    // Older versions stored a handle without reserving it: such a one is claimed before the player is asked for
+    // another.
     void AskForHandle(const QString& olderHandle);
 
     Q_INVOKABLE void SetName(const QString& typed);
