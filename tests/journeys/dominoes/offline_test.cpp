@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "app/client.h"
+#include "games/dominoes/rules/turns.h"
+#include "journeys/dominoes/player/dominoes_player.h"
+#include "support/printers.h"
+
+namespace tavlo::dominoes {
+namespace {
+
+constexpr QSize narrow(1024, 768);
+constexpr QSize wide(1680, 720);
+
+class DominoesOffline : public testing::Test {
+protected:
+    void Start(PlayerCode players, int language = 0) {
+        window.prefs.SetInt("language", language);
+        window.Tap("Main/Single");
+        window.Tap(QString("playerCount/%1").arg(static_cast<int>(players)));
+        window.Tap("Single/start");
+        window.WaitForScene("Game");
+    }
+
+    // Through as many matches as it takes.
+    void PlayOnUntil(const std::function<bool()>& done) {
+        for (int match = 0; match < 10; ++match) {
+            ASSERT_TRUE(PlayUntil(world, {&sam}, [&] { return done() || sam.SeesEnd(); }));
+            if (done()) return;
+            window.Tap("End/continue");
+            world.time.Wait(1);
+        }
+        FAIL() << "It never came to that";
+    }
+
+    std::optional<Tile> TileThatMisses(End end) const {
+        for (const Tile tile : sam.Hand())
+            if (!CanLay(sam.Live(), {tile, end})) return tile;
+        return std::nullopt;
+    }
+
+    void ExpectLineInTheClear() {
+        std::vector<Node> around;
+        for (const char* position : {"0", "1", "2", "3"}) {
+            around.push_back(window.Find(QString("PlayerTags/plr") + position));
+            for (const Node& tile : window.Find("GRAPHICS").Find(QString("tiles/") + position).Children()) around.push_back(tile);
+        }
+        const QRectF screen = window.Find("GRAPHICS").Bounds();
+        for (const Node& tile : sam.Line()) {
+            EXPECT_TRUE(screen.contains(tile.Bounds()));
+            for (const Node& other : around) EXPECT_FALSE(IsOverlapping(tile, other)) << other.Name().toStdString();
+        }
+    }
+
+    World world{Project::Dominoes};
+    DominoesPlayer sam{world, {.handle = "Sam"}};
+    Player& window = sam.player;
+};
+
+TEST_F(DominoesOffline, AFittingTileJoinsItsGuideAndAnyOtherReturns) {
+    Start(PlayerCode::Two);
+    ASSERT_NO_FATAL_FAILURE(PlayOnUntil([&] {
+        return sam.CanMove() && sam.Live().middles.size() >= 2 && sam.MoveAt(End::Left) && TileThatMisses(End::Left);
+    }));
+    world.time.Wait(1);
+    const int state = sam.Live().GetHashCode();
+    const QPointF end = sam.PlaceOf(End::Left);
+
+    const Node wrong = sam.TileInHand(*TileThatMisses(End::Left));
+    const QPointF home = wrong.Position();
+    window.Press(wrong);
+    window.DragTo(end);
+    EXPECT_LT(QLineF(wrong.Position(), end).length(), 5);
+    EXPECT_FALSE(sam.Guide());
+    window.Release();
+    world.time.Wait(0.5);
+    EXPECT_EQ(wrong.Position(), home);
+
+    // Neither the boneyard, nor the robot's tiles, nor those of the line give way.
+    window.Tap("GRAPHICS/deck");
+    for (const Node& fixed : {window.Find("GRAPHICS").Find("tiles/2").Child(0), sam.Line().back()}) {
+        const QPointF place = fixed.Position();
+        window.Drag(fixed, end);
+        EXPECT_EQ(fixed.Position(), place);
+    }
+
+    const Tile tile = sam.MoveAt(End::Left)->tile;
+    const Node fitting = sam.TileInHand(tile);
+    window.Press(fitting);
+    window.DragTo(end);
+    ASSERT_TRUE(sam.Guide());
+    window.DragTo({-900, 400});
+    EXPECT_FALSE(sam.Guide());
+    EXPECT_EQ(sam.Live().GetHashCode(), state);
+
+    window.DragTo(end + QPointF(-120, -130));
+    window.SavePicture("dominoes/guide");
+    ASSERT_EQ(sam.Guide(), sam.Line().front());
+    EXPECT_EQ(fitting.Rotation(), sam.Guide().Rotation());
+    const QPointF promised = sam.Guide().Position();
+    window.Release();
+    world.time.Wait(0.5);
+    EXPECT_FALSE(sam.Guide());
+    EXPECT_EQ(sam.Line().front(), fitting);
+    EXPECT_LT(QLineF(fitting.Position(), promised).length(), 1);
+}
+
+TEST_F(DominoesOffline, AStuckRobotDrawsWhileTheCounterFalls) {
+    Start(PlayerCode::Two);
+    ASSERT_TRUE(world.time.WaitUntil([&] { return sam.CanMove(); }));
+    EXPECT_TRUE(window.Sees("deck"));
+    EXPECT_FALSE(window.Sees("deck/count"));
+    EXPECT_EQ(window.FindAll("GRAPHICS/tiles").front().Find("2").Child(0).Get("faceUp"), false);
+
+    const auto robotDrewDownTo = [&](std::size_t most) {
+        const DominoesMatch* shown = sam.Shown();
+        return shown && shown->action == Event::DrawTile && shown->turn == Seat(2) && !shown->deck.empty() &&
+               shown->deck.size() <= most;
+    };
+    ASSERT_NO_FATAL_FAILURE(PlayOnUntil([&] {
+        return robotDrewDownTo(10) && sam.Shown()->deck.size() > 1 && !CanPlay(sam.Shown()->middles, sam.Shown()->tiles[2]);
+    }));
+    const std::size_t left = sam.Shown()->deck.size();
+    EXPECT_EQ(window.Text("deck/count").toULong(), left);
+    ASSERT_TRUE(world.time.WaitUntil([&] { return robotDrewDownTo(left - 1); }, 1));
+    EXPECT_EQ(window.Text("deck/count").toULong(), left - 1);
+    window.SavePicture("dominoes/draw");
+}
+
+TEST_F(DominoesOffline, ALongLineStaysInTheClearAndTakesDropsOnBothEnds) {
+    Start(PlayerCode::Four);
+    for (const End end : {End::Left, End::Right}) {
+        ASSERT_NO_FATAL_FAILURE(
+            PlayOnUntil([&] { return sam.CanMove() && sam.Live().middles.size() > 20 && sam.MoveAt(end); }));
+        for (const QSize size : {narrow, wide, TestWindow::defaultSize}) {
+            window.Resize(size);
+            window.SavePicture(QString("dominoes/long-%1").arg(size.width()));
+            ExpectLineInTheClear();
+        }
+        const Move move = *sam.MoveAt(end);
+        sam.Play(move);
+        world.time.Wait(0.1);
+        EXPECT_EQ(sam.Shown()->update, move);
+    }
+}
+
+TEST_F(DominoesOffline, TheOpeningIsHandedToThePartnerAndAnotherTimeDeclined) {
+    Start(PlayerCode::Four, 1);
+    const auto mayHandOver = [&] { return sam.CanMove() && CanPassOpening(sam.Live()); };
+    ASSERT_NO_FATAL_FAILURE(PlayOnUntil(mayHandOver));
+    world.time.Wait(2);
+    window.SavePicture("dominoes/offer-arabic");
+    window.Tap("passTurn/yes");
+    window.WaitFor("passes/0", 1);
+    EXPECT_FALSE(window.Sees("passTurn"));
+    window.SavePicture("dominoes/pass-arabic");
+    ASSERT_TRUE(world.time.WaitUntil([&] { return sam.Shown()->action == Event::Play; }, 2));
+    EXPECT_EQ(sam.Shown()->PrevTurn(), Seat(2));
+
+    ASSERT_NO_FATAL_FAILURE(PlayOnUntil(mayHandOver));
+    window.Tap("passTurn/no");
+    EXPECT_FALSE(world.time.WaitUntil([&] { return window.Sees("passTurn"); }, 7));
+    EXPECT_TRUE(mayHandOver());
+
+    sam.TakeTurn();
+    ASSERT_NO_FATAL_FAILURE(PlayOnUntil(mayHandOver));
+    world.time.Wait(4.5);
+    EXPECT_TRUE(window.Sees("passTurn"));
+    world.time.Wait(2);
+    EXPECT_FALSE(window.Sees("passTurn"));
+    EXPECT_TRUE(mayHandOver());
+
+    ASSERT_TRUE(PlayUntil(world, {&sam}, [&] { return sam.SeesEnd(); }));
+    window.SavePicture("dominoes/end-teams-arabic");
+}
+
+TEST_F(DominoesOffline, ThreePlayThroughABlockedHandToTheEndPanel) {
+    Start(PlayerCode::Three);
+    ASSERT_TRUE(world.time.WaitUntil([&] { return sam.CanMove(); }));
+    window.SavePicture("dominoes/three");
+    ASSERT_NO_FATAL_FAILURE(PlayOnUntil([&] { return sam.Shown() && sam.Shown()->IsMatchDeadlocked(); }));
+    const int points = std::ranges::max(sam.Shown()->GetScores());
+
+    window.WaitFor("Scores", 2);
+    window.SavePicture("dominoes/scores");
+    EXPECT_TRUE(window.Text("Scores").contains("Score Limit: 101"));
+    if (points > 0) { EXPECT_TRUE(window.Text("Scores").split('\n').contains(QString::number(points))); }
+    EXPECT_FALSE(window.CanTap("Scores/back"));
+
+    ASSERT_TRUE(PlayUntil(world, {&sam}, [&] { return sam.SeesEnd(); }));
+    window.SavePicture("dominoes/end-three");
+    const std::vector<int> scores = sam.Live().scores;
+    EXPECT_GE(std::ranges::max(scores), 101);
+    const QStringList said = window.Text("End").split('\n');
+    for (const int seat : {0, 1, 3}) EXPECT_TRUE(said.contains(QString::number(scores[seat]))) << seat;
+    EXPECT_TRUE(said.contains(scores[0] == std::ranges::max(scores) ? "You Win!" : "You Lose!"));
+    EXPECT_FALSE(window.Sees("End/plr2"));
+}
+
+}  // namespace
+}  // namespace tavlo::dominoes

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "app/client.h"
+#include "games/dominoes/rules/robot.h"
+#include "games/dominoes/rules/turns.h"
+#include "journeys/dominoes/player/dominoes_player.h"
+
+namespace tavlo::dominoes {
+namespace {
+
+// Whether the robot, playing for the seat on turn, would make the next seat pass.
+bool ForcesAPass(const DominoesMatch& match) {
+    const Turn turn = PlayTurn(match, GetMove(match.tiles[match.turn], match.middles).value());
+    return turn.actions.size() == 2 && !turn.after->RoundOver();
+}
+
+TEST(DominoesOnline, ATimeOutBeforeAnAutomaticPassFlagsOnlyTheLatePlayer) {
+    World world(Project::Dominoes);
+    DominoesPlayer ann(world, {.handle = "Ann", .prefs = {{"playerCount", 1}, {"hand_limit", 3}}});
+    DominoesPlayer bob(world, {.handle = "Bob"});
+    DominoesPlayer lina(world, {.handle = "Lina", .culture = "ar_JO"});
+    std::vector players{&ann, &bob, &lina};
+
+    world.time.Wait(1);
+    RoomController& host = ann.player.Game().rooms;
+    host.joiner.CreateRoom(false, {}, {});
+    ann.player.WaitForScene("Game");
+    for (const auto& [guest, seat] : {std::pair(&bob, Seat(1)), std::pair(&lina, Seat(3))}) {
+        guest->player.Game().rooms.joiner.JoinRoom(host.state.room->id, seat, host.state.room);
+        guest->player.WaitForScene("Game");
+        world.time.Wait(0.5);
+    }
+
+    const auto isLate = [](const DominoesPlayer* one) { return one->CanMove() && ForcesAPass(one->Live()); };
+    ASSERT_TRUE(PlayUntil(world, players, [&] { return std::ranges::any_of(players, isLate); }));
+    DominoesPlayer& late = **std::ranges::find_if(players, isLate);
+    const Seat lateSeat = late.Live().turn;
+
+    // The time runs out with a tile in the air.
+    const Move move = *GetMove(late.Hand(), late.Live().middles);
+    world.time.Wait(1);
+    late.player.Press(late.TileInHand(move.tile));
+    late.player.DragTo(late.PlaceOf(move.end));
+    late.player.SavePicture("dominoes/online");
+    ASSERT_TRUE(late.Guide());
+    ASSERT_TRUE(world.time.WaitUntil([&] { return late.Shown()->action == Event::Pass; }, 20));
+    EXPECT_FALSE(late.Guide());
+    late.player.Release();
+
+    for (const DominoesPlayer* one : players)
+        for (const Seat seat : allSeats) EXPECT_EQ(one->Live().inactivePlayers[seat], seat == lateSeat) << seat.Index();
+
+    const std::vector everybody = players;
+    std::erase(players, &late);
+    ASSERT_TRUE(PlayUntil(world, players, [&] { return std::ranges::all_of(everybody, &DominoesPlayer::SeesEnd); }));
+    ann.player.SavePicture("dominoes/end-online");
+}
+
+}  // namespace
+}  // namespace tavlo::dominoes
