@@ -39,7 +39,7 @@ struct TableContext {
     // These belong to the scene.
     LogicController& logic;
     TableHost& host;
-    // Two unnamed layers that fill the screen's canvas. The lowest takes the background and "GRAPHICS"; the other lies
+    // Two unnamed layers that fill the screen's canvas. The lowest takes "GRAPHICS"; the other lies
     // above the tags and the HUD but below the dialogs, and takes "Scores" and "End".
     Node tableLayer;
     Node sheetLayer;

@@ -48,7 +48,9 @@ void GameTable::LayCloth(bool tournamentCloth) {
     const int number = tournament ? tournamentTable : Art::KnownTable(account ? account->table : plainTable);
 
     const Node cloth = context.stage.GetTemplates().Instantiate(
-        "Tavlo/Games/Common/TableBackground.qml", context.tableLayer, {{"builtIn", Art::TablePicture(number)}});
+        "Tavlo/Games/Common/TableBackground.qml", context.tableLayer.Parent(), {{"builtIn", Art::TablePicture(number)}});
+    // Under the table's layer rather than in it: a drag lifts that layer, and the cloth would cover the tags and the HUD.
+    cloth.SetAsFirstSibling();
     const auto show = [this, cloth](const Error& error, const QUrl& file) {
         if (!error) return cloth.Set("full", file);
         context.banners.ShowBanner({"The full resolution image will be downloaded when network is stable",

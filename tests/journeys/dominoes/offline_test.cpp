@@ -41,9 +41,10 @@ protected:
     void ExpectLineInTheClear() {
         std::vector<Node> around;
         for (const char* position : {"0", "1", "2", "3"}) {
-            around.push_back(window.Find(QString("PlayerTags/plr") + position));
+            around.push_back(window.Find("MULTI").Find(QString("PlayerTags/plr") + position));
             for (const Node& tile : window.Find("GRAPHICS").Find(QString("tiles/") + position).Children()) around.push_back(tile);
         }
+        ASSERT_TRUE(around.front());
         const QRectF screen = window.Find("GRAPHICS").Bounds();
         for (const Node& tile : sam.Line()) {
             EXPECT_TRUE(screen.contains(tile.Bounds()));
@@ -109,7 +110,7 @@ TEST_F(DominoesOffline, AStuckRobotDrawsWhileTheCounterFalls) {
     ASSERT_TRUE(world.time.WaitUntil([&] { return sam.CanMove(); }));
     EXPECT_TRUE(window.Sees("deck"));
     EXPECT_FALSE(window.Sees("deck/count"));
-    EXPECT_EQ(window.FindAll("GRAPHICS/tiles").front().Find("2").Child(0).Get("faceUp"), false);
+    EXPECT_EQ(window.Find("GRAPHICS").Find("tiles/2").Child(0).Get("faceUp"), false);
 
     const auto robotDrewDownTo = [&](std::size_t most) {
         const DominoesMatch* shown = sam.Shown();
