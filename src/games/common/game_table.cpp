@@ -47,9 +47,11 @@ void GameTable::LayCloth(bool tournamentCloth) {
     const bool tournament = tournamentCloth && !state.Offline() && state.room && state.room->IsTournament();
     const int number = tournament ? tournamentTable : Art::KnownTable(account ? account->table : plainTable);
 
-    const Node cloth = context.stage.GetTemplates().Instantiate(
-        "Tavlo/Games/Common/TableBackground.qml", context.tableLayer.Parent(), {{"builtIn", Art::TablePicture(number)}});
-    // Under the table's layer rather than in it: a drag lifts that layer, and the cloth would cover the tags and the HUD.
+    const Node cloth =
+        context.stage.GetTemplates().Instantiate("Tavlo/Games/Common/TableBackground.qml", context.tableLayer.Parent(),
+                                                 {{"builtIn", Art::TablePicture(number)}});
+    // Under the table's layer rather than in it: a drag lifts that layer, and the cloth would cover the tags and the
+    // HUD.
     cloth.SetAsFirstSibling();
     const auto show = [this, cloth](const Error& error, const QUrl& file) {
         if (!error) return cloth.Set("full", file);

@@ -25,8 +25,8 @@ TEST(DominoesScores, CrownsTheLeadersAndCheersOneSeatThatScoredAll) {
         bool saimah;
     };
     const Case cases[] = {
-        {2, {0, 0, 51, 0}, {false, true}, true},    {3, {20, 0, 0, 60}, {false, false, true}, false},
-        {4, {0, 60, 0, 0}, {false, true}, true},    {4, {30, 0, 30, 0}, {true, false}, false},
+        {2, {0, 0, 51, 0}, {false, true}, true},     {3, {20, 0, 0, 60}, {false, false, true}, false},
+        {4, {0, 60, 0, 0}, {false, true}, true},     {4, {30, 0, 30, 0}, {true, false}, false},
         {4, {30, 60, 30, 0}, {false, false}, false},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/client.h"
+#include "games/dominoes/rules/robot.h"
 #include "games/dominoes/rules/turns.h"
 #include "journeys/dominoes/player/dominoes_player.h"
+#include "rooms/logic_controller.h"
 #include "support/printers.h"
+#include "table/graphics_controller.h"
 
 namespace tavlo::dominoes {
 namespace {
@@ -42,7 +45,8 @@ protected:
         std::vector<Node> around;
         for (const char* position : {"0", "1", "2", "3"}) {
             around.push_back(window.Find("MULTI").Find(QString("PlayerTags/plr") + position));
-            for (const Node& tile : window.Find("GRAPHICS").Find(QString("tiles/") + position).Children()) around.push_back(tile);
+            for (const Node& tile : window.Find("GRAPHICS").Find(QString("tiles/") + position).Children())
+                around.push_back(tile);
         }
         ASSERT_TRUE(around.front());
         const QRectF screen = window.Find("GRAPHICS").Bounds();
@@ -118,13 +122,39 @@ TEST_F(DominoesOffline, AStuckRobotDrawsWhileTheCounterFalls) {
                shown->deck.size() <= most;
     };
     ASSERT_NO_FATAL_FAILURE(PlayOnUntil([&] {
-        return robotDrewDownTo(10) && sam.Shown()->deck.size() > 1 && !CanPlay(sam.Shown()->middles, sam.Shown()->tiles[2]);
+        return robotDrewDownTo(10) && sam.Shown()->deck.size() > 1 &&
+               !CanPlay(sam.Shown()->middles, sam.Shown()->tiles[2]);
     }));
     const std::size_t left = sam.Shown()->deck.size();
     EXPECT_EQ(window.Text("deck/count").toULong(), left);
     ASSERT_TRUE(world.time.WaitUntil([&] { return robotDrewDownTo(left - 1); }, 1));
     EXPECT_EQ(window.Text("deck/count").toULong(), left - 1);
     window.SavePicture("dominoes/draw");
+}
+
+// A move normally brings the draws that it forces; one that came without them leaves the player to draw.
+TEST_F(DominoesOffline, AStuckPlayerPressesTheBoneyard) {
+    Start(PlayerCode::Two);
+    const auto twoBareMoves = [&]() -> std::optional<Turn> {
+        Turn turn(sam.Live());
+        const DominoesMatch& match = AsDominoes(*turn.after);
+        for (int played = 0; played < 2; ++played) {
+            const std::optional<Move> move = GetMove(match.tiles[match.turn], match.middles);
+            if (!move) return std::nullopt;
+            turn.Apply(Play(move->tile, move->end));
+        }
+        const bool stuck = !match.RoundOver() && !match.deck.empty() && !CanPlay(match.middles, match.tiles[0]);
+        return stuck ? std::optional(turn) : std::nullopt;
+    };
+    ASSERT_NO_FATAL_FAILURE(PlayOnUntil([&] { return sam.CanMove() && twoBareMoves(); }));
+    sam.Table().context.logic.CheckEndOfRound(*twoBareMoves(), false);
+    ASSERT_TRUE(world.time.WaitUntil([&] { return sam.CanMove(); }));
+
+    const Tile next = sam.Live().deck.front();
+    window.Tap("GRAPHICS/deck");
+    world.time.Wait(0.5);
+    EXPECT_EQ(sam.Hand().back(), next);
+    EXPECT_TRUE(sam.TileInHand(next).Get("faceUp").toBool());
 }
 
 TEST_F(DominoesOffline, ALongLineStaysInTheClearAndTakesDropsOnBothEnds) {
@@ -184,8 +214,15 @@ TEST_F(DominoesOffline, ThreePlayThroughABlockedHandToTheEndPanel) {
     window.WaitFor("Scores", 2);
     window.SavePicture("dominoes/scores");
     EXPECT_TRUE(window.Text("Scores").contains("Score Limit: 101"));
-    if (points > 0) { EXPECT_TRUE(window.Text("Scores").split('\n').contains(QString::number(points))); }
+    if (points > 0) {
+        EXPECT_TRUE(window.Text("Scores").split('\n').contains(QString::number(points)));
+    }
     EXPECT_FALSE(window.CanTap("Scores/back"));
+    if (!sam.Live().Over(false)) {
+        ASSERT_TRUE(world.time.WaitUntil([&] { return sam.CanMove(); }));
+        window.Tap("HUD/scores");
+        window.Tap("Scores/back");
+    }
 
     ASSERT_TRUE(PlayUntil(world, {&sam}, [&] { return sam.SeesEnd(); }));
     window.SavePicture("dominoes/end-three");

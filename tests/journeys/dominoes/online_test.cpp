@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "app/client.h"
 #include "games/dominoes/rules/robot.h"
 #include "games/dominoes/rules/turns.h"
 #include "journeys/dominoes/player/dominoes_player.h"
+#include "support/printers.h"
 
 namespace tavlo::dominoes {
 namespace {
@@ -19,8 +22,11 @@ TEST(DominoesOnline, ATimeOutBeforeAnAutomaticPassFlagsOnlyTheLatePlayer) {
     DominoesPlayer ann(world, {.handle = "Ann", .prefs = {{"playerCount", 1}, {"hand_limit", 3}}});
     DominoesPlayer bob(world, {.handle = "Bob"});
     DominoesPlayer lina(world, {.handle = "Lina", .culture = "ar_JO"});
+    DominoesPlayer eve(world, {.handle = "Eve"});
     std::vector players{&ann, &bob, &lina};
 
+    world.time.Wait(1);
+    for (const DominoesPlayer* one : {&ann, &bob, &lina, &eve}) one->player.Game().rooms.presence.AttachPresenceCheck();
     world.time.Wait(1);
     RoomController& host = ann.player.Game().rooms;
     host.joiner.CreateRoom(false, {}, {});
@@ -36,6 +42,14 @@ TEST(DominoesOnline, ATimeOutBeforeAnAutomaticPassFlagsOnlyTheLatePlayer) {
     DominoesPlayer& late = **std::ranges::find_if(players, isLate);
     const Seat lateSeat = late.Live().turn;
 
+    // A spectator who arrives now finds the same line, and no hand to look into.
+    eve.player.Game().rooms.joiner.JoinRoom(host.state.room->id, Seat::None());
+    eve.player.WaitForScene("Game");
+    eve.player.SavePicture("dominoes/spectator");
+    for (const End end : {End::Left, End::Right}) EXPECT_EQ(eve.PlaceOf(end), late.PlaceOf(end));
+    for (const Node& hand : eve.player.Find("GRAPHICS").Find("tiles").Children())
+        for (const Node& tile : hand.Children()) EXPECT_FALSE(tile.Get("faceUp").toBool());
+
     // The time runs out with a tile in the air.
     const Move move = *GetMove(late.Hand(), late.Live().middles);
     world.time.Wait(1);
@@ -50,10 +64,11 @@ TEST(DominoesOnline, ATimeOutBeforeAnAutomaticPassFlagsOnlyTheLatePlayer) {
     for (const DominoesPlayer* one : players)
         for (const Seat seat : allSeats) EXPECT_EQ(one->Live().inactivePlayers[seat], seat == lateSeat) << seat.Index();
 
-    const std::vector everybody = players;
+    const std::vector everybody{&ann, &bob, &lina, &eve};
     std::erase(players, &late);
     ASSERT_TRUE(PlayUntil(world, players, [&] { return std::ranges::all_of(everybody, &DominoesPlayer::SeesEnd); }));
     ann.player.SavePicture("dominoes/end-online");
+    EXPECT_TRUE(eve.player.Text("End").contains(QRegularExpression("Won!|Saaimah!")));
 }
 
 }  // namespace

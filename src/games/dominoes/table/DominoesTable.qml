@@ -8,18 +8,19 @@ import Tavlo.Ui
 TableAreas {
     id: table
 
+    // Against the robots there are no tags to make room for.
+    required property bool tagged
     // A tall window has room for larger tiles in the player's hand.
     readonly property real ownScale: Math.min(1.7, 1.25 + (height - 1080) / 600)
     readonly property real otherScale: 0.64
     readonly property real tileLength: 140
     readonly property real sideInset: edge + tag.width + Theme.gap + otherScale * tileLength / 2
-    readonly property real topStart: tag2.right + Theme.gap
-    readonly property real topRoom: Math.min(560, chat.left - Theme.gap - topStart)
+    readonly property real otherLength: 480
     // The middles of the hands, by screen position.
     readonly property var hands: [
         Qt.point(width / 2, height - Theme.gap - ownScale * tileLength / 2),
         Qt.point(width - sideInset, tag1.y + tag.height / 2),
-        Qt.point(topStart + topRoom / 2 - Theme.margin, edge + 64),
+        Qt.point(tagged ? tag2.right + otherLength / 2 : width / 2, edge + 64),
         Qt.point(sideInset, tag3.y + tag.height / 2)
     ]
 
@@ -34,7 +35,7 @@ TableAreas {
         origScale: table.otherScale
         spacing: 4
         overflowType: AnimatedHorizontalGroup.Shrink
-        maxWidth: 480
+        maxWidth: table.otherLength
     }
 
     Boneyard {
@@ -54,7 +55,7 @@ TableAreas {
         anchors.fill: parent
 
         Hand { position: 1 }
-        Hand { position: 2; maxWidth: table.topRoom - 2 * Theme.margin }
+        Hand { position: 2 }
         Hand { position: 3 }
         Hand {
             position: 0
@@ -68,6 +69,7 @@ TableAreas {
 
         // The screen position of the seat that has just passed.
         property int position: -1
+        readonly property var inwards: [Qt.point(0, -1), Qt.point(-1, 0), Qt.point(0, 1), Qt.point(1, 0)]
 
         objectName: "passes"
         anchors.fill: parent
@@ -79,10 +81,14 @@ TableAreas {
                 id: marker
 
                 required property int index
+                readonly property point inward: passes.inwards[index]
+                readonly property real handScale: index === 0 ? table.ownScale : table.otherScale
+                // From the middle of its hand to its own near edge.
+                readonly property real reach: handScale * table.tileLength / 2 + Theme.gap
 
                 objectName: index
-                x: table.hands[index].x - width / 2
-                y: table.hands[index].y - height / 2
+                x: table.hands[index].x + inward.x * (reach + width / 2) - width / 2
+                y: table.hands[index].y + inward.y * (reach + height / 2) - height / 2
                 width: word.width
                 height: word.height
                 shown: passes.position === index

@@ -18,6 +18,7 @@ constexpr int mostTilesCounted = 10;
 
 DominoesGraphics::DominoesGraphics(const TableContext& context)
     : GameTable(context, {.graphics = "Tavlo/Games/Dominoes/DominoesTable.qml",
+                          .properties = {{"tagged", !context.state.Offline()}},
                           .winDecoration = "Tavlo/Games/Dominoes/WinningTiles.qml"}) {}
 
 void DominoesGraphics::InitializeGraphics() {

@@ -37,7 +37,9 @@ bool DominoesPlayer::CanMove() const { return Table().GetAllowed(); }
 
 bool DominoesPlayer::SeesEnd() const { return Table().context.host.TopPanel() == "End"; }
 
-Node DominoesPlayer::TileInHand(Tile tile) const { return player.Find(QString("GRAPHICS/tiles/0/%1").arg(tile.Code())); }
+Node DominoesPlayer::TileInHand(Tile tile) const {
+    return player.Find(QString("GRAPHICS/tiles/0/%1").arg(tile.Code()));
+}
 
 std::vector<Node> DominoesPlayer::Line() const { return player.Find("GRAPHICS/middles").Children(); }
 

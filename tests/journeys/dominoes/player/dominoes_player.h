@@ -15,6 +15,7 @@ class DominoesPlayer : public QObject {
 public:
     DominoesPlayer(World& world, const PlayerSetup& setup);
 
+    GraphicsController& Table() const;
     const DominoesMatch& Live() const;
     // The state on display; null when there is none.
     const DominoesMatch* Shown() const;
@@ -37,12 +38,11 @@ public:
     Player& player;
 
 private:
-    GraphicsController& Table() const;
-
     VirtualTime& time;
 };
 
 // The players take their turns until the condition holds, which is asked before each. False if it never does.
-[[nodiscard]] bool PlayUntil(World& world, const std::vector<DominoesPlayer*>& players, const std::function<bool()>& done);
+[[nodiscard]] bool PlayUntil(World& world, const std::vector<DominoesPlayer*>& players,
+                             const std::function<bool()>& done);
 
 }  // namespace tavlo::dominoes
