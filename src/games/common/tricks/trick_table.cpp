@@ -45,12 +45,15 @@ QString Names(const Cards& hand) { return Join(",", hand | std::views::transform
 }  // namespace
 
 TrickTable::TrickTable(const TableContext& context, bool tournamentCloth)
-    : GameTable(context, {.graphics = "Tavlo/Games/Common/TrickCards.qml", .tournamentCloth = tournamentCloth}) {
+    : GameTable(context, {.graphics = "Tavlo/Games/Common/TrickCards.qml",
+                          .properties = {{"tagged", !context.state.Offline()}},
+                          .tournamentCloth = tournamentCloth}) {
     connect(&cards, &TableCards::Tapped, this, &TrickTable::OnCardTapped);
     CurveHands();
 }
 
 Node TrickTable::AddPanels(const QString& file, QVariantMap properties) {
+    properties.insert("tagged", graphics.Get("tagged"));
     properties.insert("status", QVariant::fromValue(&status));
     return context.stage.GetTemplates().Instantiate(file, graphics, properties);
 }

@@ -11,7 +11,7 @@ TrickPanels {
     required property Counters points
 
     // From each hand to the point cards that its seat has taken.
-    readonly property var toMelds: [Qt.point(-400, -190), Qt.point(-224, -24), Qt.point(64, 132), Qt.point(224, -24)]
+    readonly property var toMelds: [Qt.point(-400, -190), Qt.point(-224, -24), Qt.point(0, 128), Qt.point(224, -24)]
 
     counter: HeartCounts { points: panels.points }
 
@@ -30,8 +30,8 @@ TrickPanels {
                              panels.hands[index].y + panels.toMelds[index].y)
                 scale: 0.55
                 spacing: -96
-                overflowType: index % 2 === 1 ? AnimatedHorizontalGroup.Rows : AnimatedHorizontalGroup.None
-                maxWidth: 280
+                overflowType: index % 2 === 1 ? AnimatedHorizontalGroup.Rows : AnimatedHorizontalGroup.Shrink
+                maxWidth: index % 2 === 1 ? 280 : 368
                 rowSpacing: -130
                 animDuration: 0.4
             }

@@ -4,7 +4,6 @@
 #include "games/hearts/rules/hearts_match.h"
 #include "journeys/tricks/player/trick_player.h"
 #include "table/graphics_controller.h"
-#include "table/pieces/draggable.h"
 
 namespace tavlo::hearts {
 namespace {
@@ -131,6 +130,21 @@ TEST(HeartsJourney, AnOnlineMatchOutlastsATimeOutDuringThePass) {
     PlayToTheEnd(world, {&sam, &lina});
     for (TrickPlayer* player : {&sam, &lina}) EXPECT_EQ(player->window.FindAll("End/crown").size(), 1);
     EXPECT_EQ(sam.window.Text("sc1"), lina.window.Text("sc1"));
+}
+
+TEST(HeartsJourney, AHandBeyondTheLimitBreaksTheTie) {
+    World world(Project::Hearts);
+    TrickPlayer sam(world, world.Join());
+    sam.window.prefs.SetInt("hand_limit", 1);
+    // With these cards every seat takes a point, which voids the first hand.
+    sam.PlayRobots(deal);
+    sam.WaitForTurn();
+    sam.TapCards("HAK SQ C7");
+    sam.window.Tap("meldOptions/confirm");
+    sam.PlayUntil([&] { return Live(sam).H() == 1 && sam.OnTurn(); });
+    EXPECT_EQ(sam.window.Text("Hands"), "Final Hand");
+    sam.Table().queue.ResetQueue(true);
+    EXPECT_EQ(sam.window.Text("Hands"), "Golden Hand");
 }
 
 TEST(HeartsJourney, AFirstStartPlaysFiveHandsToThirtyOne) {

@@ -96,6 +96,8 @@ TEST(WhistJourney, ARuffSlapsAndTheSheetShowsTheHand) {
     lina.PlayUntil([&] { return window.Sees("slap"); });
     EXPECT_EQ(lina.sounds.back(), "DiscardStrong");
     window.SavePicture("whist/playing-arabic-wide", QSize(1680, 720));
+    world.time.Wait(0.5);
+    EXPECT_EQ(window.Find("GRAPHICS").Find("slap").Get("state"), "") << "the next slap would not show";
 
     lina.PlayUntil([&] { return Live(lina).H() == 1; });
     lina.WaitForTurn();
@@ -187,10 +189,21 @@ TEST(WhistJourney, AnOnlineMatchOutlastsATimeOutDuringTheCalls) {
     lina.window.WaitFor("ATO");
     EXPECT_EQ(lina.window.Text("ATO").endsWith("US"), Live(lina).declarer.Team() == 1);
 
+    // A spectator sees no hand, and sides with the first team.
+    TrickPlayer omar(world, world.Join({.handle = "Omar"}));
+    world.time.Wait(1);
+    omar.window.Game().rooms.presence.AttachPresenceCheck();
+    omar.window.Game().rooms.joiner.JoinRoom(sam.window.Game().rooms.state.room->id, Seat::None());
+    omar.window.WaitFor("ATO");
+    EXPECT_EQ(omar.window.Text("ATO"), sam.window.Text("ATO"));
+    EXPECT_THAT(omar.Marked("faceUp"), IsEmpty());
+    omar.window.SavePicture("whist/spectating");
+
     PlayToTheEnd(world, {&sam, &lina});
     EXPECT_THAT((QStringList{sam.window.Text("ribbon"), lina.window.Text("ribbon")}),
                 testing::UnorderedElementsAre("You Win!", "You Lose!"));
     EXPECT_EQ(sam.window.Text("sc0"), lina.window.Text("sc0"));
+    omar.window.WaitForText(sam.window.Sees("End/plr0/crown") ? "Team 1 Won!" : "Team 2 Won!");
 }
 
 TEST(WhistJourney, TheMenuOffersItsLimits) {
