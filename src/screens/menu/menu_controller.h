@@ -13,6 +13,7 @@
 #include "screens/menu/options/options_page.h"
 #include "screens/menu/play/host_page.h"
 #include "screens/menu/play/single_page.h"
+#include "screens/menu/players/player_profile_page.h"
 #include "screens/menu/shell/menu_shell.h"
 #include "screens/menu/start/start_prompts.h"
 #include "screens/menu/start/start_up.h"
@@ -44,6 +45,8 @@ public:
     WelcomePage welcome{shell, handles};
     StartPrompts prompts{shell};
     StartUp startUp{shell, welcome, prompts};
+    // The card that every list of players opens
+    PlayerProfilePage playerProfile{shell};
 
     // Setting up a match
     HostPage host{shell};

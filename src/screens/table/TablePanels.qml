@@ -1,4 +1,5 @@
 import QtQuick
+import Tavlo.Screens.Shared
 import Tavlo.Screens.Table
 import Tavlo.Ui
 
@@ -32,6 +33,10 @@ Item {
     }
     RatePanel {
         rating: root.screen.rating
+        onBack: root.screen.navigation.NavigateBack()
+    }
+    ProfilePanel {
+        card: root.screen.card
         onBack: root.screen.navigation.NavigateBack()
     }
     ConnectionLostPanel {

@@ -11,6 +11,7 @@
 #include "screens/table/room/join_requests.h"
 #include "screens/table/room/match_start.h"
 #include "screens/table/room/seat_history.h"
+#include "screens/table/room/table_profile.h"
 #include "screens/table/screen_context.h"
 #include "screens/table/table_navigation.h"
 #include "screens/table/tags/player_tags.h"
@@ -40,6 +41,7 @@ class UIController : public QObject, public Scene, public TableHost {
     Q_PROPERTY(tavlo::MatchStart* matchStart READ GetMatchStart CONSTANT)
     Q_PROPERTY(tavlo::ConnectionWatch* connection READ GetConnection CONSTANT)
     Q_PROPERTY(tavlo::RatingDialog* rating READ GetRating CONSTANT)
+    Q_PROPERTY(tavlo::ProfileCard* card READ GetCard CONSTANT)
     Q_PROPERTY(tavlo::StarCounter* stars READ GetStars CONSTANT)
 
 public:
@@ -67,6 +69,7 @@ public:
     TableNavigation navigation{context.clock, canvas, context.audio};
     Dialogs dialogs{context.stage.GetTemplates(), navigation.navigator, canvas, context.account};
 
+    TableProfile profile{context};
     PlayerTags tags{context};
     PauseMenu pause{context};
     TableSettings settings{context};
@@ -82,8 +85,6 @@ public:
 
 signals:
     void canRefreshChanged();
-    // A player was tapped on the end panel, in the rating dialog or among the requests.
-    void ProfileWanted(const QString& userId);
     // The scene has started on a stored match.
     void PlaybackWanted();
     // The back key, with no panel open.
@@ -99,6 +100,7 @@ private:
     MatchStart* GetMatchStart() { return &matchStart; }
     ConnectionWatch* GetConnection() { return &connection; }
     RatingDialog* GetRating() { return &endMenu.rating; }
+    ProfileCard* GetCard() { return &profile.card; }
     StarCounter* GetStars() { return &endMenu.stars; }
 
     void Build();

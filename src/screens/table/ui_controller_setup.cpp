@@ -81,9 +81,9 @@ void UIController::ConnectPanels() {
     connect(&tags, &PlayerTags::Redrawn, this, &UIController::OnTagsRedrawn);
     connect(&endMenu, &EndMenu::continueTapped, this, &UIController::ReturnToMatch);
 
-    connect(&endMenu, &EndMenu::profileTapped, this, &UIController::ProfileWanted);
-    connect(&endMenu.rating, &RatingDialog::profileTapped, this, &UIController::ProfileWanted);
-    connect(&requests, &JoinRequests::profileTapped, this, &UIController::ProfileWanted);
+    connect(&endMenu, &EndMenu::profileTapped, &profile, &TableProfile::Open);
+    connect(&endMenu.rating, &RatingDialog::profileTapped, &profile, &TableProfile::Open);
+    connect(&requests, &JoinRequests::profileTapped, &profile, &TableProfile::Open);
 
     const auto leaveVoice = [this] { comm.LeaveVoice(true); };
     connect(&pause, &PauseMenu::LeftRoom, this, leaveVoice);

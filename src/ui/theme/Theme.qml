@@ -27,6 +27,9 @@ QtObject {
     // Faces of buttons that refuse or accept, dark enough to carry ivory text.
     readonly property color danger: "#9A3B3B"
     readonly property color accept: "#2C7A55"
+    // The profile card's button that blocks or bans, and that lifts either.
+    readonly property color block: "#9A5C5C"
+    readonly property color unblock: "#4B734B"
 
     readonly property color selected_tab_color: "#000000"
     readonly property color unselected_tab_color: "#323232"

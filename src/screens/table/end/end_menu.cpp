@@ -9,6 +9,7 @@
 #include "platform/base/prefs.h"
 #include "rooms/room_controller.h"
 #include "screens/shared/dialogs/dialogs.h"
+#include "screens/shared/write_failed.h"
 #include "screens/table/screen_context.h"
 #include "screens/table/table_navigation.h"
 #include "ui/audio/audio_manager.h"
@@ -109,7 +110,7 @@ void EndMenu::KeepRecording(const QString& name) {
     SetCanSave(false);
     const auto written = [this, name, id = historyId](const Error& error) {
         SetCanSave(static_cast<bool>(error));
-        if (error) return context.banners.ShowBanner({"Failed to complete operation", "فشل اكمال العملية"});
+        if (error) return context.banners.ShowBanner(writeFailed);
         context.prefs.SetString(RecordingTitleKey(id), name);
         context.banners.ShowBanner({"Recording saved successfully", "تم حفظ تسجيل المباراة"});
     };

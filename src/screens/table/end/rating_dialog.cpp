@@ -3,6 +3,7 @@
 #include "core/banners.h"
 #include "platform/cloud/documents.h"
 #include "rooms/room_controller.h"
+#include "screens/shared/write_failed.h"
 #include "screens/table/screen_context.h"
 #include "screens/table/table_navigation.h"
 #include "ui/audio/audio_manager.h"
@@ -34,7 +35,7 @@ void RatingDialog::SubmitRating() {
 
     const auto written = [this, userId](const Error& error) {
         if (!error) return context.banners.ShowBanner({"Evaluation submitted", "تم رفع التقييم بنجاح"});
-        context.banners.ShowBanner({"Failed to complete operation", "فشل اكمال العملية"});
+        context.banners.ShowBanner(writeFailed);
         rated.remove(userId);
         emit RatedChanged();
     };
