@@ -1,5 +1,7 @@
 #include "games/zamrok/zamrok_game.h"
 
+#include "games/zamrok/table/zamrok_graphics.h"
+#include "games/zamrok/zamrok_logic.h"
 #include "games/zamrok/zamrok_vars.h"
 
 namespace tavlo::zamrok {
@@ -14,6 +16,9 @@ Game MakeGame(const GameRules& rules, const Settings& settings) {
                 {"GameOptions/ZAMROK", "Tavlo/Games/Zamrok/ZamrokOptions.qml"},
                 {"QuickHandDrop/ZAMROK", "Tavlo/Games/Zamrok/ZamrokQuickHand.qml"},
             },
+        .makeLogic = [](RoomController& rooms,
+                        UserManager& users) { return std::make_unique<ZamrokLogic>(rooms, users); },
+        .makeTable = [](const TableContext& context) { return std::make_unique<ZamrokGraphics>(context); },
     };
 }
 

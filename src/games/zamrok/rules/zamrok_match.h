@@ -84,4 +84,7 @@ private:
     void Record(Update done);
 };
 
+// Throws for a match of another game.
+inline const ZamrokMatch& AsZamrok(const Match& match) { return dynamic_cast<const ZamrokMatch&>(match); }
+
 }  // namespace tavlo::zamrok

@@ -12,8 +12,6 @@
 namespace tavlo::zamrok {
 namespace {
 
-const ZamrokMatch& AsZamrok(const Match& match) { return dynamic_cast<const ZamrokMatch&>(match); }
-
 Difficulty DifficultyOf(const RobotRequest& request) {
     if (request.diffOverride != -1) return static_cast<Difficulty>(request.diffOverride);
     return request.diff == 0 ? Difficulty::easy : request.diff == 1 ? Difficulty::medium : Difficulty::hard;

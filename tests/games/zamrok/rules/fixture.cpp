@@ -2,23 +2,6 @@
 
 namespace tavlo::zamrok {
 
-CardId Named(const QString& name) {
-    if (name == "*") return CardId::FreeJoker();
-    return name.startsWith('*') ? Named(name.mid(1)).AsJoker() : CardId(CardIdFromName(name).Id());
-}
-
-Cards CardsOf(const QString& names) {
-    Cards cards;
-    for (const QString& name : names.split(' ', Qt::SkipEmptyParts)) cards.push_back(Named(name));
-    return cards;
-}
-
-Melds MeldsOf(const QString& names) {
-    Melds melds;
-    for (const QString& meld : names.split(',', Qt::SkipEmptyParts)) melds.push_back(CardsOf(meld));
-    return melds;
-}
-
 ValueMap NodeWith(const Changes& changes, const std::vector<qint64>& summaries, const Actions& actions) {
     std::vector<tools::HandRecord> finished;
     for (const qint64 summary : summaries) finished.push_back({{}, summary});
@@ -51,7 +34,5 @@ void Commit(ZamrokMatch& match, int seat, const QString& melds) {
 void Apply(ZamrokMatch& match, const Actions& actions) {
     for (const Action& action : actions) match.UpdateWithAction(action);
 }
-
-void PrintTo(CardId card, std::ostream* out) { *out << GetCardName(card).toStdString(); }
 
 }  // namespace tavlo::zamrok

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "games/harness/random_play.h"
+#include "games/zamrok/card_names.h"
 #include "games/zamrok/rules/actions.h"
 #include "games/zamrok/rules/zamrok_match.h"
 #include "games/zamrok/rules/zamrok_rules.h"
@@ -11,12 +12,6 @@
 namespace tavlo::zamrok {
 
 using Changes = std::map<QString, int>;
-
-// "CA HT * *S5": the ace of clubs, the ten of hearts, a free joker, and a joker standing for the five of spades.
-Cards CardsOf(const QString& names);
-CardId Named(const QString& name);
-// "C2 C3 C4, D9 S9 H9".
-Melds MeldsOf(const QString& names);
 
 ValueMap NodeWith(const Changes& changes, const std::vector<qint64>& summaries = {}, const Actions& actions = {});
 
@@ -27,8 +22,6 @@ ZamrokMatch BeforeDraw(const QString& hand, const QString& pile, const Changes& 
 // Gives a seat melds from an earlier turn.
 void Commit(ZamrokMatch& match, int seat, const QString& melds);
 void Apply(ZamrokMatch& match, const Actions& actions);
-
-void PrintTo(CardId card, std::ostream* out);
 
 }  // namespace tavlo::zamrok
 

@@ -1,0 +1,130 @@
+#include "journeys/zamrok/robot_table.h"
+#include "screens/table/ui_controller.h"
+#include "table/graphics_controller.h"
+
+namespace tavlo::zamrok {
+namespace {
+
+constexpr const char* mixedHand = "C5 * * S5 D5 H9 HK SA C2 D7 S9 CJ DQ H3";
+constexpr const char* otherHand = "C3 C3 C6 C6 C9 C9 D2 D2 D6 D6 D8 D8 S4 S4";
+
+void Redraw(Player& window) { window.Game().scenes.Active<UIController>()->table->queue.ResetQueue(true); }
+
+TEST(ZamrokTable, TheHandKeepsThePlayersOrderUntilItIsSorted) {
+    RobotTable table({{"playerCount", 0}});
+    Player& sam = table.window;
+    ZamrokPlayer& player = table.player;
+    table.Rig({mixedHand, otherHand}, "H2", {RedealVote(true)});
+    const Cards bySuit = CardsOf("* * HK H9 H3 H2 SA S9 S5 DQ D7 D5 CJ C5 C2");
+    EXPECT_EQ(player.Hand(), bySuit);
+
+    sam.Drag(player.CardInHand(Named("HK")), player.CardInHand(Named("H9")).Position());
+    Cards swapped = bySuit;
+    std::swap(swapped[2], swapped[3]);
+    EXPECT_EQ(player.Hand(), swapped);
+    Redraw(sam);
+    EXPECT_EQ(player.Hand(), swapped);
+
+    sam.Tap("BottomRight/sort");
+    EXPECT_EQ(player.Hand(), bySuit);
+    sam.Game().options.Choose("sorting", 1);
+    EXPECT_EQ(player.Hand(), CardsOf("* * SA HK DQ CJ H9 S9 D7 S5 D5 C5 H3 H2 C2"));
+}
+
+TEST(ZamrokTable, TapsSelectOnlyTheOwnCardsAndADoubleTapDiscards) {
+    RobotTable table({{"playerCount", 0}, {"double_click", 1}});
+    Player& sam = table.window;
+    ZamrokPlayer& player = table.player;
+    const auto selected = [&](const QString& hand) {
+        return std::ranges::count_if(sam.Find(hand).Children(), [](Node card) { return card.Get("raised").toBool(); });
+    };
+    table.Rig({mixedHand, otherHand}, "H2");
+    player.Select(CardsOf("HK"));
+    EXPECT_EQ(selected("cards/0"), 0) << "the vote comes first";
+    player.Play(RedealVote(true));
+
+    sam.Tap(sam.Find("cards/2").LastChild());
+    EXPECT_EQ(selected("cards/2"), 0);
+    player.Select(CardsOf("S5 * *"));
+    sam.WaitFor("meldOptions/4");
+    EXPECT_FALSE(sam.Sees("meldOptions/5"));
+    sam.SavePicture("zamrok/five-options");
+    player.Select(CardsOf("HK H9 H3"));
+    EXPECT_EQ(selected("cards/0"), 5);
+    EXPECT_FALSE(sam.Sees("meldOptions"));
+    sam.Back();
+    sam.Back();
+    EXPECT_EQ(selected("cards/0"), 0);
+
+    const Node card = player.CardInHand(Named("C2"));
+    sam.Tap(card);
+    table.world.time.Wait(0.4);
+    sam.Tap(card);
+    EXPECT_FALSE(player.Live().discard);
+    sam.Tap(card);
+    EXPECT_EQ(player.Live().discard, Named("C2"));
+}
+
+TEST(ZamrokTable, ADropReachesTwoHundredUnitsAndOnlyAfterTheDraw) {
+    RobotTable table({{"playerCount", 0}});
+    Player& sam = table.window;
+    ZamrokPlayer& player = table.player;
+    table.Rig({mixedHand, otherHand}, "H2", {RedealVote(true), Discard(Named("H2"))});
+    const auto dropAt = [&](double distance) {
+        const Node card = player.CardInHand(Named("HK"));
+        sam.Drag(card, sam.Find("discard").Position() + QPointF(distance, 0));
+        table.world.time.Wait(0.5);
+        return card.Position().y() > sam.Find("cards/0").Position().y() + card.Size().height();
+    };
+
+    EXPECT_FALSE(dropAt(0));
+    player.Play(DrawFromDeck());
+    EXPECT_FALSE(dropAt(205));
+    EXPECT_TRUE(dropAt(195));
+}
+
+class FullTable : public testing::TestWithParam<QSize> {};
+
+// The player has one joker left, which fits every meld.
+TEST_P(FullTable, EveryMeldAndThePileCanBeReached) {
+    const bool arabic = GetParam().width() == 1024;
+    RobotTable table({{"playerCount", 2}, {"card_sets", 4}},
+                     {.culture = arabic ? "ar_JO" : "en_US", .size = GetParam()});
+    ZamrokPlayer& player = table.player;
+    const QStringList melds{"SK SQ SJ, HK HQ HJ, DK DQ DJ, CK CQ CJ", "S9 S8 S7, H9 H8 H7, D9 D8 D7, C9 C8 C7 C6",
+                            "S5 S4 S3, H5 H4 H3, D5 D4 D3, C5 C4 C3 C2", "ST S9 S8, HT H9 H8, DT D9 D8, CT C9 C8 C7"};
+    QStringList hands;
+    Actions opening{RedealVote(true)};
+    for (const QString& row : melds) {
+        const bool first = hands.isEmpty();
+        hands << QString(row).remove(',') + (first ? " * D2" : " D2");
+        if (!first) opening.push_back(DrawFromDeck());
+        for (const Meld& meld : MeldsOf(row)) opening.push_back(AddMeld(meld));
+        opening.push_back(Discard(Named("D2")));
+    }
+    table.Rig(hands, "H2 S2 S2 S2 S2", opening);
+    player.Play(DrawFromDeck());
+    table.window.SavePicture(QString("zamrok/full-%1").arg(GetParam().width()));
+
+    for (const Seat owner : allSeats) {
+        for (int index = 0; index < static_cast<int>(maxMeldsPerSeat); ++index) {
+            for (const bool closest : {false, true}) {
+                const Action addition = AddToMeld(owner, index, CardId::FreeJoker(), closest);
+                player.Play(addition);
+                EXPECT_TRUE(player.Live().actions.back() == addition);
+                player.Play(RemoveFromMeld(index, owner));
+            }
+        }
+    }
+    Redraw(table.window);
+    table.window.SavePicture(QString("zamrok/redrawn-%1").arg(GetParam().width()));
+    // The joker would go to any meld within reach of the pile.
+    player.Play(Discard(CardId::FreeJoker()));
+    EXPECT_EQ(table.window.Find("discard").LastChild().Name(), "200");
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEveryShape, FullTable, testing::Values(QSize(1024, 768), QSize(1280, 720), QSize(1680, 720)),
+                         [](const auto& size) { return std::to_string(size.param.width()); });
+
+}  // namespace
+}  // namespace tavlo::zamrok
