@@ -83,6 +83,30 @@ TEST(ZamrokTable, ADropReachesTwoHundredUnitsAndOnlyAfterTheDraw) {
     EXPECT_TRUE(dropAt(195));
 }
 
+TEST(ZamrokTable, TakingBackAnOpeningAlsoUndoesWhatItAllowed) {
+    RobotTable table({{"playerCount", 0}, {"fixed_meld", 1}, {"penalties", 1}}, {.handle = "Lina", .culture = "ar_JO"});
+    ZamrokPlayer& player = table.player;
+    const Seat robot(2);
+    table.Rig({"HK SK DK HQ SQ DQ C9 C7 C2 D7 S9 CJ D3 H3", "CT * C8 HA SA DA D2 D2 D6 D6 D8 D8 S4 S4"}, "H2 H5",
+              {RedealVote(true), Discard(Named("H2")), DrawFromDeck(), AddMeld(CardsOf("CT *C9 C8")),
+               AddMeld(CardsOf("HA SA DA")), Discard(Named("H5"))});
+    table.window.SavePicture("zamrok/arabic");
+    const Cards held = player.Hand();
+
+    player.Play(DrawFromDiscards(true));
+    for (const Meld& meld : MeldsOf("HK SK DK, HQ SQ DQ")) player.Play(AddMeld(meld));
+    for (const CardId card : CardsOf("C9 C7")) player.Play(AddToMeld(robot, 0, card, false));
+    player.Play(RemoveMeld(0));
+    player.Play(RemoveMeld(0));
+    EXPECT_EQ(player.MeldOnTable(robot, 0).Child(1).Name(), QString::number(Named("*C9").Id()));
+
+    player.Play(Discard(Named("H5")));
+    table.window.WaitForText("تم اضافة 3 الى اسكور Lina");
+    EXPECT_THAT(player.Hand(), testing::UnorderedElementsAreArray(held));
+    table.window.Tap("GRAPHICS/discard");
+    EXPECT_FALSE(player.Live().drew) << "a card that was put back stays on the pile";
+}
+
 class FullTable : public testing::TestWithParam<QSize> {};
 
 // The player has one joker left, which fits every meld.
