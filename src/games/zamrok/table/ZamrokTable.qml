@@ -90,13 +90,11 @@ Item {
         OtherHand { objectName: "1"; x: root.width / 2 - root.sideInset; y: root.sideHandY; spread: 260 }
         OtherHand { objectName: "2"; x: root.tagged ? 168 : 0; y: 92; spread: 620 }
         OtherHand { objectName: "3"; x: root.sideInset - root.width / 2; y: root.sideHandY; spread: 260 }
-        AnimatedHorizontalGroup {
-            readonly property real room: 1340 + 2 * root.spareWidth
-
+        CardFan {
             objectName: "0"
             y: root.height - 100 - root.spareHeight / 3
-            spacing: Math.min(104, (room - 200) / Math.max(1, children.length - 1)) - 200
-            enableCurve: true
+            spread: 1140 + 2 * root.spareWidth
+            widestStep: 104
             curve: 0.14
         }
     }

@@ -69,7 +69,11 @@ Routine ActionAnimator::ShowDeal(const ZamrokMatch* match) {
         hands[seat] = ownHand.InOrder(*match, seat);
         dealing.hands[seat] = pieces.Hand(seat);
         dealing.counts[seat] = static_cast<int>(hands[seat].size());
+        dealing.hands[seat].Set("dealt", dealing.counts[seat]);
     }
+    const auto release = qScopeGuard([fans = dealing.hands] {
+        for (const Node& fan : fans) fan.Set("dealt", 0);
+    });
     dealing.make = [this, hands](Seat seat, int index) {
         return pieces.NewCard(hands[seat][index], pieces.ShowsHand(seat), fittings.deck);
     };

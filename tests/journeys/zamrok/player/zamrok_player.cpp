@@ -113,17 +113,21 @@ QPointF ZamrokPlayer::AimAt(Seat owner, int index, bool closest) const {
     constexpr double margin = 6;
     const Node end = closest ? cards.back() : cards.front();
     const Node otherEnd = closest ? cards.front() : cards.back();
+    const auto cost = [&](QPointF point) {
+        return std::pair(DistanceTo(point, end) + margin > DistanceTo(point, otherEnd), DistanceTo(point, end));
+    };
     std::optional<QPointF> best;
-    for (int x = -reach; x <= reach; x += step) {
-        for (int y = -reach; y <= reach; y += step) {
-            const QPointF point = end.Position() + QPointF(x, y);
-            const bool hits =
-                DistanceTo(point, end) + margin < std::min(ZamrokCard::meldRadius, DistanceTo(point, otherEnd));
-            if (!hits || DistanceTo(point, earlier) < ZamrokCard::meldRadius + margin) continue;
-            if (!best || DistanceTo(point, end) < DistanceTo(*best, end)) best = point;
+    for (const Node& card : {end, otherEnd}) {
+        for (int x = -reach; x <= reach; x += step) {
+            for (int y = -reach; y <= reach; y += step) {
+                const QPointF point = card.Position() + QPointF(x, y);
+                const bool hits = DistanceTo(point, card) < ZamrokCard::meldRadius - margin &&
+                                  DistanceTo(point, earlier) > ZamrokCard::meldRadius + margin;
+                if (hits && (!best || cost(point) < cost(*best))) best = point;
+            }
         }
     }
-    if (!best) throw std::runtime_error("An end of a meld is out of reach");
+    if (!best) throw std::runtime_error("A meld is out of reach");
     return *best;
 }
 

@@ -35,7 +35,7 @@ public:
     Node CardInHand(CardId card) const;
     Node MeldOnTable(Seat owner, int index) const;
     void Select(const Cards& cards);
-    // Where a card must be dropped for this meld, rather than an earlier one, to get it.
+    // Where a card must be dropped for this meld, rather than an earlier one, to get it: at that end, if it can be.
     QPointF AimAt(Seat owner, int index, bool closest) const;
 
     Player& window;
