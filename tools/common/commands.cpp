@@ -19,15 +19,16 @@ void PrintUsage(std::ostream& out, std::span<const Command> commands) {
 }  // namespace
 
 int RunTool(int argc, char** argv, std::span<const Command> commands) {
-    const QCoreApplication application(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    const QString name = arguments.size() > 1 ? arguments.takeAt(1) : QString();
+    const QString name = argc > 1 ? argv[1] : "";
     const auto command = std::ranges::find_if(commands, [&](const Command& known) { return name == known.name; });
+    const auto application = command != commands.end() && command->makeApplication ? command->makeApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     if (command == commands.end()) {
         const bool asked = name == "--help";
         PrintUsage(asked ? std::cout : std::cerr, commands);
         return asked ? EXIT_SUCCESS : usageExitCode;
     }
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeAt(1);
     try {
         return command->run(arguments);
     } catch (const std::exception& error) {

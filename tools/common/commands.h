@@ -2,9 +2,11 @@
 
 #include <QStringList>
 
+#include <memory>
 #include <span>
 
 class QCommandLineParser;
+class QCoreApplication;
 
 namespace tavlo::tools {
 
@@ -14,6 +16,8 @@ struct Command {
     const char* name;
     const char* summary;
     int (*run)(const QStringList& arguments);
+    // For a command that needs more than a QCoreApplication.
+    std::unique_ptr<QCoreApplication> (*makeApplication)(int& argc, char** argv) = nullptr;
 };
 
 // A tool's whole main.

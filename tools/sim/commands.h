@@ -6,5 +6,6 @@ namespace tavlo::tools {
 
 int RunPlay(const QStringList& arguments);
 int RunReplay(const QStringList& arguments);
+int RunOnline(const QStringList& arguments);
 
 }  // namespace tavlo::tools

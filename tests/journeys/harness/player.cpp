@@ -39,7 +39,8 @@ Player::Player(World& world, const PlayerSetup& setup, std::uint64_t seed)
       speakers(setup.sound),
       link(world.backend.NewLink()),
       world(world),
-      embedded(setup.embedded) {
+      embedded(setup.embedded),
+      skewed(setup.clockSkew.count() ? std::make_unique<SkewedClock>(world.time.clock, setup.clockSkew) : nullptr) {
     const auto storePrefs = [&] {
         if (!setup.reminders) {
             prefs.SetInt("signup_reminders", std::numeric_limits<int>::max());
@@ -83,9 +84,10 @@ void Player::Start() {
     if (embedded)
         ownBackEnd =
             std::make_unique<BackEnd>(QUrl(), world.title.project(), folder.filePath("server"), world.time.clock);
+    Clock& clock = skewed ? static_cast<Clock&>(*skewed) : world.time.clock;
     Link& toBackEnd = embedded ? ownBackEnd->GetLink() : *link;
     client =
-        std::make_unique<Client>(Surroundings{world.title, settings, world.time.clock, random, prefs, device, speakers,
+        std::make_unique<Client>(Surroundings{world.title, settings, clock, random, prefs, device, speakers,
                                               Window(), toBackEnd, QUrl::fromLocalFile(TAVLO_SHARE).toString()});
     if (!world.time.WaitUntil([&] { return static_cast<bool>(client->scenes.Root()); })) Fail("No scene was loaded");
 }

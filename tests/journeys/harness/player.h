@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "journeys/harness/skewed_clock.h"
 #include "journeys/harness/window/test_window.h"
 #include "platform/base/prefs.h"
 #include "platform/base/random.h"
@@ -40,6 +41,8 @@ struct PlayerSetup {
     bool reminders = false;
     // A newcomer who plays on the game's own back end instead of the world's.
     bool embedded = false;
+    // How far the machine's clock is ahead.
+    std::chrono::seconds clockSkew{};
 };
 
 // One whole client, and the player at its window.
@@ -71,6 +74,7 @@ public:
 private:
     World& world;
     const bool embedded;
+    const std::unique_ptr<SkewedClock> skewed;
     std::unique_ptr<BackEnd> ownBackEnd;
     std::unique_ptr<Client> client;
 };

@@ -1,0 +1,179 @@
+#include "sim/online/fault_run.h"
+
+#include "core/game_rules.h"
+#include "platform/base/utility.h"
+#include "rooms/room_paths.h"
+#include "screens/table/ui_controller.h"
+#include "table/graphics_controller.h"
+
+namespace tavlo::tools {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double tickSeconds = 0.4;
+constexpr double secondsBetweenFaults = 12;
+constexpr Duration faultyTime = 10min;
+// How long a table may stand still once nothing is wrong any more.
+constexpr Duration stuckAfter = 90s;
+constexpr Duration longestMatch = 4h;
+constexpr double settleSeconds = 45;
+
+// Short matches. A game ignores the keys of the others.
+std::map<QString, int> TableSettings(Random& random) {
+    return {{"playerCount", random.Range(0, 3)}, {"hand_limit", random.Range(1, 4)}, {"time", 10}, {"elimination", 0},
+            {"scoringSystem", 1}, {"min_meld", 0}, {"diff", 2}, {"seatingPermissions", static_cast<int>(Seating::Free)}};
+}
+
+}  // namespace
+
+FaultRun::FaultRun(Project game, std::uint64_t seed) : random(seed), world(game, random.Bits()) {}
+
+void FaultRun::Play() {
+    SeatEverybody();
+    PlayUnderFaults();
+    Calm();
+    const Value node = ServerNode();
+    CheckClients(node);
+    CheckStatistics();
+    CheckHistory(node);
+}
+
+void FaultRun::SeatEverybody() {
+    const std::map<QString, int> prefs = TableSettings(random);
+    const auto arrive = [&]() -> RoomController& {
+        const std::chrono::seconds skew(random.Range(0, 2) * random.Range(-120, 120));
+        return actors.emplace_back(world, PlayerSetup{.prefs = prefs, .clockSkew = skew}, ledger).Game().rooms;
+    };
+    const auto awaitTable = [&] { Require(world.time.WaitUntil([&] { return actors.back().Screen() != nullptr; }), "a join failed"); };
+
+    RoomController& host = arrive();
+    host.joiner.CreateRoom(false, {}, {});
+    awaitTable();
+    roomId = host.state.room->id;
+    for (const Seat seat : allSeats) {
+        if (SeatValue(host.state.room->dict, seat) != freeSeat) continue;
+        RoomController& guest = arrive();
+        guest.joiner.JoinRoom(roomId, seat, host.state.room);
+        awaitTable();
+    }
+    arrive().joiner.JoinRoom(roomId, Seat::None());
+    awaitTable();
+}
+
+void FaultRun::PlayUnderFaults() {
+    const Clock& clock = world.time.clock;
+    const Duration start = clock.Now();
+    Duration movedAt = start;
+    const auto finished = [](Actor& actor) {
+        const RoomPtr room = actor.Game().rooms.state.room;
+        return room && room->locked == RoomLock::Finished;
+    };
+    while (std::ranges::none_of(actors, finished)) {
+        const int progress = ledger.Progress();
+        if (clock.Now() < start + faultyTime && random.Fraction() < tickSeconds / secondsBetweenFaults) Misbehave();
+        Tick();
+        if (ledger.Progress() != progress) movedAt = clock.Now();
+        Require(clock.Now() < std::max(movedAt, mendedAt) + stuckAfter, QString("the table is stuck at %1").arg(progress));
+        Require(clock.Now() < start + longestMatch, "the match does not end");
+    }
+}
+
+void FaultRun::Tick() {
+    for (Actor& actor : actors) actor.Act(roomId);
+    world.time.Wait(tickSeconds);
+    ledger.CheckAgreement();
+}
+
+void FaultRun::Misbehave() {
+    Actor& actor = actors[random.Range(0, static_cast<int>(actors.size()))];
+    FaultyLink& link = actor.Link();
+    const auto restore = [&link] { link.Restore(); };
+    const Duration span = Span(25);
+    const std::vector<std::function<void()>> mishaps{
+        [&] { link.SetDelay(Span(1.2)); },
+        [&] { link.Break(); },
+        [&] { link.Cut(), MendAfter(span, restore); },
+        [&] { link.Silence(), MendAfter(span, restore); },
+        // The worst moment: the move arrives, and its writer never learns of it.
+        [&] { link.LoseAnswers(), actor.Rush(), MendAfter(span, restore); },
+        [&] { actor.Idle(span * 2), MendAfter(span * 2, [] {}); },
+        [&] { actor.Leave(span * 2), MendAfter(span * 2, [] {}); },
+        [&] { actor.Rush(), actor.Crash(); },
+        [&] { std::ranges::for_each(actors, &Actor::Rush); },
+        [&] {
+            if (std::exchange(serverDown, true)) return;
+            world.backend.Stop();
+            MendAfter(span, [this] { world.backend.Start(), serverDown = false; });
+        },
+    };
+    mishaps[random.Range(0, static_cast<int>(mishaps.size()))]();
+}
+
+void FaultRun::MendAfter(Duration span, Clock::Task mend) {
+    mendedAt = std::max(mendedAt, world.time.clock.Now() + span);
+    world.time.clock.After(span, &owner, std::move(mend));
+}
+
+// Everybody comes back and the displays catch up.
+void FaultRun::Calm() {
+    const Duration end = std::max(mendedAt, world.time.clock.Now()) + Seconds(settleSeconds);
+    while (world.time.clock.Now() < end) Tick();
+}
+
+Value FaultRun::ServerNode() {
+    TestPlayer& auditor = world.backend.AddPlayer();
+    const auto read = [&](auto answer) { auditor->realtime.Read(RoomPath(roomId), answer); };
+    return world.backend.Await<Value>(read).result;
+}
+
+Value FaultRun::Document(const DocumentPath& path) {
+    const auto read = [&](auto answer) { actors.front().Game().cloud.documents.Get(path, answer); };
+    return world.backend.Await<tavlo::Document>(read).result.fields;
+}
+
+void FaultRun::CheckClients(const Value& node) {
+    for (int index = 0; Actor& actor : actors) {
+        const QString who = QString("client %1 ").arg(index++);
+        Require(actor.Screen() && Value(actor.Game().rooms.state.snapshot) == node, who + "does not hold the server's state");
+        Require(actor.Screen()->TopPanel() != "Connection Lost", who + "still says that the connection is lost");
+        // A table that has shown the end, or has missed it, is cleared.
+        Require(!actor.Screen()->table->queue.curAnimMatch(), who + "still shows the match as running");
+    }
+}
+
+void FaultRun::CheckStatistics() {
+    for (Actor& actor : actors) {
+        const Value matches = Document({"Users", actor.Id()})["totalMatches"];
+        const qint64 count = matches.IsNull() ? 0 : matches.AsInteger();
+        Require(count <= (&actor == &actors.back() ? 0 : 1), "a match was counted twice, or for a spectator");
+    }
+}
+
+void FaultRun::CheckHistory(const Value& node) {
+    RoomController& rooms = actors.front().Game().rooms;
+    const MatchPtr played = rooms.context.rules.CreateMatch(node);
+    const Value stored = Document({"Histories", roomId + '1'});
+    const Value& history = stored["history"];
+    qint64 total = 0;
+    for (qint64 hand = 0; hand < played->h; ++hand) {
+        const QString key = QString::number(hand);
+        Require(history[key].IsList(), "the history lacks hand " + key);
+        ledger.CheckHand(hand, history[key].AsList(), history['h' + key]);
+        total += std::ssize(history[key].AsList());
+    }
+    Require(history["c"] == total, "the history miscounts its actions");
+
+    rooms.joiner.LeaveRoom();
+    rooms.history.Watch(std::make_shared<Room>(roomId + '1', stored.AsMap(), world.time.clock.UtcNow()), Seat(0));
+    ValueMap replayed = rooms.history.SnapshotFromHistory(static_cast<int>(total - 2));
+    const MatchPtr last = rooms.context.rules.CreateMatch(replayed);
+    last->UpdateWithAction(Action::FromValue(history[QString::number(last->h)].AsList().back()));
+    Require(last->RoundOver() && last->Over(true), "the replay does not reach the match's end");
+    replayed[QString::number(last->h)] = last->CreateSummary();
+    replayed[QString::number(last->h + 1)] = node[QString::number(played->h)];
+    const std::vector<int> scores = rooms.context.rules.CreateMatch(replayed)->scores;
+    Require(scores == played->scores, "the replay scores " + Join("|", scores) + ", not " + Join("|", played->scores));
+}
+
+}  // namespace tavlo::tools
