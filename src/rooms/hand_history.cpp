@@ -4,8 +4,6 @@
 
 #include "core/game_rules.h"
 #include "platform/base/clock.h"
-#include "platform/base/log.h"
-#include "platform/cloud/documents.h"
 #include "rooms/table_state.h"
 
 namespace tavlo {
@@ -21,45 +19,9 @@ ValueMap WithoutHands(const ValueMap& stored) {
     return node;
 }
 
-void LogFailure(const Error& error) {
-    if (error) TAVLO_DEBUG() << "[HISTORY] Failed to update histroy " << error.message;
-}
-
 }  // namespace
 
 QString HistoryId(const Room& room, const Match& match) { return room.id + QString::number(match.m); }
-
-StoredHand::StoredHand(const TableState& state, const Move& lastMove)
-    : documentId(HistoryId(*state.room, *state.match)), room(state.room->dict) {
-    ValueList actions;
-    for (const Action& action : state.match->actions) actions.push_back(action.ToValue());
-    for (const Action& action : lastMove.actions) actions.push_back(action.ToValue());
-
-    const QString hand = QString::number(state.match->H());
-    history = {{hand, actions},
-               {"h" + hand, lastMove.handEnd.value().summary},
-               {"s" + hand, state.seatUpdateHistory},
-               {"c", Value::Increment(std::ssize(actions))}};
-    for (const UserPtr& user : state.cachedSeats) {
-        if (user && !user->isRobot) privateIds.push_back(user->id);
-    }
-}
-
-void HandHistory::StoreHandHistory(const StoredHand& hand) {
-    const DocumentPath path{historiesCollection, hand.documentId};
-    const auto updated = [this, path, hand](const Error& error) {
-        if (error.code != ErrorCode::NotFound) return LogFailure(error);
-        ValueMap fields = hand.room;
-        fields["history"] = hand.history;
-        fields["privateIds"] = hand.privateIds;
-        fields["id"] = hand.documentId;
-        context.documents.Set(path, std::move(fields), {this, LogFailure});
-    };
-    ValueMap fields = hand.room;
-    for (const auto& [key, value] : hand.history) fields["history." + key] = value;
-    fields["privateIds"] = Value::ArrayUnion(hand.privateIds);
-    context.documents.Update(path, std::move(fields), {this, updated});
-}
 
 void HandHistory::Watch(RoomPtr stored, Seat perspective, bool legacy) {
     state.ForgetRoom();

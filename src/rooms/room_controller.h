@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rooms/hand_history.h"
+#include "rooms/hand_recorder.h"
 #include "rooms/listings.h"
 #include "rooms/offline_table.h"
 #include "rooms/presence.h"
@@ -33,7 +34,8 @@ public:
     TableManagement management{context, state, writer};
     Listings listings{context, presence, time};
     HandHistory history{context, state};
-    TurnFlow turns{context, state, writer, history};
+    HandRecorder recorder{context, state};
+    TurnFlow turns{context, state, writer, recorder};
     OfflineTable offlineTable{context, state, listener};
 };
 

@@ -4,15 +4,15 @@
 #include "core/game_rules.h"
 #include "platform/cloud/documents.h"
 #include "platform/cloud/realtime.h"
-#include "rooms/hand_history.h"
+#include "rooms/hand_recorder.h"
 #include "rooms/match_results.h"
 #include "rooms/room_writer.h"
 #include "rooms/table_state.h"
 
 namespace tavlo {
 
-TurnFlow::TurnFlow(const RoomsContext& context, const TableState& state, RoomWriter& writer, HandHistory& history)
-    : context(context), state(state), writer(writer), history(history) {}
+TurnFlow::TurnFlow(const RoomsContext& context, const TableState& state, RoomWriter& writer, HandRecorder& recorder)
+    : context(context), state(state), writer(writer), recorder(recorder) {}
 
 void TurnFlow::Write(const Turn& turn) {
     if (!state.room || !state.match) return;
@@ -23,7 +23,7 @@ void TurnFlow::Write(const Turn& turn) {
     move.handEnd = {after.CreateSummary(), context.rules.StartRound(after, context.random), after.Over(true)};
     if (!state.online) return writer.UpdateMatch(move);
     if (move.handEnd->endsMatch) return UpdateMasterPoints(std::move(move));
-    writer.UpdateMatch(move, {}, [this, hand = StoredHand(state, move)] { history.StoreHandHistory(hand); });
+    writer.UpdateMatch(move, {}, [this] { recorder.StoreHandHistory(); });
 }
 
 void TurnFlow::UpdateMasterPoints(Move lastMove) {
@@ -33,8 +33,8 @@ void TurnFlow::UpdateMasterPoints(Move lastMove) {
     for (const Seat seat : allSeats) {
         if (!finished.players[seat]) finished.players[seat] = state.room->seats[seat];
     }
-    writer.UpdateMatch(lastMove, FinishFields(*scored), [this, finished, hand = StoredHand(state, lastMove)] {
-        history.StoreHandHistory(hand);
+    writer.UpdateMatch(lastMove, FinishFields(*scored), [this, finished] {
+        recorder.StoreHandHistory();
         WriteResults(finished);
     });
 }

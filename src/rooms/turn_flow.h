@@ -5,7 +5,7 @@
 
 namespace tavlo {
 
-class HandHistory;
+class HandRecorder;
 class RoomWriter;
 class TableState;
 struct FinishedMatch;
@@ -16,7 +16,7 @@ struct Turn;
 // players even when this one has left by the time the server answers.
 class TurnFlow {
 public:
-    TurnFlow(const RoomsContext& context, const TableState& state, RoomWriter& writer, HandHistory& history);
+    TurnFlow(const RoomsContext& context, const TableState& state, RoomWriter& writer, HandRecorder& recorder);
 
     // The turn must have been built on the live match.
     void Write(const Turn& turn);
@@ -28,7 +28,7 @@ private:
     RoomsContext context;
     const TableState& state;
     RoomWriter& writer;
-    HandHistory& history;
+    HandRecorder& recorder;
 };
 
 }  // namespace tavlo

@@ -21,7 +21,9 @@ void PrintUsage(std::ostream& out, std::span<const Command> commands) {
 int RunTool(int argc, char** argv, std::span<const Command> commands) {
     const QString name = argc > 1 ? argv[1] : "";
     const auto command = std::ranges::find_if(commands, [&](const Command& known) { return name == known.name; });
-    const auto application = command != commands.end() && command->makeApplication ? command->makeApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    const auto application = command != commands.end() && command->makeApplication
+                                 ? command->makeApplication(argc, argv)
+                                 : std::make_unique<QCoreApplication>(argc, argv);
     if (command == commands.end()) {
         const bool asked = name == "--help";
         PrintUsage(asked ? std::cout : std::cerr, commands);

@@ -7,7 +7,8 @@ int main(int argc, char** argv) {
     constexpr Command commands[] = {
         {"play", "plays robot matches and prints a JSON line for each", RunPlay},
         {"replay", "reads such lines and works out their summaries and scores anew", RunReplay},
-        {"online", "plays online matches with whole clients while links and the server fail", RunOnline, tavlo::MakeHeadlessApplication},
+        {"online", "plays online matches with whole clients while links and the server fail", RunOnline,
+         tavlo::MakeHeadlessApplication},
     };
     return RunTool(argc, argv, commands);
 }

@@ -86,9 +86,8 @@ void Player::Start() {
             std::make_unique<BackEnd>(QUrl(), world.title.project(), folder.filePath("server"), world.time.clock);
     Clock& clock = skewed ? static_cast<Clock&>(*skewed) : world.time.clock;
     Link& toBackEnd = embedded ? ownBackEnd->GetLink() : *link;
-    client =
-        std::make_unique<Client>(Surroundings{world.title, settings, clock, random, prefs, device, speakers,
-                                              Window(), toBackEnd, QUrl::fromLocalFile(TAVLO_SHARE).toString()});
+    client = std::make_unique<Client>(Surroundings{world.title, settings, clock, random, prefs, device, speakers,
+                                                   Window(), toBackEnd, QUrl::fromLocalFile(TAVLO_SHARE).toString()});
     if (!world.time.WaitUntil([&] { return static_cast<bool>(client->scenes.Root()); })) Fail("No scene was loaded");
 }
 

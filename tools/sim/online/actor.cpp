@@ -13,8 +13,10 @@ constexpr int chosenLevel = -1;
 
 }  // namespace
 
-Actor::Actor(World& world, const PlayerSetup& setup, Ledger& ledger) : world(world), player(world.Join(setup)), ledger(ledger) {
-    Require(world.time.WaitUntil([this] { return Game().rooms.presence.presenceCheckAttached(); }), "a client never came online");
+Actor::Actor(World& world, const PlayerSetup& setup, Ledger& ledger)
+    : world(world), player(world.Join(setup)), ledger(ledger) {
+    Require(world.time.WaitUntil([this] { return Game().rooms.presence.presenceCheckAttached(); }),
+            "a client never came online");
     id = Game().account.GetUserId();
     Watch();
 }

@@ -21,8 +21,14 @@ constexpr double settleSeconds = 45;
 
 // Short matches. A game ignores the keys of the others.
 std::map<QString, int> TableSettings(Random& random) {
-    return {{"playerCount", random.Range(0, 3)}, {"hand_limit", random.Range(1, 4)}, {"time", 10}, {"elimination", 0},
-            {"scoringSystem", 1}, {"min_meld", 0}, {"diff", 2}, {"seatingPermissions", static_cast<int>(Seating::Free)}};
+    return {{"playerCount", random.Range(0, 3)},
+            {"hand_limit", random.Range(1, 4)},
+            {"time", 10},
+            {"elimination", 0},
+            {"scoringSystem", 1},
+            {"min_meld", 0},
+            {"diff", 2},
+            {"seatingPermissions", static_cast<int>(Seating::Free)}};
 }
 
 }  // namespace
@@ -45,7 +51,9 @@ void FaultRun::SeatEverybody() {
         const std::chrono::seconds skew(random.Range(0, 2) * random.Range(-120, 120));
         return actors.emplace_back(world, PlayerSetup{.prefs = prefs, .clockSkew = skew}, ledger).Game().rooms;
     };
-    const auto awaitTable = [&] { Require(world.time.WaitUntil([&] { return actors.back().Screen() != nullptr; }), "a join failed"); };
+    const auto awaitTable = [&] {
+        Require(world.time.WaitUntil([&] { return actors.back().Screen() != nullptr; }), "a join failed");
+    };
 
     RoomController& host = arrive();
     host.joiner.CreateRoom(false, {}, {});
@@ -74,7 +82,8 @@ void FaultRun::PlayUnderFaults() {
         if (clock.Now() < start + faultyTime && random.Fraction() < tickSeconds / secondsBetweenFaults) Misbehave();
         Tick();
         if (ledger.Progress() != progress) movedAt = clock.Now();
-        Require(clock.Now() < std::max(movedAt, mendedAt) + stuckAfter, QString("the table is stuck at %1").arg(progress));
+        Require(clock.Now() < std::max(movedAt, mendedAt) + stuckAfter,
+                QString("the table is stuck at %1").arg(progress));
         Require(clock.Now() < start + longestMatch, "the match does not end");
     }
 }
@@ -133,9 +142,10 @@ Value FaultRun::Document(const DocumentPath& path) {
 }
 
 void FaultRun::CheckClients(const Value& node) {
-    for (int index = 0; Actor& actor : actors) {
+    for (int index = 0; Actor & actor : actors) {
         const QString who = QString("client %1 ").arg(index++);
-        Require(actor.Screen() && Value(actor.Game().rooms.state.snapshot) == node, who + "does not hold the server's state");
+        Require(actor.Screen() && Value(actor.Game().rooms.state.snapshot) == node,
+                who + "does not hold the server's state");
         Require(actor.Screen()->TopPanel() != "Connection Lost", who + "still says that the connection is lost");
         // A table that has shown the end, or has missed it, is cleared.
         Require(!actor.Screen()->table->queue.curAnimMatch(), who + "still shows the match as running");
