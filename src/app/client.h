@@ -16,6 +16,7 @@
 #include "platform/engine/stage.h"
 #include "rooms/room_controller.h"
 #include "screens/menu/shell/menu_context.h"
+#include "screens/shared/popups/chat_popups.h"
 #include "screens/shared/popups/trophy_popups.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/kit.h"
@@ -59,6 +60,7 @@ public:
     AudioManager audio{given.speakers, given.prefs, given.random, given.title};
     Kit kit{stage, scenes, {given.clock, given.random, translations, banners, options, audio}};
     TrophyPopups trophies{stage, given.clock};
+    ChatPopups chatPopups{stage, given.clock, users.social.notifications};
 
     // Screens
     MenuMemory menuMemory;

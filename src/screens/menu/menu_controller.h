@@ -7,9 +7,16 @@
 #include "screens/menu/account/main_header.h"
 #include "screens/menu/account/profile_page.h"
 #include "screens/menu/account/welcome_page.h"
+#include "screens/menu/chat/chat_page.h"
+#include "screens/menu/friends/blocked_page.h"
+#include "screens/menu/friends/friends_page.h"
+#include "screens/menu/friends/share_page.h"
 #include "screens/menu/home/extra_page.h"
 #include "screens/menu/home/main_page.h"
 #include "screens/menu/home/online_page.h"
+#include "screens/menu/moderation/admin_page.h"
+#include "screens/menu/moderation/ban_dialog.h"
+#include "screens/menu/moderation/notices_page.h"
 #include "screens/menu/options/options_page.h"
 #include "screens/menu/play/host_page.h"
 #include "screens/menu/play/single_page.h"
@@ -51,6 +58,15 @@ public:
     // Setting up a match
     HostPage host{shell};
     SinglePage single{shell, host};
+
+    // Friends and moderation
+    ChatPage chat{shell, playerProfile};
+    FriendsPage friends{shell, chat, playerProfile};
+    BlockedPage blocked{shell, playerProfile};
+    SharePage share{shell};
+    BanDialog ban{shell, playerProfile};
+    NoticesPage notices{shell};
+    AdminPage admin{shell};
 
 private:
     Routines routines{shell.context.clock};

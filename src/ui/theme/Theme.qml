@@ -57,6 +57,13 @@ QtObject {
     readonly property color ratingUnlit: "#4D4D4D"
     readonly property color starsGained: "#3D6237"
     readonly property color starsLost: "#BB6969"
+    // A friend's presence, and the faces of moderation.
+    readonly property color presenceTyping: "#8080BFFF"
+    readonly property color presenceAtTable: "#80FFFF00"
+    readonly property color presenceOnline: "#8000FF00"
+    readonly property color presenceOffline: "#80FFFFFF"
+    readonly property color rowSelected: "#3D7A57"
+    readonly property color rowUnselected: "#292929"
     // Highlights in the list of conversations.
     readonly property color better_green: "#80FF80"
     readonly property color better_yellow: "#FFFF80"

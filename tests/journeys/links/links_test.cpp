@@ -18,5 +18,12 @@ TEST(LinkJourney, ALaunchLinkHoldsTheMenuUntilItFails) {
     EXPECT_FALSE(blocker.Active());
 }
 
+TEST(LinkJourney, APathInPlaceOfAnIdIsInvalid) {
+    World world;
+    Player& cy = world.Join({.launchLink = "https://tavlo.example/r?room=x../../abcd"});
+    cy.WaitForText("Invalid link");
+    EXPECT_TRUE(cy.CanTap("Main/Friends"));
+}
+
 }  // namespace
 }  // namespace tavlo

@@ -16,7 +16,7 @@ public:
     explicit PlayerProfilePage(MenuShell& shell);
 
     // A profile that cannot be read opens nothing.
-    void OpenPlayerProfile(const QString& userId);
+    Q_INVOKABLE void OpenPlayerProfile(const QString& userId);
 
     ProfileCard card;
     // The page that bans puts its two operations here.
