@@ -12,6 +12,8 @@ set(CMAKE_COMPILE_WARNING_AS_ERROR ${TAVLO_WERROR})
 
 if(TAVLO_SANITIZE)
     add_compile_options(-g1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The sanitizers' checks hide from GCC 12 how a std::variant is set, and it then warns of what it cannot follow.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
