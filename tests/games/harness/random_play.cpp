@@ -14,6 +14,7 @@ namespace tavlo::harness {
 namespace {
 
 constexpr int turnsPerSubstitute = 12;
+constexpr int turnsPerEmptySeat = 6;  // online, a seat that nobody holds is played at the lowest level
 constexpr int turnsPerMutatedNode = 8;
 constexpr int mutationsPerNode = 6;
 
@@ -28,7 +29,9 @@ public:
         EXPECT_EQ(Describe(*rules.CreateMatch(node)), before) << "rebuilt from " << node;
         if (OneIn(turnsPerMutatedNode)) SurviveMutations(node);
 
-        const RobotRequest request{.diff = trial.diff, .penalty = OneIn(turnsPerSubstitute)};
+        const RobotRequest request{.diff = trial.diff,
+                                   .diffOverride = OneIn(turnsPerEmptySeat) ? 0 : -1,
+                                   .penalty = OneIn(turnsPerSubstitute)};
         Turn turn = rules.RobotTurn(match, request, random);
         EXPECT_EQ(Describe(*Judge(match, turn.actions)), Describe(*turn.after));
         EXPECT_EQ(Describe(match), before) << "a clone shares its state";

@@ -23,7 +23,8 @@ struct Trial {
 // The defaults of a mode, but for the named match settings and room settings. Throws for an unknown name.
 tools::TableSettings SettingsWith(const GameRules& rules, std::map<QString, int> changes = {}, int mode = 0);
 
-// Plays seeded robot matches, now and then with the substitute of an absent human, and expects that
+// Plays seeded robot matches, now and then with the substitute of an absent human or at an empty seat's level, and
+// expects that
 //  - every action is legal, and every match ends and has a winner;
 //  - a turn leaves the match that it was made from as it was;
 //  - a match rebuilt from the node equals the running one, and a replay gives the same summaries and scores;

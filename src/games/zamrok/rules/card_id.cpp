@@ -27,7 +27,9 @@ QString GetCardName(CardId card) {
     constexpr QStringView outlineSymbols = u"♧♢♤♡";
     if (card.IsFreeJoker()) return QStringLiteral("♛J");
     if (card.IsPlain()) return tavlo::GetCardName(card.ToCard());
-    return outlineSymbols[card.SuitIndex()] + GetRankLetter(card.ToCard().GetRank());
+    const int suit = card.SuitIndex();
+    const QChar symbol = suit < outlineSymbols.size() ? outlineSymbols[suit] : QChar(u'_');
+    return symbol + GetRankLetter(card.ToCard().GetRank());
 }
 
 QString ShowContents(const Cards& cards) {

@@ -107,24 +107,26 @@ struct Collection {
 struct Search {
     std::size_t cardsHeld = 0;
     CardSet required = 0;
+    std::size_t mostGroups = maxMeldsPerSeat;
     Collection best{};
 
     void Extend(const Collection& collection, std::span<const Group> groups) {
+        if (collection.groupCount >= mostGroups) return;
         for (std::size_t i = 0; i < groups.size(); ++i) {
             if (!collection.CanMerge(groups[i])) continue;
             const Collection merged = collection.With(groups[i]);
             const bool eligible = merged.cardCount < cardsHeld && (merged.ids & required) == required;
             if (eligible && merged.Merit() > best.Merit()) best = merged;
-            if (merged.groupCount < maxMeldsPerSeat) Extend(merged, groups.subspan(i + 1));
+            Extend(merged, groups.subspan(i + 1));
         }
     }
 };
 
 }  // namespace
 
-Melds FindBestGroup(const Cards& myCards, std::optional<CardId> mustInclude) {
+Melds FindBestGroup(const Cards& myCards, std::optional<CardId> mustInclude, std::size_t mostGroups) {
     const std::vector<Group> groups = CandidateGroups(myCards);
-    Search search{myCards.size(), mustInclude ? Bit(*mustInclude) : 0};
+    Search search{myCards.size(), mustInclude ? Bit(*mustInclude) : 0, std::min(mostGroups, maxMeldsPerSeat)};
     search.Extend({}, groups);
 
     Melds best;

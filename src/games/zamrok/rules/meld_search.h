@@ -7,8 +7,10 @@
 namespace tavlo::zamrok {
 
 // The groups, jokers still free, that a robot would lay from these cards: a whole hand if it can, else the most
-// valuable. They leave a card to discard and, when `mustInclude` is given, use that card. Empty when there are none.
-Melds FindBestGroup(const Cards& myCards, std::optional<CardId> mustInclude = {});
+// valuable. They leave a card to discard, number `mostGroups` at most and, when `mustInclude` is given, use that card.
+// Empty when there are none.
+Melds FindBestGroup(const Cards& myCards, std::optional<CardId> mustInclude = {},
+                    std::size_t mostGroups = maxMeldsPerSeat);
 
 // The free jokers and the cards of one rank, in their order.
 Cards GetShapeDowns(const Cards& cards, int rank);

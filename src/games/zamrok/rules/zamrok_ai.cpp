@@ -37,6 +37,11 @@ int Prospect(Cards cards, std::size_t extraJokers) {
 
 bool HasOpened(const ZamrokMatch& match) { return !match.melds[match.turn].empty(); }
 
+// A meld's place in its seat's list travels in two bits.
+std::size_t MeldsLeft(const ZamrokMatch& match) {
+    return maxMeldsPerSeat - std::min(match.curMelds[match.turn].size(), maxMeldsPerSeat);
+}
+
 bool GoesOut(const Melds& groups) { return CardCount(groups) == handSize; }
 
 bool CanOpenWith(const ZamrokMatch& match, const Melds& groups) {
@@ -69,7 +74,7 @@ bool ZamrokAI::ShouldDrawDropped(const ZamrokMatch& match) const {
 
     const bool mayTake = HasOpened(match) ? difficulty >= Difficulty::easy : Plans();
     if (!mayTake) return false;
-    const Melds best = FindBestGroup(hand, dropped);
+    const Melds best = FindBestGroup(hand, dropped, MeldsLeft(match));
     const int value = MeldValue(best);
     return value > Prospect(match.Hand(), 0) && (HasOpened(match) || value >= match.minMeld || GoesOut(best));
 }
@@ -78,7 +83,7 @@ Melds ZamrokAI::Meld(const ZamrokMatch& match) {
     if (!ShouldDoIt()) return {};
     // New melds must use the card taken from the pile, so there are none once it has been put back.
     if (match.drewDiscard && !match.TakenDiscard()) return {};
-    Melds best = FindBestGroup(match.Hand(), match.TakenDiscard());
+    Melds best = FindBestGroup(match.Hand(), match.TakenDiscard(), MeldsLeft(match));
     if (!HasOpened(match) && !CanOpenWith(match, best)) return {};
     TAVLO_DEBUG() << "I think my meld is: " << MeldValue(best);
     return best;

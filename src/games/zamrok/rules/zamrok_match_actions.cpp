@@ -1,3 +1,5 @@
+#include <bitset>
+
 #include "games/zamrok/rules/actions.h"
 #include "games/zamrok/rules/arrangements.h"
 #include "games/zamrok/rules/zamrok_match.h"
@@ -13,6 +15,19 @@ constexpr float maxAddedSeconds = 20;
 Meld& MeldAt(Melds& melds, int index) {
     if (index >= std::ssize(melds)) throw DecodeError("No such meld");
     return melds[index];
+}
+
+// Every card set is dealt whole, each shuffled on its own.
+void CheckSets(std::span<const CardId> dealt, std::size_t setSize, int jokers) {
+    for (; !dealt.empty(); dealt = dealt.subspan(setSize)) {
+        std::bitset<cardsPerDeck> seen;
+        for (const CardId card : dealt.first(setSize)) {
+            if (card.IsFreeJoker()) continue;
+            if (seen.test(card.Id())) throw DecodeError("The deal holds a card twice in one set");
+            seen.set(card.Id());
+        }
+        if (static_cast<int>(setSize - seen.count()) != jokers) throw DecodeError("The deal has the wrong jokers");
+    }
 }
 
 }  // namespace
@@ -36,7 +51,9 @@ void ZamrokMatch::UpdateWithAction(const Action& act) {
 void ZamrokMatch::ApplyDeal(Cards dealt) {
     if (std::ssize(dealt) < DealSize() || DealSize() <= SeatsInPlay() * static_cast<int>(handSize))
         throw DecodeError("The deal has too few cards");
+    if (!InPlay(firstTurn)) throw DecodeError("The first seat is not in play");
     dealt.resize(DealSize());
+    CheckSets(dealt, cardsPerDeck + jokerCount, jokerCount);
 
     auto next = dealt.begin();
     for (const Seat seat : allSeats) {
@@ -87,6 +104,8 @@ void ZamrokMatch::ApplyDrawDiscard(bool isFifty) {
 
 void ZamrokMatch::ApplyMeld(const Meld& meld) {
     if (meld.empty()) throw DecodeError("Adding a meld without cards");
+    // Later actions could not tell a fifth meld from the first.
+    if (curMelds[turn].size() >= maxMeldsPerSeat) throw DecodeError("A seat holds four melds at most");
     for (const CardId card : meld)
         if (!RemoveOne(cards[turn], card.AsHeld()))
             throw DecodeError(QString("Adding meld with missing card %1").arg(card.AsHeld().Id()));

@@ -58,6 +58,14 @@ TEST_F(ZamrokRobot, FreesAJokerFromAFullRunButAddsNoneToIt) {
     EXPECT_EQ(Plays(match), (Actions{AddToMeld(Seat(0), 0, Named("H2"), false), Discard(Named("C9"))}));
 }
 
+TEST_F(ZamrokRobot, LaysNoMoreMeldsThanASeatCanHold) {
+    ZamrokMatch match = Position("C2 C3 C4 H7 H8 H9 S5 D9");
+    Commit(match, 0, "CK DK SK, CQ DQ SQ, CJ DJ SJ");
+    const Turn turn = PlayRobotTurn(match, Difficulty::hard, random);
+    EXPECT_EQ(turn.actions.front(), AddMeld(CardsOf("H9 H8 H7")));
+    EXPECT_EQ(AsZamrok(*turn.after).curMelds[0].size(), maxMeldsPerSeat);
+}
+
 TEST_F(ZamrokRobot, DrawsBeforePuttingBackItsLastCard) {
     ZamrokMatch match = BeforeDraw("C9 D9 S9", "S9");
     Commit(match, 0, "H6 H5 H4");
