@@ -81,6 +81,7 @@ TEST(WhistRobot, Follows) {
 TEST(WhistRobot, Leads) {
     ExpectAnswers(GetMoveMaster, {
                                      {"draws trumps", "HA32 CA|H4|C2|H5", "", "HA"},
+                                     {"no trumps to draw", "HA32 CA|C2|C3|C4", "", "CA"},
                                      {"lets the partner draw them", "HK2 CA|H4|HA63|H5", "", "H2"},
                                      {"low to the partner's ace", "CA D93 HA|CK D2|DA C3|D4", "", "D3"},
                                      {"low to the partner's king", "CA4|C2|CK|C3", "", "C4"},
