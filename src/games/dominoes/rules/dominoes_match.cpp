@@ -2,6 +2,7 @@
 
 #include "core/room_settings.h"
 #include "games/dominoes/rules/scoring.h"
+#include "platform/base/log.h"
 #include "platform/base/value.h"
 
 #include <QStringList>
@@ -125,6 +126,7 @@ Seat DominoesMatch::GetFirstTurn() const {
             if (Holds(tiles[seat], tile)) return seat;
         }
     }
+    TAVLO_LOG("Error") << "<color=red>fallback";
     return Seat(0);
 }
 

@@ -5,6 +5,7 @@
 #include "games/dominoes/rules/robot.h"
 #include "games/dominoes/rules/scoring.h"
 #include "games/dominoes/rules/turns.h"
+#include "platform/base/log.h"
 #include "platform/base/value.h"
 
 #include <cmath>
@@ -59,6 +60,11 @@ Turn DominoesRules::RobotTurn(const Match& match, const RobotRequest& request, R
     const DominoesMatch& state = AsDominoes(match);
     const std::optional<Move> move = GetMove(state.tiles[state.turn], state.middles);
     Turn turn = move ? PlayTurn(state, *move) : DrawTurn(state);
+    if (move) {
+        TAVLO_LOG("robotAutopass") << "total passes are: " << turn.actions.size() - 1;
+    } else {
+        TAVLO_LOG("myRobot") << "Drawing Tile";
+    }
     if (request.penalty) turn.inactive = state.turn;
     return turn;
 }

@@ -99,7 +99,9 @@ QString HeartsMatch::BidText() const {
 }
 
 // The first hand of a match ends at once, and counts for nothing, when nobody can stay clean any more.
-bool HeartsMatch::FirstHandIsVoid() const { return H() == 0 && std::ranges::count(heartCounts, 0) == 0; }
+bool HeartsMatch::FirstHandIsVoid() const {
+    return H() == 0 && std::ranges::count(heartCounts, 0) == 0 && std::ssize(cards[Seat(0)]) < cardsPerHand;
+}
 
 Summary HeartsMatch::Summarise() const {
     Summary summary{.nextFirstTurn = firstTurn.Next(), .queenEater = currQueenEater};

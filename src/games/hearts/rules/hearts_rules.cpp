@@ -9,6 +9,7 @@
 #include "games/hearts/rules/robot/card_play.h"
 #include "games/hearts/rules/robot/pass_choice.h"
 #include "platform/base/log.h"
+#include "platform/base/utility.h"
 
 namespace tavlo::hearts {
 
@@ -55,7 +56,11 @@ Turn HeartsRules::RobotTurn(const Match& match, const RobotRequest& request, Ran
 }
 
 bool HeartsRules::HasWon(Seat seat, const Match& match) const {
-    return match.scores.at(seat.Index()) == std::ranges::max(match.scores);
+    const int total = match.scores.at(seat.Index());
+    const int highest = std::ranges::max(match.scores);
+    TAVLO_DEBUG() << "[WON] " << seat.Index() << " (" << Join(",", match.scores) << ") " << total << ' ' << highest
+                  << ' ' << (total == highest);
+    return total == highest;
 }
 
 bool HeartsRules::IsSaimah(const Match& match) const {

@@ -15,10 +15,11 @@ inline ValueMap NodeFor(int players, std::map<QString, int> settings = {}) {
     return tools::NodeOf(harness::SettingsWith(DominoesRules(), settings), {}, {});
 }
 
-// A hand in progress, with seat 0 on turn.
+// A hand in progress, with seat 0 on turn unless another is named.
 inline DominoesMatch Position(int players, const std::array<Codes, seatCount>& hands, const Codes& line,
-                              const Codes& deck = {}) {
+                              const Codes& deck = {}, int turn = 0) {
     DominoesMatch match(NodeFor(players));
+    match.turn = Seat(turn);
     std::ranges::transform(hands, match.tiles.begin(), TilesOf);
     match.middles = TilesOf(line);
     match.deck = TilesOf(deck);

@@ -21,9 +21,17 @@ TEST(DominoesLine, OpensWithADoubleButNeverTheDoubleBlank) {
     EXPECT_TRUE(IsCardAllowedFirst(Tile(11), TilesOf({55, 11})));
 }
 
+TEST(DominoesLine, AHandCanPlayWhatMatchesAnEnd) {
+    EXPECT_TRUE(CanPlay({}, TilesOf({77})));
+    EXPECT_TRUE(CanPlay(TilesOf({36}), TilesOf({13})));
+    EXPECT_FALSE(CanPlay(TilesOf({13, 36}), TilesOf({22, 45, 77})));
+}
+
 TEST(DominoesTiles, OnlyTheDoubleBlankHasTheBlankScore) {
+    const std::tuple<int, int, int> values[] = {{77, 25, 25}, {77, 0, 0}, {67, 25, 6}, {66, 0, 12}};
+    for (const auto& [code, blankScore, pips] : values) EXPECT_EQ(GetDominoValue(Tile(code), blankScore), pips);
     EXPECT_EQ(GetTotalValue(TilesOf({77, 67, 66}), 25), 43);
-    EXPECT_EQ(GetTotalValue(TilesOf({77, 67, 66}), 0), 18);
+    EXPECT_EQ(GetTotalValue({}, 25), 0);
 }
 
 TEST(DominoesDeal, RefusesLopsidedHandsAndDealsWithoutADouble) {

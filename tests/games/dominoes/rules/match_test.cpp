@@ -14,6 +14,21 @@ Action DealFor(const ValueMap& node) {
     return DominoesRules().StartFirstRound(node, random);
 }
 
+TEST(DominoesMatch, DecodesItsSettings) {
+    const MatchSettings zeros = MatchSettings::Unpack(Value(0));
+    EXPECT_EQ(std::tuple(zeros.players, zeros.maxScore, zeros.blankScore, zeros.turnSeconds, zeros.handLimit),
+              std::tuple(PlayerCode::Two, 51, 0, 0, 0));
+
+    const DominoesMatch usual(NodeFor(2));
+    EXPECT_EQ(std::tuple(usual.playerCount(), usual.maxScore, usual.blankScore, usual.byoyomi, usual.handLimit),
+              std::tuple(2, 51, 0, 15'000, 5));
+    const DominoesMatch other(NodeFor(4, {{"score_limit", 1}, {"blank_score", 1}, {"time", 60}, {"hand_limit", 25}}));
+    EXPECT_EQ(std::tuple(other.playerCount(), other.maxScore, other.blankScore, other.byoyomi, other.handLimit),
+              std::tuple(4, 101, 25, 60'000, 25));
+    EXPECT_EQ(DominoesMatch(NodeFor(3, {{"hand_limit", 26}})).handLimit, 0);
+    EXPECT_EQ(DominoesMatch(NodeFor(3, {{"quick_hand", 1}})).maxScore, 1);
+}
+
 TEST(DominoesMatch, CutsTheHandsFromTheFrontOfTheDeal) {
     const std::tuple<int, std::array<std::size_t, 4>, std::size_t> cases[] = {
         {2, {7, 0, 7, 0}, 14}, {3, {9, 9, 0, 9}, 0}, {4, {7, 7, 7, 7}, 0}};
@@ -41,12 +56,29 @@ TEST(DominoesMatch, TheLastMoverOpensUnlessTheLineWasBlocked) {
     EXPECT_EQ(DominoesMatch(node).turn, Seat(2));
     EXPECT_THAT(DominoesMatch(node).scores, ElementsAre(30, 0, 4, 0));
     node["0"] = summary | 1 << 30;
-    EXPECT_EQ(DominoesMatch(node).turn, Seat(0));
+    const DominoesMatch afterBlocked(node);
+    EXPECT_EQ(afterBlocked.turn, Seat(0)) << "the best double";
+    EXPECT_FALSE(afterBlocked.firstTurn.IsValid());
+
+    DominoesMatch finished = afterBlocked;
+    finished.tiles[0].clear();
+    EXPECT_FALSE(finished.ActualTurn().IsValid());
+}
+
+TEST(DominoesMatch, LaysATileAtEitherEnd) {
+    DominoesMatch match = Position(4, {{{13, 34}, {66}, {35}, {15}}}, {36});
+    match.UpdateWithAction(Play(Tile(13), End::Left));
+    match.UpdateWithAction(Play(Tile(66), End::Right));
+    EXPECT_THAT(match.middles, ElementsAre(Tile(13), Tile(36), Tile(66)));
+    EXPECT_EQ(match.UpdateText(), "66|right");
+    EXPECT_EQ(match.turn, Seat(2));
 }
 
 TEST(DominoesMatch, OneActionDrawsPassesOrHandsTheOpeningOver) {
     const std::tuple<DominoesMatch, const char*, int> cases[] = {
         {Position(4, {{{12}, {13}, {14}, {15}}}, {}), "passTurn passTurn", 2},
+        {Position(4, {{{12}, {13}, {14}, {15}}}, {}, {}, 1), "passTurn passTurn", 3},
+        {Position(4, {{{12}, {13}, {14}, {15}}}, {}, {}, 3), "passTurn passTurn", 1},
         {Position(3, {{{12}, {13}, {}, {15}}}, {66}), "pass pass", 1},
         {Position(2, {{{12}, {}, {14}}}, {66}), "pass pass", 2},
         {Position(2, {{{12}, {}, {14}}}, {66}, {35, 36}), "drawTile 35", 0}};
@@ -106,6 +138,11 @@ TEST(DominoesScoring, AMatchEndsAtALimitButNeverInATie) {
         match.h = test.earlierHands;
         EXPECT_EQ(match.Over(false), test.over) << "case " << &test - cases;
     }
+
+    DominoesMatch quick(NodeFor(2, {{"quick_hand", 1}}));
+    quick.tiles[2] = TilesOf({16});
+    quick.middles = TilesOf({11});
+    EXPECT_TRUE(quick.Over(true)) << "the first point ends a quick hand";
 }
 
 TEST(DominoesScoring, StarsFollowTheTotalsAndAShutOut) {
@@ -118,6 +155,12 @@ TEST(DominoesScoring, StarsFollowTheTotalsAndAShutOut) {
         EXPECT_EQ(rules.GetReceivedPoints(Seat(0), 0, match), winner);
         EXPECT_EQ(rules.GetReceivedPoints(Seat(players == 4 ? 1 : 2), 0, match), loser);
     }
+
+    DominoesMatch sharedLead(NodeFor(3));
+    sharedLead.scores = {51, 51, 0, 0};
+    EXPECT_TRUE(rules.HasWon(Seat(0), sharedLead) && rules.HasWon(Seat(1), sharedLead));
+    EXPECT_FALSE(rules.HasWon(Seat(3), sharedLead));
+    EXPECT_FALSE(sharedLead.Over(false));
 }
 
 }  // namespace

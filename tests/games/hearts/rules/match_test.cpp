@@ -48,6 +48,8 @@ TEST(HeartsMatch, DecodesItsSettings) {
     const HeartsMatch usual = Dealt();
     EXPECT_EQ(std::tuple(usual.maxScore, usual.handLimit, usual.byoyomi), std::tuple(51, 0, 10'000));
     EXPECT_EQ(Dealt({}, {{"score_limit", 8}}).maxScore, 101);
+    EXPECT_EQ(Dealt({}, {{"score_limit", 0}}).maxScore, 21);
+    EXPECT_EQ(Dealt({}, {{"quick_hand", 1}}).maxScore, 1);
 }
 
 TEST(HeartsFormat, PacksActionsAndSummariesBitForBit) {
@@ -68,6 +70,10 @@ TEST(HeartsMatch, CardsChangeHandsWithTheFourthPass) {
     match.UpdateWithAction(PassOf(1, "DK2A3"));
     EXPECT_EQ(match.turn, Seat(2)) << "a second pass replaces the first";
     EXPECT_EQ(match.UpdateText(), "|25,14,13,15||");
+
+    match.UpdateWithAction(PassOf(2, "SK2A3"));
+    match.UpdateWithAction(PassOf(3, "HK2A3"));
+    EXPECT_EQ(match.turn, Seat(0)) << "three passes from seat 1";
 
     match = Passed(Dealt({Scores{}}));
     EXPECT_EQ(match.cards[0], CardsOf("C456789TJQ HA23K"));
@@ -109,6 +115,7 @@ TEST(HeartsMatch, ScoresAddUpToZero) {
              {{0, 1, 7, 12}, {20, -1, -7, -12}},
              {{0, 13, 7, 0}, {10, -13, -7, 10}},
              {{0, 0, 0, 20}, {6, 6, 6, -18}},
+             {{5, 5, 5, 5}, {0, 0, 0, 0}},
              {{0, 3, 0, 0}, {0, 0, 0, 0}},
          }) {
         EXPECT_EQ(GetScores(points), scores);
@@ -117,7 +124,11 @@ TEST(HeartsMatch, ScoresAddUpToZero) {
 
 TEST(HeartsMatch, AFirstHandInWhichNobodyStaysCleanIsVoid) {
     HeartsMatch first = Passed(Dealt());
+    first.heartCounts = {2, 8, 5, 5};
+    EXPECT_FALSE(first.RoundOver()) << "before the first card";
+    PlayCards(first, "C4");
     HeartsMatch second = Passed(Dealt({Scores{}}));
+    PlayCards(second, "CA");
     first.heartCounts = second.heartCounts = {2, 8, 5, 5};
     EXPECT_TRUE(first.RoundOver());
     EXPECT_EQ(Summary::Unpack(first.CreateSummary()).scores, Scores{});
@@ -135,6 +146,14 @@ TEST(HeartsMatch, EndsAtALimitOnlyWithOneLeader) {
     EXPECT_TRUE(endsWith({0, 0, 7, 13}, {{"hand_limit", 2}}));
     EXPECT_FALSE(endsWith({1, 0, 7, 12}, {{"hand_limit", 2}})) << "19 against 19";
     EXPECT_FALSE(Dealt({earlier}, {{"hand_limit", 2}}).Over(false)) << "the last hand is still to be played";
+
+    EXPECT_TRUE(Dealt({{20, 5, -10, -15}, {11, 5, -10, -6}}, {{"score_limit", 1}}).Over(false)) << "31, 10, -20, -21";
+    const HeartsMatch tied = PlayedOut(Dealt({{20, 5, -10, -15}, {5, 20, -10, -15}}, {{"hand_limit", 3}}), {});
+    EXPECT_FALSE(tied.Over(true)) << "25, 25, -20, -30 after the last hand";
+
+    const HeartsMatch quick = Dealt({}, {{"quick_hand", 1}});
+    EXPECT_TRUE(PlayedOut(quick, {0, 8, 7, 5}).Over(true));
+    EXPECT_FALSE(PlayedOut(quick, {0, 10, 10, 0}).Over(true)) << "two clean seats share the lead";
 }
 
 TEST(HeartsMatch, CopiesTheResultsOfFinishedHands) {

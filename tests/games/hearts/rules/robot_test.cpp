@@ -53,6 +53,7 @@ TEST(HeartsRobot, ForecastsTheTrick) {
              {"D2 SQ HK", "C593", "SQ", 380},
              {"D2 SQ HK", "C593", "HK", 62},
              {"SA5", "SK23", "SA", 0},
+             {"SA5", "SK23", "S5", 4},
              {"SQ|S2|S3|S4", "", "SQ", -13550},
              {"C9|C8K|H2|SQ", "", "C9", -50},
              {"CJ234|CK|C5|C6", "", "CJ", 50},
@@ -88,6 +89,7 @@ TEST(HeartsRobot, LeadsMoreStrictlyThanTheRulesAsk) {
     EXPECT_EQ(GetLegalMoves(CardsOf("C2 H2"), {}, false, false), CardsOf("C2"));
     EXPECT_EQ(GetLegalMoves(CardsOf("C2 H2"), {}, true, false), CardsOf("C2 H2"));
     EXPECT_EQ(GetMove(HandsOf("D5 S5"), CardsOf("C593"), Seat(0), false), CardOf("D5")) << "the first among equals";
+    EXPECT_EQ(GetMove(HandsOf("SA5"), CardsOf("SK23"), Seat(0), false), CardOf("S5")) << "an ace never wins for it";
 }
 
 TEST(HeartsRobot, PlaysSoundMatches) {

@@ -21,6 +21,8 @@ TEST(WhistMatch, DecodesItsSettings) {
     EXPECT_EQ(std::tuple(usual.maxScore, usual.handLimit, usual.byoyomi), std::tuple(25, 0, 15'000));
     const WhistMatch longest = Dealt({}, {}, {{"score_limit", 8}, {"hand_limit", 26}, {"time", 120}});
     EXPECT_EQ(std::tuple(longest.maxScore, longest.handLimit, longest.byoyomi), std::tuple(50, 0, 120'000));
+    const WhistMatch shortest = Dealt({}, {}, {{"score_limit", 0}, {"hand_limit", 25}, {"time", 0}});
+    EXPECT_EQ(std::tuple(shortest.maxScore, shortest.handLimit, shortest.byoyomi), std::tuple(10, 25, 0));
     EXPECT_EQ(Dealt({}, {}, {{"quick_hand", 1}}).maxScore, 1);
 }
 
@@ -80,6 +82,14 @@ TEST(WhistMatch, EndsAtASeekOrALimit) {
     EXPECT_FALSE(lastDeal.Over(false)) << "the last hand is still to be played";
     EXPECT_TRUE(AfterCalls(lastDeal, {0, 0, 0, 0}).Over(true));
     EXPECT_FALSE(AfterCalls(Dealt({}, {{8, 0}, {0, 8}}, threeHands), {0, 0, 0, 0}).Over(true)) << "a tie plays on";
+
+    const std::map<QString, int> fiveHands{{"score_limit", 8}, {"hand_limit", 5}};
+    const WhistMatch fifth = Dealt({}, {{12, 0}, {0, 12}, {0, 0}, {0, 0}}, fiveHands);
+    EXPECT_EQ(fifth.maxScore, 50);
+    EXPECT_FALSE(AfterCalls(fifth, {0, 0, 0, 0}).Over(true)) << "12 : 12 after the fifth hand";
+    const WhistMatch sixth = Dealt({}, {{12, 0}, {0, 11}, {0, 0}, {0, 0}, {0, 0}}, fiveHands);
+    EXPECT_EQ(sixth.firstTurn, Seat(1));
+    EXPECT_TRUE(PlayedOut(sixth, {7, 0, 0, 0}, {6, 7}).Over(true)) << "12 : 18 after the sixth";
 }
 
 TEST(WhistMatch, RefusesWhatCannotBeApplied) {
@@ -174,6 +184,9 @@ TEST(WhistVerdicts, ASeekOutweighsTheTotals) {
             EXPECT_EQ(rules.GetReceivedPoints(seat, rankC, match), seat.Team() == winner ? won : lost);
         }
     }
+    const qint64 rankD = 0;
+    EXPECT_EQ(rules.GetReceivedPoints(Seat(1), rankD, Dealt({}, {{12, 0}, {12, 0}, {7, 0}, {0, 9}, {0, 9}})), -3)
+        << "13 x -0.3 rounds up";
 }
 
 }  // namespace

@@ -37,6 +37,21 @@ TEST(WhistRobot, TheOtherBiddersWeighTheSameHandsTheirOwnWay) {
     EXPECT_EQ(GetNameExpert(hands, {}, Seat(0)), (Naming{8, Suit::Diamonds}));
 }
 
+TEST(WhistRobot, WeighsCardsAgainstTheLedSuitAndTrump) {
+    const Card queenOfSpades = CardOf("SQ");
+    EXPECT_EQ(GetValue(queenOfSpades, std::nullopt), 11);
+    EXPECT_EQ(GetValue(queenOfSpades, Suit::Spades), 220);
+    EXPECT_EQ(GetValueWithColor(queenOfSpades, Suit::Diamonds, Suit::Hearts), 0);
+
+    struct Case {
+        const char *hand, *answer;
+    };
+    for (const auto& [hand, answer] : std::vector<Case>{{"HJA S2", "HJ"}, {"SK2 C3", "S2"}, {"C3 D4", ""}})
+        EXPECT_EQ(MinCardAbove(CardsOf(hand), Suit::Hearts, Suit::Spades, 9), CardOf(answer)) << hand;
+
+    EXPECT_EQ(TopOfColorAll(HandsOf("D2|DK"), Suit::Diamonds, 3), (Cards{CardOf("DK"), CardOf("D2"), Card::None()}));
+}
+
 // The robot is seat 0, and hearts are trump.
 struct Problem {
     const char *why, *hands, *trick, *answer;
@@ -66,6 +81,7 @@ TEST(WhistRobot, Follows) {
 TEST(WhistRobot, Leads) {
     ExpectAnswers(GetMoveMaster, {
                                      {"draws trumps", "HA32 CA|H4|C2|H5", "", "HA"},
+                                     {"no trumps to draw", "HA32 CA|C2|C3|C4", "", "CA"},
                                      {"lets the partner draw them", "HK2 CA|H4|HA63|H5", "", "H2"},
                                      {"low to the partner's ace", "CA D93 HA|CK D2|DA C3|D4", "", "D3"},
                                      {"low to the partner's king", "CA4|C2|CK|C3", "", "C4"},
@@ -93,6 +109,12 @@ TEST(WhistRobot, TheOtherStylesDifferFromTheMaster) {
                                 {"draws the last trump", "H2 CA3|H3||", "", "H2"}});
     ExpectAnswers(GetMoveExpert, {{"third hand cheaply", "CAKJ|CT||", "C92", "CJ"},
                                   {"low to the partner's second-best", "CK2 D32|CA DA|C3 DK|", "", "D2"}});
+
+    const Hands table = HandsOf("CAKJ|CT||");
+    const Cards trick = CardsOf("C92");
+    const Position third{table, trick, Seat(0), Suit::Hearts};
+    for (const auto& [level, answer] : std::vector<std::pair<int, const char*>>{{0, "CJ"}, {3, "CA"}, {7, "CJ"}})
+        EXPECT_EQ(GetMove(third, level), CardOf(answer)) << "level " << level;
 
     const Hands hands = Filled(HandsOf("CA23456 DK2345 SK H2"));
     EXPECT_EQ(GetMovePenalty({hands, {}, Seat(0), Suit::Hearts}, 8), CardOf("SK"));
