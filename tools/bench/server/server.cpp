@@ -70,6 +70,11 @@ public:
             }
             while (seated < tables.size() && tables[seated]->IsSeated()) ++seated;
         }
+        for (const auto& table : tables) table->WatchLobby();
+        while (!std::ranges::all_of(tables, &LoadTable::IsWatching)) {
+            if (Elapsed() > timeToSitDown) throw std::runtime_error("The lobby could not be watched");
+            Step();
+        }
     }
 
     Tally Play(std::size_t seconds) {
@@ -152,6 +157,7 @@ int BenchServer(const QStringList& arguments) {
     };
 
     PrintFigure("players", static_cast<double>(tables * seatCount));
+    PrintFigure("lobby_listeners", static_cast<double>(tables));
     const QTemporaryDir data;
     measure({},
             Host(QCoreApplication::applicationDirPath() + "/tavlo-server",

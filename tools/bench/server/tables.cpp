@@ -39,21 +39,43 @@ public:
             Send(seat, Hello{.title = "Zamrok"});
             Send(seat, SignInAnonymously{}, SignIn);
         }
+        watcher = sockets.Connect(port);
+        watcher->received = std::bind_front(&ServerTable::OnWatcherFrame, this);
+        watcher->Send(Encode(Request{Other, Hello{.title = "Zamrok"}}));
+        watcher->Send(Encode(Request{SignIn, SignInAnonymously{}}));
     }
 
-    bool IsSeated() const override { return answers[ListenToRoom] == seatCount; }
+    bool IsSeated() const override { return answers[ListenToRoom] == seatCount && watcherSignedIn; }
+
+    // The lobby as a player of one of the eight ranks is shown it.
+    void WatchLobby() override {
+        const int rank = number % 8;
+        const TreeQuery lobby{"q", 7 - rank, rank + 8, lobby_limit};
+        watcher->Send(Encode(Request{ListenToLobby, ListenToTree{r_col, lobby}}));
+    }
+    bool IsWatching() const override { return watching; }
 
     void KeepAlive() override {
         for (int seat = 0; seat < seatCount; ++seat) Send(seat, Ping{});
+        watcher->Send(Encode(Request{Other, Ping{}}));
     }
 
 private:
-    enum Step { SignIn = 1, Join, ListenToRoom, ListenToTalk, ListenToAccount, Other };
+    enum Step { SignIn = 1, Join, ListenToRoom, ListenToTalk, ListenToAccount, ListenToLobby, Other };
 
     void Write(int move) override { Send(move % seatCount, MoveAt(number, move)); }
 
     void Send(int seat, Operation operation, Step step = Other) {
         channels[seat]->Send(Encode(Request{step, std::move(operation)}));
+    }
+
+    void OnWatcherFrame(const QByteArray& frame) {
+        const ServerMessage message = DecodeServerMessage(frame);
+        const auto* reply = std::get_if<Reply>(&message);
+        if (!reply) return;
+        if (reply->error) throw std::runtime_error("Refused: " + reply->error.message.toStdString());
+        watcherSignedIn = watcherSignedIn || reply->id == SignIn;
+        watching = watching || reply->id == ListenToLobby;
     }
 
     void OnFrame(int seat, const QByteArray& frame) {
@@ -116,6 +138,9 @@ private:
     PerSeat<std::shared_ptr<Channel>> channels;
     PerSeat<QString> ids;
     std::array<int, Other + 1> answers{};
+    std::shared_ptr<Channel> watcher;
+    bool watcherSignedIn = false;
+    bool watching = false;
 };
 
 class RelayTable : public LoadTable {

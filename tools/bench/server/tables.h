@@ -18,13 +18,16 @@ struct Tally {
     std::vector<Duration> delays;
 };
 
-// Four connected players.
+// Four connected players, and a fifth who watches the lobby once they sit.
 class LoadTable {
 public:
     explicit LoadTable(Tally& tally) : tally(tally) {}
     virtual ~LoadTable() = default;
 
     virtual bool IsSeated() const = 0;
+    // A move must cost nothing more for somebody it does not concern.
+    virtual void WatchLobby() {}
+    virtual bool IsWatching() const { return true; }
     virtual void KeepAlive() {}
     void Move();
 
