@@ -29,9 +29,14 @@ void OfflineTable::Start() {
     };
     const Instant now = context.clock.UtcNow();
     ValueMap node = CreateJoinFields(CreateRoomDict(context.rules, context.prefs, join.userId, false, {}, now), join);
-    state.room = std::make_shared<Room>(GenerateRoomId(context.random), node, now);
     AddFirstDeal(node, context.rules.StartFirstRound(node, context.random));
-    state.OnMatchChanged(node);
+    // Merged as every later update is. Both are decoded before either is installed, so that a table that cannot be
+    // dealt leaves none behind.
+    ValueMap merged = DeepUpdate({}, node);
+    auto room = std::make_shared<Room>(GenerateRoomId(context.random), merged, now);
+    MatchPtr match = context.rules.CreateMatch(merged);
+    state.room = std::move(room);
+    state.Install(std::move(merged), std::move(match));
     emit state.RoomUpdated();
 }
 

@@ -31,7 +31,12 @@ void RoomListener::StopRoomListener() {
 }
 
 void RoomListener::OnRoomSnapshot(const QString& roomId, const Value& node) {
+    // A node that is gone, or was never there, leaves the table as it stands.
     if (node.IsNull()) return;
+    if (node.IsMap() && node.AsMap().empty()) {
+        TAVLO_DEBUG() << "oof dict bad maybe " << roomId;
+        return;
+    }
     state.oldRoom = state.room;
     RoomPtr room;
     MatchPtr match;

@@ -49,8 +49,9 @@ void RoomWriter::UpdateMatch(const Move& move, const ValueMap& extra, OnWritten 
     for (const auto& [path, value] : extra) update[path] = value;
     pendingMove = base;
     Send(update, [this, base, written](const Error& error) {
-        if (pendingMove == base) pendingMove.reset();
         if (error) {
+            // Only now may the same turn be tried again: a write that went through has moved it on.
+            if (pendingMove == base) pendingMove.reset();
             Reread(base.first);
         } else if (written) {
             written();
@@ -79,8 +80,11 @@ void RoomWriter::UpdateInactivity() {
 
 void RoomWriter::UpdateComm(const Value& action) {
     if (!state.room) return;
-    context.realtime.Set(CommPath(state.room->id), action,
-                         {this, [this, departure = time.Depart()](const Error&) { time.UpdatePing(departure); }});
+    // Whatever its outcome, the write measures the link; but only for the table that it was made at.
+    const auto completed = [this, roomId = state.room->id, departure = time.Depart()](const Error&) {
+        if (state.IsAt(roomId)) time.UpdatePing(departure);
+    };
+    context.realtime.Set(CommPath(state.room->id), action, {this, completed});
 }
 
 void RoomWriter::Stamp(ValueMap& update) const {

@@ -19,7 +19,7 @@ ServerTime::ServerTime(const RoomsContext& context, const TableState& state)
 
 Instant ServerTime::CurrentTimestamp() const {
     if (!state.online) return context.clock.UtcNow();
-    const Instant roomTime = state.room ? state.room->t : Instant();
+    const Instant roomTime = state.room ? state.room->t : Instant::min();
     return state.match ? std::max(roomTime, state.match->t.value_or(roomTime)) : roomTime;
 }
 

@@ -14,15 +14,14 @@
 
 namespace tavlo {
 
-// A signed-in player with the rooms floor and nothing above it. The game is two-seat Dominoes.
+// A signed-in player with the rooms floor and nothing above it. The game is two-seat Dominoes unless it is given.
 struct Guest {
-    Guest(TestBackend& backend, Clock& clock, std::uint64_t seed)
+    Guest(TestBackend& backend, Clock& clock, std::uint64_t seed, const GameRules& rules = RulesOf(Project::Dominoes))
         : player(backend.AddPlayer()),
           account(clock, settings),
           device(clock),
           random(seed),
-          rooms({RulesOf(Project::Dominoes), account, player->realtime, player->documents, device, banners, prefs,
-                 clock, random}) {
+          rooms({rules, account, player->realtime, player->documents, device, banners, prefs, clock, random}) {
         account.SetUserId(player.id());
         account.SetMyAccount(User::FromShortMap(player.id(), ValueMap{{"h", "Guest"}, {"a", 1}, {"p", 0}, {"s", 0}}),
                              clock.UtcNow());

@@ -1,4 +1,5 @@
 #include "core/calendar.h"
+#include "rooms/fake_rules.h"
 #include "rooms/guest.h"
 #include "rooms/logic_controller.h"
 
@@ -83,6 +84,23 @@ TEST_F(RoomsTest, ASlowLinkLowersThePingAndALostOneIsReported) {
     EXPECT_TRUE(bob.rooms.seats.GetRealIndex().IsValid());
 }
 
+TEST_F(RoomsTest, ThePingFollowsTheRoundTripAndTheServerTimeNeedsATable) {
+    ServerTime& time = ann.rooms.time;
+    clock.Advance(Seconds(10));
+    const std::vector<std::pair<double, int>> levels{{0.49, 3}, {0.5, 2}, {0.99, 2}, {1.0, 1}, {1.99, 1}, {2.0, 0}};
+    for (const auto& [trip, level] : levels) {
+        time.UpdatePing({clock.Now() - Seconds(trip), clock.UtcNow()});
+        EXPECT_EQ(time.ping(), level) << trip;
+    }
+
+    ann.state.online = true;
+    EXPECT_EQ(time.CurrentTimestamp(), Instant::min());
+    EXPECT_EQ(time.GetServerTime(), ann.account.leaderboardTime());
+    ann.state.online = false;
+    EXPECT_EQ(time.CurrentTimestamp(), clock.UtcNow());
+    EXPECT_EQ(time.GetCalibratedTime(), clock.UtcNow());
+}
+
 TEST_F(RoomsTest, ARequestIsAnsweredThroughTheLobby) {
     ann.prefs.SetInt("seatingPermissions", static_cast<int>(Seating::ByRequest));
     ann.rooms.joiner.CreateRoom(false, {}, {});
@@ -120,6 +138,15 @@ TEST_F(RoomsTest, OfflineNeedsNoAccountAndSurvivesARefusedMove) {
     EXPECT_EQ(ann.rooms.seats.GetRealIndex(), Seat(0));
     for (int turn = 0; turn < 500 && ann.state.match->m == 1; ++turn) PlayTurn(ann);
     EXPECT_EQ(ann.state.match->m, 2);
+}
+
+TEST_F(RoomsTest, AnOfflineTableThatCannotBeDealtLeavesNoTableBehind) {
+    FakeRules rules;
+    rules.refusesDeals = true;
+    Guest carl(backend, clock, 3, rules);
+    EXPECT_THROW(carl.rooms.offlineTable.Start(), DecodeError);
+    EXPECT_EQ(carl.state.room, nullptr);
+    EXPECT_EQ(carl.state.match, nullptr);
 }
 
 }  // namespace

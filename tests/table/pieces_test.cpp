@@ -2,6 +2,7 @@
 #include "games/common/dealing.h"
 #include "table/fake_game.h"
 #include "table/pieces/animated_horizontal_group.h"
+#include "table/pieces/draggable.h"
 
 namespace tavlo {
 namespace {
@@ -89,6 +90,26 @@ TEST_F(PiecesTest, ARedrawPlacesMeldsInTheirRowWithinTheFrame) {
                      [&] { ++taps; });
     sam.Tap(row.FindDescendant("5"));
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(PiecesTest, ADropLandsOnTheFirstTargetWithinReach) {
+    const Node far = Card(1, table.graphics);
+    const Node near = Card(2, table.graphics);
+    const Node dropped = Card(3, table.graphics);
+    far.SetPosition({190, 0});
+    near.SetPosition({60, 0});
+    dropped.SetPosition({});
+    auto* piece = qobject_cast<Draggable*>(dropped.Item());
+    ASSERT_NE(piece, nullptr);
+
+    EXPECT_EQ(piece->FirstReached({far, near}), far);
+    EXPECT_EQ(piece->FirstReached({near, far}), near);
+    piece->factor = 0.5;  // A smaller piece reaches only half as far.
+    EXPECT_EQ(piece->FirstReached({far, near}), near);
+    far.SetPosition({0, 400});
+    near.SetPosition({-120, 0});
+    EXPECT_EQ(piece->FirstReached({far, near}), std::nullopt);
+    EXPECT_FALSE(piece->Reaches(Node()));
 }
 
 TEST_F(PiecesTest, ADraggedCardStaysUnderThePointerUntilItIsLetGo) {

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QStyleHints>
 
+#include <algorithm>
+
 #include "platform/engine/motion.h"
 #include "platform/engine/stage.h"
 #include "table/pieces/animated_horizontal_group.h"
@@ -43,6 +45,13 @@ void Draggable::DestroyAnim(bool anim) {
     if (!anim) return Node(this).Destroy();
     setEnabled(false);
     routines->Start(FadeAway(Node(this)));
+}
+
+bool Draggable::Reaches(const Node& target) { return target && Distance(Node(this), target) < dropReach * factor; }
+
+std::optional<Node> Draggable::FirstReached(const std::vector<Node>& targets) {
+    const auto reached = std::ranges::find_if(targets, [this](const Node& target) { return Reaches(target); });
+    return reached == targets.end() ? std::nullopt : std::optional(*reached);
 }
 
 void Draggable::OnDrag(QPointF pointer) {

@@ -35,10 +35,19 @@ public:
     // With `anim` it first fades, for half a second in which it takes no input.
     void DestroyAnim(bool anim);
 
+    // Whether a piece dropped here lands on that target: its centre lies within `dropReach` of the target's, scaled by
+    // `factor`. A game tries its targets in a fixed order and takes the first that is reached, even when a later one
+    // is nearer, so that a drop between two never depends on a few units either way.
+    bool Reaches(const Node& target);
+    std::optional<Node> FirstReached(const std::vector<Node>& targets);
+
     // When false, a drag does nothing and is no tap either.
     bool draggable = true;
     // For a game's test of a double tap.
     std::optional<Duration> lastClicked;
+    // Scales every distance that decides a drop, for pieces drawn larger or smaller than a card.
+    double factor = 1;
+    static constexpr double dropReach = 200;
 
 signals:
     void Dragged();
