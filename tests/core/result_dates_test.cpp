@@ -24,6 +24,15 @@ TEST(ResultDates, CountUnbrokenRunsFromTheNewest) {
     }
 }
 
+TEST(ResultDates, StoreIsoDatesAndStillReadTheLongOnes) {
+    Prefs prefs;
+    prefs.SetString("lastwins_1", "Monday, June 9, 2025");
+    ResultDates wins(prefs, "wins");
+    wins.Add(June(9));
+    EXPECT_EQ(prefs.GetString("lastwins_1"), "2025-06-09");
+    EXPECT_EQ(wins.GetDayAndWeekAchiv(June(9)), (DayAndWeek{2, 2}));
+}
+
 TEST(WeeklyField, JoinsTheCalendarYearAndTheIsoWeek) {
     EXPECT_EQ(WeeklyField("wins", std::chrono::sys_days(std::chrono::year(2024) / 12 / 30)), "winsWeekly2024.1");
 }

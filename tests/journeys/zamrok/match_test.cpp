@@ -48,6 +48,7 @@ TEST(ZamrokJourney, ANewcomerPlaysAWholeMatchAndStartsAnother) {
     sam.WaitForText("has been penalized with 3 points");
     sam.Tap("HUD/scores");
     EXPECT_EQ(sam.WaitFor("Scores/scores/0/0").Get("text").toString(), "(+6)");
+    sam.SavePicture("zamrok/scores");
     sam.Tap("Scores/back");
     player.Play(Discard(Named("S7")));
 
@@ -111,13 +112,15 @@ struct Setting {
     int scoringSystem;
     int playerCount;
     int lines;
+    const char* culture = "en_US";
 };
 
 class ZamrokMatches : public testing::TestWithParam<Setting> {};
 
 TEST_P(ZamrokMatches, RunToTheEndPanel) {
-    const auto [name, scoringSystem, playerCount, lines] = GetParam();
-    RobotTable table({{"scoringSystem", scoringSystem}, {"playerCount", playerCount}, {"diff", 2}, {"sorting", 1}});
+    const auto [name, scoringSystem, playerCount, lines, culture] = GetParam();
+    RobotTable table({{"scoringSystem", scoringSystem}, {"playerCount", playerCount}, {"diff", 2}, {"sorting", 1}},
+                     {.culture = culture});
     table.window.Use(playerCount % 2 == 0 ? Player::Pointer::Mouse : Player::Pointer::Finger);
 
     table.player.PlayMatch();
@@ -128,7 +131,8 @@ TEST_P(ZamrokMatches, RunToTheEndPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySystemAndTable, ZamrokMatches,
-                         testing::Values(Setting{"TwoAtFifties", 2, 0, 2}, Setting{"ThreeAtPoints", 1, 1, 3},
+                         testing::Values(Setting{"TwoAtFifties", 2, 0, 2},
+                                         Setting{"ThreeAtPointsInArabic", 1, 1, 3, "ar_JO"},
                                          Setting{"FourAtCards", 0, 2, 4}, Setting{"TeamsAtPoints", 1, 3, 2}),
                          [](const auto& setting) { return setting.param.name; });
 

@@ -6,6 +6,7 @@ namespace tavlo::zamrok {
 namespace {
 
 constexpr const char* mixedHand = "C5 * * S5 D5 H9 HK SA C2 D7 S9 CJ DQ H3";
+constexpr int classicCards = 0;
 constexpr const char* otherHand = "C3 C3 C6 C6 C9 C9 D2 D2 D6 D6 D8 D8 S4 S4";
 
 void Redraw(Player& window) { window.Game().scenes.Active<UIController>()->table->queue.ResetQueue(true); }
@@ -84,7 +85,8 @@ TEST(ZamrokTable, ADropReachesTwoHundredUnitsAndOnlyAfterTheDraw) {
 }
 
 TEST(ZamrokTable, TakingBackAnOpeningAlsoUndoesWhatItAllowed) {
-    RobotTable table({{"playerCount", 0}, {"fixed_meld", 1}, {"penalties", 1}}, {.handle = "Lina", .culture = "ar_JO"});
+    RobotTable table({{"playerCount", 0}, {"fixed_meld", 1}, {"penalties", 1}},
+                     {.handle = "Lina", .account = {{"cards", classicCards}}, .culture = "ar_JO"});
     ZamrokPlayer& player = table.player;
     const Seat robot(2);
     table.Rig({"HK SK DK HQ SQ DQ C9 C7 C2 D7 S9 CJ D3 H3", "CT * C8 HA SA DA D2 D2 D6 D6 D8 D8 S4 S4"}, "H2 H5",
@@ -102,6 +104,10 @@ TEST(ZamrokTable, TakingBackAnOpeningAlsoUndoesWhatItAllowed) {
 
     player.Play(Discard(Named("H5")));
     table.window.WaitForText("تم اضافة 3 الى اسكور Lina");
+    table.window.Tap("HUD/scores");
+    table.window.WaitFor("Scores/scores/0");
+    table.window.SavePicture("zamrok/scores-arabic");
+    table.window.Tap("Scores/back");
     EXPECT_THAT(player.Hand(), testing::UnorderedElementsAreArray(held));
     table.window.Tap("GRAPHICS/discard");
     EXPECT_FALSE(player.Live().drew) << "a card that was put back stays on the pile";

@@ -1,5 +1,7 @@
 #include "games/zamrok/table/results.h"
 
+#include <ranges>
+
 #include "games/zamrok/rules/zamrok_match.h"
 #include "games/zamrok/rules/zamrok_rules.h"
 
@@ -15,8 +17,10 @@ bool OutBefore(const ZamrokMatch& match, const Side& side, std::size_t hand) {
     return !match.Teams() && total >= match.elimination;
 }
 
-bool AnyoneCharged(const ZamrokMatch& match, std::size_t hand) {
-    return std::ranges::any_of(allSeats, [&](Seat seat) { return match.rounds[seat].at(hand) > 0; });
+// A hand whose largest charge is 0, such as one that everybody voted to deal again, has no row.
+bool HasRow(const ZamrokMatch& match, std::size_t hand) {
+    const auto charged = [&](Seat seat) { return match.rounds[seat].at(hand); };
+    return std::ranges::max(allSeats | std::views::transform(charged)) != 0;
 }
 
 QStringList HandRow(const ZamrokMatch& match, std::size_t hand) {
@@ -48,7 +52,7 @@ ScoreSheet SheetOf(const ZamrokMatch& match) {
         sheet.out.push_back(sheet.totals.back() >= match.elimination);
     }
     for (std::size_t hand = 0; hand < match.rounds.front().size(); ++hand)
-        if (AnyoneCharged(match, hand)) sheet.rows.push_back(HandRow(match, hand));
+        if (HasRow(match, hand)) sheet.rows.push_back(HandRow(match, hand));
     if (std::ranges::max(match.penalties) > 0 && !match.RoundOver()) sheet.rows.push_back(PenaltyRow(match));
     return sheet;
 }
