@@ -22,11 +22,14 @@ QString Tour(Player& player, const QString& pictures, std::optional<QSize> size 
         player.SavePicture("menu/" + pictures + "-" + panel, size);
         texts += player.Text("Canvas");
     };
-    for (const QString panel : {"Extra", "Options", "Single"}) {
+    for (const QString panel : {"Extra", "Options", "Single", "Friends"}) {
         player.Tap("Main/" + panel);
         look(panel);
         player.Back();
     }
+    player.Tap("Main/header/profile");
+    look("MyProfile");
+    player.Back();
     player.Tap("Main/Online");
     look("Online");
     player.Tap("Online/Single");
