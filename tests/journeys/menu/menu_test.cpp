@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "app/client.h"
+#include "core/texts/translations.h"
 #include "journeys/harness/world.h"
 #include "screens/menu/menu_controller.h"
 #include "support/printers.h"
@@ -19,11 +22,14 @@ QString Tour(Player& player, const QString& pictures, std::optional<QSize> size 
         player.SavePicture("menu/" + pictures + "-" + panel, size);
         texts += player.Text("Canvas");
     };
-    for (const QString panel : {"Extra", "Options", "Single"}) {
+    for (const QString panel : {"Extra", "Options", "Single", "Friends"}) {
         player.Tap("Main/" + panel);
         look(panel);
         player.Back();
     }
+    player.Tap("Main/header/profile");
+    look("MyProfile");
+    player.Back();
     player.Tap("Main/Online");
     look("Online");
     player.Tap("Online/Single");
@@ -67,13 +73,51 @@ TEST(MenuJourney, TheOtherTitlesFillThePagesWithTheirOwnSettings) {
     }
 }
 
-TEST(MenuJourney, AFirstStartInArabicNeedsNoServer) {
+TEST(MenuJourney, AFirstStartInArabicNeedsNoServerToDealAHand) {
     World world;
     Player& lina = world.Join({.culture = "ar_JO", .size = {1024, 768}, .offline = true});
 
     EXPECT_TRUE(lina.Text("Main").contains("العب ضد الروبوت"));
     EXPECT_LT(lina.Find("Main/Single").Position().x(), 0);
     Tour(lina, "ar-narrow");
+
+    lina.Tap("Main/Single");
+    lina.Tap("Single/start");
+    lina.WaitForScene("Game");
+    const auto dealt = [&] { return lina.Find("cards/0").Children().size() >= 14; };
+    ASSERT_TRUE(world.time.WaitUntil(dealt));
+    lina.SavePicture("menu/ar-narrow-dealt");
+    // The table's buttons keep their corner, while its panels read from the right.
+    EXPECT_LT(lina.Find("HUD/pause").Position().x(), 0);
+    lina.Tap("HUD/pause");
+    lina.WaitForText(LoadTextTable(Language::Arabic, world.title)["paused"]);
+    lina.SavePicture("menu/ar-narrow-pause");
+}
+
+// The real window's journey taps these places blind, so here they are seen to lie on their buttons.
+TEST(MenuJourney, TheRealWindowTapsTheRobotsButtonsInArabic) {
+    QFile file(REAL_WINDOW_TAPS);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::map<QString, std::vector<std::pair<QString, QPoint>>> taps;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+        if (words.size() == 4 && !line.startsWith('#'))
+            taps[words[0]].emplace_back(words[1], QPoint(words[2].toInt(), words[3].toInt()));
+    }
+    ASSERT_EQ(taps.size(), 2U);
+
+    for (const auto& [size, buttons] : taps) {
+        World world;
+        const QStringList sides = size.split('x');
+        Player& lina = world.Join({.culture = "ar_JO", .size = {sides[0].toInt(), sides[1].toInt()}, .offline = true});
+        for (const auto& [path, pixel] : buttons) {
+            QQuickItem* button = lina.WaitFor(path).Item();
+            EXPECT_TRUE(button->contains(button->mapFromScene(pixel)))
+                << path.toStdString() << " at " << size.toStdString();
+            lina.Tap(path);
+        }
+        lina.WaitForScene("Game");
+    }
 }
 
 TEST(MenuJourney, StartLeadsToAnOfflineTableOnlyFromMain) {
