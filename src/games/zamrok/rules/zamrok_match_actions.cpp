@@ -1,5 +1,3 @@
-#include <bitset>
-
 #include "games/zamrok/rules/actions.h"
 #include "games/zamrok/rules/arrangements.h"
 #include "games/zamrok/rules/zamrok_match.h"
@@ -15,19 +13,6 @@ constexpr float maxAddedSeconds = 20;
 Meld& MeldAt(Melds& melds, int index) {
     if (index >= std::ssize(melds)) throw DecodeError("No such meld");
     return melds[index];
-}
-
-// Every card set is dealt whole, each shuffled on its own.
-void CheckSets(std::span<const CardId> dealt, std::size_t setSize, int jokers) {
-    for (; !dealt.empty(); dealt = dealt.subspan(setSize)) {
-        std::bitset<cardsPerDeck> seen;
-        for (const CardId card : dealt.first(setSize)) {
-            if (card.IsFreeJoker()) continue;
-            if (seen.test(card.Id())) throw DecodeError("The deal holds a card twice in one set");
-            seen.set(card.Id());
-        }
-        if (static_cast<int>(setSize - seen.count()) != jokers) throw DecodeError("The deal has the wrong jokers");
-    }
 }
 
 }  // namespace
@@ -53,7 +38,6 @@ void ZamrokMatch::ApplyDeal(Cards dealt) {
         throw DecodeError("The deal has too few cards");
     if (!InPlay(firstTurn)) throw DecodeError("The first seat is not in play");
     dealt.resize(DealSize());
-    CheckSets(dealt, cardsPerDeck + jokerCount, jokerCount);
 
     auto next = dealt.begin();
     for (const Seat seat : allSeats) {

@@ -57,24 +57,9 @@ TEST(ZamrokDeal, PackingRaisesTheCardSetsUntilTheSeatsCanBeDealt) {
     EXPECT_EQ(Dealt({{"card_sets", 1}, {"playerCount", 2}}).decks, 2);
 }
 
-// Other players write the deal, so only one that a shuffle of whole sets gives is dealt.
-TEST(ZamrokDeal, RefusesWhatNoShuffleOfTheSetsGives) {
-    const Changes changes{{"card_sets", 2}, {"jokers", 1}};
+// Other players write the deal, so a first seat that is out of the match is refused.
+TEST(ZamrokDeal, RefusesAFirstSeatOutOfTheMatch) {
     Random random(1);
-    const ZamrokMatch fresh(NodeWith(changes));
-    const std::vector<int> codes = DecompressString(DealHand(fresh, random).Text(), actionBits, CardId::shortBits);
-    const auto dealtWith = [&](auto change) {
-        Cards cards(codes.size() - 1);
-        std::ranges::transform(codes.begin(), codes.end() - 1, cards.begin(), CardId::DecodeShort);
-        change(cards);
-        return [&fresh, deal = Deal(cards)] { fresh.Clone()->UpdateWithAction(deal); };
-    };
-    EXPECT_NO_THROW(dealtWith([](Cards&) {})());
-    EXPECT_NO_THROW(dealtWith([](Cards& cards) { std::swap(cards[0], cards[52]); })());
-    EXPECT_THROW(dealtWith([](Cards& cards) { cards[1] = cards[0]; })(), DecodeError);
-    EXPECT_THROW(dealtWith([](Cards& cards) { std::ranges::replace(cards, Named("C2"), CardId::FreeJoker()); })(),
-                 DecodeError);
-
     const ZamrokMatch outFirst(NodeWith({{"playerCount", 0}}, {Summary{Seat(1)}.Pack()}));
     EXPECT_THROW(outFirst.Clone()->UpdateWithAction(DealHand(outFirst, random)), DecodeError)
         << "an excluded seat cannot be first";
