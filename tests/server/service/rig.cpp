@@ -41,6 +41,7 @@ const ValueList& RawClient::Listen(wire::Operation operation) {
 }
 
 void RawClient::Send(const QByteArray& frame) {
+    bytesReceived += frame.size();
     const wire::ServerMessage message = wire::DecodeServerMessage(frame);
     if (const auto* reply = std::get_if<wire::Reply>(&message)) replies[reply->id] = *reply;
     if (const auto* ended = std::get_if<wire::ListenerEnded>(&message)) endedListeners.push_back(ended->error);

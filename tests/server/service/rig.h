@@ -46,6 +46,7 @@ public:
     QString token;
     bool closed = false;
     bool pings = true;
+    qsizetype bytesReceived = 0;
     std::map<wire::RequestId, wire::Reply> replies;
     std::map<wire::RequestId, ValueList> shown;
     std::vector<Error> endedListeners;

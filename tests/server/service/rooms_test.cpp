@@ -1,3 +1,4 @@
+#include "core/constants.h"
 #include "platform/base/random.h"
 #include "server/service/rig.h"
 
@@ -56,6 +57,42 @@ TEST_F(Rooms, OfTwoWritersInOneCommitTheFirstWinsAndReadsKeepTheirPlace) {
     EXPECT_EQ(bob.replies.at(second).error.code, Conflict);
     EXPECT_EQ(ToDeliveredForm(bob.replies.at(read).value), (ValueList{"deal", 1}));
     EXPECT_EQ(bob.replies.at(third).error.code, None);
+}
+
+TEST_F(Rooms, AMoveCostsNothingToThoseItDoesNotConcernHoweverLongTheHand) {
+    constexpr int earlierActions = 300;
+    constexpr std::int64_t action = 40'000;
+    bob.Do(StartMatch());
+    for (int index = 1; index <= earlierActions; ++index) bob.Do(InRoom({{"0/" + QString::number(index), action}}));
+    ann.Listen(ListenToTree{roomPath});
+
+    std::vector<RawClient*> elsewhere;
+    for (int rank = 0; rank < 8; ++rank) {
+        RawClient& browser = Player();
+        browser.Listen(ListenToTree{"r10", TreeQuery{"q", 7 - rank, rank + 8, lobby_limit}});
+        browser.Listen(ListenToDocument{browser.document()});
+        elsewhere.push_back(&browser);
+    }
+    RawClient& host = Player();
+    CreateRoom(host, "Other01234");
+    host.Listen(ListenToTree{"r10/Other01234"});
+    elsewhere.push_back(&host);
+
+    const auto before = [&] {
+        std::vector<qsizetype> bytes;
+        for (const RawClient* client : elsewhere) bytes.push_back(client->bytesReceived);
+        return bytes;
+    }();
+    const qsizetype annBefore = ann.bytesReceived;
+    const QString next = QString::number(earlierActions + 1);
+    bob.Do(InRoom({{"0/" + next, action}, {"n/1", 3}, {"c", earlierActions + 1}, {"t", Value::ServerTime()}}));
+
+    EXPECT_EQ(Room()["0"].AsList().size(), earlierActions + 2);
+    EXPECT_GT(ann.bytesReceived, annBefore);
+    EXPECT_LT(ann.bytesReceived - annBefore, 200);
+    for (std::size_t client = 0; client < elsewhere.size(); ++client) {
+        EXPECT_EQ(elsewhere[client]->bytesReceived, before[client]) << "client " << client;
+    }
 }
 
 TEST_F(Rooms, ADepartureFreesTheSeatUnlessAMatchRuns) {
