@@ -91,6 +91,8 @@ function(_tavlo_qml_module target uri)
     set(dependencies QtQuick Tavlo.Ui)
     if(uri MATCHES "^Tavlo.Games")
         list(APPEND dependencies Tavlo.Table Tavlo.Games.Common)
+    elseif(uri MATCHES "^Tavlo.Screens")
+        list(APPEND dependencies Tavlo.Table Tavlo.Screens.Shared)
     endif()
     list(REMOVE_ITEM dependencies ${uri})
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN NO_CACHEGEN DEPENDENCIES ${dependencies}
