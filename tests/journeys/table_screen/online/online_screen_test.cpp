@@ -7,12 +7,12 @@ namespace {
 class OnlineScreen : public testing::Test {
 protected:
     // A table for two and one hand, with Ann in its first seat.
-    void Host(Seating seating = Seating::Free, bool autoStart = true) {
+    void Host(Seating seating = Seating::Free, bool autoStart = true, QuickHand quickHand = {}) {
         ann.prefs.SetInt("playerCount", 0);
         ann.prefs.SetInt("hand_limit", 1);
         ann.prefs.SetInt("seatingPermissions", static_cast<int>(seating));
         ann.prefs.SetInt("auto_start", autoStart);
-        ann.Game().rooms.joiner.CreateRoom(false, {}, {});
+        ann.Game().rooms.joiner.CreateRoom(false, {}, quickHand);
         ann.WaitForScene("Game");
     }
     void Enter(Player& player, Seat seat) {
@@ -53,8 +53,10 @@ TEST_F(OnlineScreen, AHostAnswersARequestAndStartsTheMatch) {
 }
 
 TEST_F(OnlineScreen, OnlyTheHostChangesTheRoomAndADraftSurvivesOtherUpdates) {
-    Host();
+    // What the panel does not show stays as it was, a quick hand among it.
+    Host(Seating::Free, true, 1);
     const RoomSettings before = StateOf(ann).room->settings;
+    ASSERT_TRUE(before.quickHand && before.quickHandMode == 1);
     ann.Tap("HUD/pause");
     ann.Tap("Pause/options");
     ann.Tap("Options/emoji");
