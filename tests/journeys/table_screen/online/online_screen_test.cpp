@@ -62,15 +62,23 @@ TEST_F(OnlineScreen, OnlyTheHostChangesTheRoomAndADraftSurvivesOtherUpdates) {
     ann.Tap("Options/emoji");
     ann.Tap("Options/text_chat");
     ann.Tap("choices/2");
+    ann.Tap("Options/voice_chat");
     Enter(bob, Seat::None());
     ann.SavePicture("screen/options-host");
+    int voiceLeft = 0;
+    QObject::connect(&ScreenOf(ann).comm, &CommRights::VoiceLeft, &ScreenOf(ann), [&] { ++voiceLeft; });
+    ASSERT_TRUE(ScreenOf(ann).comm.mic);
     ann.Tap("Options/save");
     world.time.Wait(1);
 
     RoomSettings expected = before;
     expected.emoji = !before.emoji;
     expected.textChat = 2;
+    expected.voiceChat = !before.voiceChat;
     EXPECT_EQ(StateOf(bob).room->settings, expected);
+    // The host leaves the voice channel that they turned off.
+    EXPECT_FALSE(ScreenOf(ann).comm.mic);
+    EXPECT_GT(voiceLeft, 0);
     EXPECT_FALSE(ScreenOf(bob).comm.phrases || ScreenOf(bob).comm.freeText || ScreenOf(bob).comm.mic);
     bob.Tap("HUD/pause");
     bob.Tap("Pause/options");
