@@ -20,9 +20,11 @@ protected:
         Enter(bob, across);
     }
 
-    static PlayerSetup Setup(const QString& handle) {
+    static PlayerSetup Setup(const QString& handle, int language = 0) {
         // Only voices are to be heard.
-        return {.handle = handle, .prefs = {{"music", 0}, {"sound", 0}}, .sound = AudioDevice::Output::Loopback};
+        return {.handle = handle,
+                .prefs = {{"music", 0}, {"sound", 0}, {"language", language}},
+                .sound = AudioDevice::Output::Loopback};
     }
 
     void Enter(Player& player, Seat seat) {
@@ -57,7 +59,7 @@ protected:
     static constexpr Seat across{2};
     World world{Project::Dominoes};
     Player& ann = JoinOnline(world, Setup("Ann"));
-    Player& bob = JoinOnline(world, Setup("Bob"));
+    Player& bob = JoinOnline(world, Setup("Bob", 1));
 };
 
 TEST_F(VoiceJourney, TheOtherHearsASpeakerSoonWithoutAGapOnTheRightSeat) {
@@ -81,7 +83,8 @@ TEST_F(VoiceJourney, TheOtherHearsASpeakerSoonWithoutAGapOnTheRightSeat) {
     EXPECT_FALSE(bob.Sees("PlayerTags/plr0/extra/voice"));
     EXPECT_TRUE(ann.Sees("PlayerTags/plr2/extra/voice"));
     EXPECT_FALSE(ann.Sees("PlayerTags/plr2/extra/voice/indicator"));
-    bob.SavePicture("voice/speaking");
+    bob.SavePicture("voice/speaking-arabic");
+    ann.SavePicture("voice/listening");
 }
 
 TEST_F(VoiceJourney, MutingOnEitherSideSilencesTheSpeaker) {
@@ -104,7 +107,7 @@ TEST_F(VoiceJourney, MutingOnEitherSideSilencesTheSpeaker) {
     EXPECT_TRUE(bob.Sees("PlayerTags/plr2/extra/voice/dis"));
     EXPECT_TRUE(Silent(Listen(bob, 0.5)));
     EXPECT_TRUE(ann.microphone.IsOpen());
-    bob.SavePicture("voice/deafened");
+    bob.SavePicture("voice/deafened-arabic");
 }
 
 TEST_F(VoiceJourney, StandingUpRemovesTheSpeakerAndClosesTheirMicrophone) {
