@@ -122,6 +122,21 @@ TEST_F(VoiceJourney, StandingUpRemovesTheSpeakerAndClosesTheirMicrophone) {
     EXPECT_EQ(ChatOf(ann).OutputSource(bob.Game().account.GetUserId()), nullptr);
 }
 
+TEST_F(VoiceJourney, LosingTheLinkOrLeavingTheTableClosesTheMicrophone) {
+    TapMicrophone(ann);
+    TapMicrophone(bob);
+    ann.link->Cut();
+    ASSERT_TRUE(world.time.WaitUntil([&] { return !ann.microphone.IsOpen(); }, 1));
+    EXPECT_FALSE(ChatOf(ann).Connected());
+    ASSERT_TRUE(world.time.WaitUntil([&] { return !bob.Sees("PlayerTags/plr2/extra/voice"); }, 15));
+
+    bob.Tap("HUD/pause");
+    bob.Tap("Pause/leave");
+    bob.WaitForScene("MainMenu");
+    EXPECT_FALSE(bob.microphone.IsOpen());
+    EXPECT_FALSE(bob.Game().cloud.voice.Joined());
+}
+
 TEST_F(VoiceJourney, ASpectatorIsRefusedAndAForgedNoticeOpensNobodysMicrophone) {
     Player& cat = JoinOnline(world, Setup("Cat"));
     Enter(cat, Seat::None());
