@@ -154,7 +154,7 @@ void VoiceChat::RepositionSpeakers() {
     }
 }
 
-const VoiceSource* VoiceChat::OutputSource(const QString& userId) const {
+VoiceSource* VoiceChat::OutputSource(const QString& userId) const {
     const auto found = outputSources.find(userId);
     return found == outputSources.end() ? nullptr : found->second.source.get();
 }

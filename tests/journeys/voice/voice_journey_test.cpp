@@ -104,6 +104,8 @@ TEST_F(VoiceJourney, MutingOnEitherSideSilencesTheSpeaker) {
     EXPECT_FALSE(Silent(Listen(bob, 0.5)));
 
     bob.Tap("PlayerTags/plr2/extra/voice");
+    // A second tap straight after is held back.
+    ChatOf(bob).OutputSource(ann.Game().account.GetUserId())->ToggleMute();
     EXPECT_TRUE(bob.Sees("PlayerTags/plr2/extra/voice/dis"));
     EXPECT_TRUE(Silent(Listen(bob, 0.5)));
     EXPECT_TRUE(ann.microphone.IsOpen());
@@ -135,6 +137,28 @@ TEST_F(VoiceJourney, LosingTheLinkOrLeavingTheTableClosesTheMicrophone) {
     bob.WaitForScene("MainMenu");
     EXPECT_FALSE(bob.microphone.IsOpen());
     EXPECT_FALSE(bob.Game().cloud.voice.Joined());
+}
+
+TEST_F(VoiceJourney, AJoinWhileTheMenusLoginRunsFailsAndALeaveMutesThePlayer) {
+    VoiceService& service = ann.Game().voice;
+    service.LogoutOfVoiceService();
+    service.LoginToVoiceService(false, {});
+    ScreenOf(ann).mic.MicClicked();
+    ann.WaitForText("Voice Login Failed.");
+    EXPECT_FALSE(ChatOf(ann).Connected());
+    EXPECT_TRUE(ann.CanTap("HUD/mic"));
+
+    TapMicrophone(ann);
+    EXPECT_FALSE(ChatOf(ann).Own()->Muted());
+    ScreenOf(ann).comm.LeaveVoice(true);
+    ASSERT_TRUE(world.time.WaitUntil([&] { return !ann.Game().cloud.voice.Joined(); }));
+    world.time.Wait(0.1);
+    EXPECT_TRUE(ChatOf(ann).Own()->Muted());
+    EXPECT_FALSE(ann.microphone.IsOpen());
+
+    TapMicrophone(ann);
+    EXPECT_FALSE(ChatOf(ann).Own()->Muted());
+    EXPECT_TRUE(ann.microphone.IsOpen());
 }
 
 TEST_F(VoiceJourney, ASpectatorIsRefusedAndAForgedNoticeOpensNobodysMicrophone) {

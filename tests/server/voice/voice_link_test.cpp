@@ -9,7 +9,8 @@ using namespace std::chrono_literals;
 
 // Counts what a signal told, in order.
 template <typename Sender, typename... Args>
-std::shared_ptr<std::vector<std::tuple<std::decay_t<Args>...>>> Record(Sender* sender, void (Sender::*signal)(Args...)) {
+std::shared_ptr<std::vector<std::tuple<std::decay_t<Args>...>>> Record(Sender* sender,
+                                                                       void (Sender::*signal)(Args...)) {
     auto told = std::make_shared<std::vector<std::tuple<std::decay_t<Args>...>>>();
     QObject::connect(sender, signal, [told](Args... args) { told->emplace_back(args...); });
     return told;
@@ -23,8 +24,9 @@ protected:
         EXPECT_EQ(Write(ann, wire::SetTree{"s/" + ann.id(), room}), ErrorCode::None);
         EXPECT_EQ(Write(ann, wire::UpdateTree{"r10/" + room, server::NewRoom(ann.id())}), ErrorCode::None);
         EXPECT_EQ(Write(bob, wire::SetTree{"s/" + bob.id(), room}), ErrorCode::None);
-        EXPECT_EQ(Write(bob, wire::UpdateTree{"r10/" + room, {{"u/" + bob.id(), server::ShortMap()}, {"p/1", bob.id()}}}),
-                  ErrorCode::None);
+        EXPECT_EQ(
+            Write(bob, wire::UpdateTree{"r10/" + room, {{"u/" + bob.id(), server::ShortMap()}, {"p/1", bob.id()}}}),
+            ErrorCode::None);
     }
 
     ErrorCode Write(TestPlayer& player, wire::Operation operation) {
