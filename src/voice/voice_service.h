@@ -16,6 +16,7 @@ namespace tavlo {
 class AudioDevice;
 class Banners;
 class Cloud;
+class Device;
 
 // The voice service, for the whole run. It rides on the signed-in connection, so logging in asks for no second
 // sign-in. It keeps the channel's participants and their sound: a stream for each of the others, and the player's own
@@ -24,7 +25,8 @@ class VoiceService : public QObject {
     Q_OBJECT
 
 public:
-    VoiceService(Cloud& cloud, Microphone& microphone, AudioDevice& speakers, Clock& clock, Banners& banners);
+    VoiceService(Cloud& cloud, Microphone& microphone, AudioDevice& speakers, const Device& device, Clock& clock,
+                 Banners& banners);
     ~VoiceService() override;
 
     // True when logged in, already or now; false when another login is under way or it failed. Quiet unless verbose.
@@ -66,6 +68,7 @@ private:
 
     Cloud& cloud;
     AudioDevice& speakers;
+    const Device& device;
     Clock& clock;
     Banners& banners;
     Transmitter transmitter;

@@ -87,6 +87,23 @@ TEST_F(VoiceJourney, TheOtherHearsASpeakerSoonWithoutAGapOnTheRightSeat) {
     ann.SavePicture("voice/listening");
 }
 
+TEST_F(VoiceJourney, WithoutAMicrophoneOrItsPermissionAPlayerJoinsAndListens) {
+    ann.device.withheld.insert(Permission::Microphone);
+    bob.microphone.SetAvailable(false);
+    TapMicrophone(ann);
+    TapMicrophone(bob);
+    EXPECT_EQ(ann.device.requested, std::vector{Permission::Microphone});
+    EXPECT_EQ(ann.microphone.opened + bob.microphone.opened, 0);
+
+    // Bob finds his microphone, and unmutes to use it.
+    bob.microphone.SetAvailable(true);
+    bob.Tap("HUD/mic");
+    bob.Tap("HUD/mic");
+    bob.microphone.Feed(SynthesisedSpeech(1));
+    EXPECT_FALSE(Silent(Listen(ann, 1)));
+    EXPECT_EQ(ann.microphone.opened, 0);
+}
+
 TEST_F(VoiceJourney, MutingOnEitherSideSilencesTheSpeaker) {
     TapMicrophone(ann);
     TapMicrophone(bob);

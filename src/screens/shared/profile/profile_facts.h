@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
+
 #include "core/texts/text.h"
 #include "platform/base/project.h"
 
@@ -10,6 +12,7 @@ struct User;
 // What the profile card tells of a player, ready to be drawn.
 struct ProfileFacts {
     Q_GADGET
+    QML_ANONYMOUS
     Q_PROPERTY(QString username MEMBER username CONSTANT)
     Q_PROPERTY(int avatar MEMBER avatar CONSTANT)
     Q_PROPERTY(tavlo::Text bio MEMBER bio CONSTANT)

@@ -19,6 +19,8 @@ TableMicrophone::TableMicrophone(const ScreenContext& context, const Node& canva
            canvas, "Prefabs/VoiceSource"),
       context(context) {
     connect(&chat, &VoiceChat::Joined, this, [this] { this->context.audio.PlaySound("Voice"); });
+    connect(&chat, &VoiceChat::connectedChanged, this, &TableMicrophone::changed);
+    connect(chat.Own(), &VoiceSource::changed, this, &TableMicrophone::changed);
 }
 
 void TableMicrophone::MicClicked() {
