@@ -28,7 +28,7 @@ void TableMicrophone::MicClicked() {
     const bool voiceOn = room && room->settings.voiceChat;
     const bool seated = room && SeatOf(room->seats, context.account.GetUserId()).IsValid();
     TAVLO_DEBUG() << "connected=" << chat.Connected() << " voice =" << voiceOn << " seats=" << seated;
-    if (chat.Connected()) return chat.ToggleMute();
+    if (chat.Connected()) return chat.Own()->ToggleMute();
     if (voiceOn && seated) JoinVoice();
 }
 
