@@ -85,14 +85,14 @@ void VoiceService::LogoutOfVoiceService() {
     loggedIn = false;
 }
 
-void VoiceService::JoinChannel(const QString& channel, std::function<void(const QString& failure)> done) {
+void VoiceService::JoinChannel(const QString& channel, std::function<void(const Error&)> done) {
     cloud.voice.Join(channel, Done(this, [this, done](const Error& error) {
                          if (!cloud.voice.Joined() && participants.empty()) {
                              clock.Cancel(std::exchange(ticking, {}));
                          }
                          // The player's own participant came before the answer.
                          UpdateMicrophone();
-                         done(error ? error.message : QString());
+                         done(error);
                      }));
     if (ticking == Clock::TimerId{}) {
         nextTick = clock.Now();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/base/clock.h"
+#include "platform/wire/error.h"
 #include "voice/audio/transmitter.h"
 #include "voice/audio/voice_stream.h"
 #include "voice/voice_participant.h"
@@ -35,9 +36,9 @@ public:
     void LogoutOfVoiceService();
     bool LoggedIn() const { return loggedIn; }
 
-    // The group channel of that name, with text and audio. `done` hears why the server did not take the player in, or
-    // nothing.
-    void JoinChannel(const QString& channel, std::function<void(const QString& failure)> done);
+    // The group channel of that name, with text and audio. `done` hears whether the server took the player in; a join
+    // that a leave cancelled fails without a message.
+    void JoinChannel(const QString& channel, std::function<void(const Error&)> done);
     // Every channel; `done` runs on the next turn of the event loop, once it is left.
     void LeaveAllChannels(std::function<void()> done = {});
 
