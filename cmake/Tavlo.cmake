@@ -97,6 +97,9 @@ function(_tavlo_qml_module target uri)
     if(uri MATCHES "^Tavlo.Screens")
         list(APPEND dependencies Tavlo.Screens.Shared Tavlo.Voice)
     endif()
+    if(uri MATCHES "^Tavlo.Screens.(Menu|Table)$")
+        list(APPEND dependencies Tavlo.Screens.Shared)
+    endif()
     list(REMOVE_ITEM dependencies ${uri})
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN NO_CACHEGEN DEPENDENCIES ${dependencies}
         RESOURCE_PREFIX /qt/qml OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${path} IMPORT_PATH ${CMAKE_BINARY_DIR}/qml

@@ -58,7 +58,7 @@ public:
     UserManager users{cloud, rooms, TitleCatalogue::Of(*s), given.pictureHost};
 
     // Voice
-    VoiceService voice{cloud, given.microphone, given.speakers, given.clock, banners};
+    VoiceService voice{cloud, given.microphone, given.speakers, given.device, given.clock, banners};
 
     // Kit
     AudioManager audio{given.speakers, given.prefs, given.random, given.title};

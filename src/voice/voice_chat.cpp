@@ -61,13 +61,13 @@ void VoiceChat::JoinVoiceChannel(std::function<void(bool)> done) {
     const QString channel = context.rooms.state.room->id;
     const auto join = [self = QPointer(this), channel, done] {
         if (!self) return;
-        self->context.service.JoinChannel(channel, [self, done](const QString& failure) {
+        self->context.service.JoinChannel(channel, [self, done](const Error& error) {
             if (!self) return;
-            if (!failure.isEmpty()) {
-                TAVLO_LOG("VOICE") << "Error joining voice channel: " << failure;
-                self->context.banners.ShowBanner({failure, failure});
+            if (!error.message.isEmpty()) {
+                TAVLO_LOG("VOICE") << "Error joining voice channel: " << error.message;
+                self->context.banners.ShowBanner({error.message, error.message});
             }
-            done(failure.isEmpty());
+            done(!error);
         });
     };
     if (context.service.LoggedIn()) return join();

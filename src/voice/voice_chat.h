@@ -52,8 +52,6 @@ public:
     // Joins the current room's channel, and tells `done` whether that worked. Without a room, nothing happens.
     void JoinAudio(std::function<void(bool)> done);
     void LeaveVoice();
-    // The player's own microphone, for everybody at the table.
-    void ToggleMute() { inputAudioSource.ToggleMute(); }
 
     void ClearSpeakers();
     // After every room update: indicators follow their seats, and go with them.
@@ -63,6 +61,7 @@ public:
     void OnParticipantRemoved(VoiceParticipant* participant);
     void OnChannelDisconnected(const QString& channel);
 
+    // The player's own indicator, whose mute is the microphone's, for everybody at the table.
     VoiceSource* Own() { return &inputAudioSource; }
     bool Connected() const { return voiceConnected; }
     // The indicator of another participant, if shown.

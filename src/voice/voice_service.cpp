@@ -3,6 +3,7 @@
 #include "core/banners.h"
 #include "platform/base/log.h"
 #include "platform/cloud/cloud.h"
+#include "platform/device/device.h"
 
 namespace tavlo {
 namespace {
@@ -11,9 +12,11 @@ constexpr Duration frameTime = std::chrono::milliseconds(20);
 
 }  // namespace
 
-VoiceService::VoiceService(Cloud& cloud, Microphone& microphone, AudioDevice& speakers, Clock& clock, Banners& banners)
+VoiceService::VoiceService(Cloud& cloud, Microphone& microphone, AudioDevice& speakers, const Device& device,
+                           Clock& clock, Banners& banners)
     : cloud(cloud),
       speakers(speakers),
+      device(device),
       clock(clock),
       banners(banners),
       transmitter(microphone,
@@ -82,14 +85,14 @@ void VoiceService::LogoutOfVoiceService() {
     loggedIn = false;
 }
 
-void VoiceService::JoinChannel(const QString& channel, std::function<void(const QString& failure)> done) {
+void VoiceService::JoinChannel(const QString& channel, std::function<void(const Error&)> done) {
     cloud.voice.Join(channel, Done(this, [this, done](const Error& error) {
                          if (!cloud.voice.Joined() && participants.empty()) {
                              clock.Cancel(std::exchange(ticking, {}));
                          }
                          // The player's own participant came before the answer.
                          UpdateMicrophone();
-                         done(error ? error.message : QString());
+                         done(error);
                      }));
     if (ticking == Clock::TimerId{}) {
         nextTick = clock.Now();
@@ -146,7 +149,7 @@ void VoiceService::UpdateMicrophone() {
     const VoiceParticipant* own = Own();
     const bool wanted = cloud.voice.Joined() && own && !own->localMute;
     if (!wanted) return transmitter.Close();
-    if (transmitter.IsOpen() || transmitter.Open()) return;
+    if (transmitter.IsOpen() || (device.HasPermission(Permission::Microphone) && transmitter.Open())) return;
     // Without a microphone, or the permission for one, the player still hears the others.
     if (!std::exchange(warnedOfNoMicrophone, true)) TAVLO_LOG("VOICE") << "No microphone; listening only";
 }

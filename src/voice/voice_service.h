@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/base/clock.h"
+#include "platform/wire/error.h"
 #include "voice/audio/transmitter.h"
 #include "voice/audio/voice_stream.h"
 #include "voice/voice_participant.h"
@@ -16,6 +17,7 @@ namespace tavlo {
 class AudioDevice;
 class Banners;
 class Cloud;
+class Device;
 
 // The voice service, for the whole run. It rides on the signed-in connection, so logging in asks for no second
 // sign-in. It keeps the channel's participants and their sound: a stream for each of the others, and the player's own
@@ -24,7 +26,8 @@ class VoiceService : public QObject {
     Q_OBJECT
 
 public:
-    VoiceService(Cloud& cloud, Microphone& microphone, AudioDevice& speakers, Clock& clock, Banners& banners);
+    VoiceService(Cloud& cloud, Microphone& microphone, AudioDevice& speakers, const Device& device, Clock& clock,
+                 Banners& banners);
     ~VoiceService() override;
 
     // True when logged in, already or now; false when another login is under way or it failed. Quiet unless verbose.
@@ -33,9 +36,9 @@ public:
     void LogoutOfVoiceService();
     bool LoggedIn() const { return loggedIn; }
 
-    // The group channel of that name, with text and audio. `done` hears why the server did not take the player in, or
-    // nothing.
-    void JoinChannel(const QString& channel, std::function<void(const QString& failure)> done);
+    // The group channel of that name, with text and audio. `done` hears whether the server took the player in; a join
+    // that a leave cancelled fails without a message.
+    void JoinChannel(const QString& channel, std::function<void(const Error&)> done);
     // Every channel; `done` runs on the next turn of the event loop, once it is left.
     void LeaveAllChannels(std::function<void()> done = {});
 
@@ -66,6 +69,7 @@ private:
 
     Cloud& cloud;
     AudioDevice& speakers;
+    const Device& device;
     Clock& clock;
     Banners& banners;
     Transmitter transmitter;

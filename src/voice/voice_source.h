@@ -35,6 +35,7 @@ public:
 
     bool Muted() const { return muted; }
     bool Bound() const { return participant != nullptr; }
+    bool Speaking() const { return speaking; }
     const VoiceParticipant* Participant() const { return participant; }
 
 signals:

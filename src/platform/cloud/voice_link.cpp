@@ -37,7 +37,7 @@ void VoiceLink::Join(const QString& name, Done done) {
     channel = name;
     const int mine = ++attempt;
     connection.Request(wire::JoinVoice{name}, Done(this, [this, mine, done](const Error& error) {
-                           if (mine != attempt) return done({ErrorCode::Conflict, "The join was cancelled"});
+                           if (mine != attempt) return done({ErrorCode::Conflict});
                            if (error) {
                                state = State::Out;
                                channel.clear();

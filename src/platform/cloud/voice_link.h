@@ -18,7 +18,8 @@ class VoiceLink : public QObject {
 public:
     VoiceLink(Connection& connection, const Auth& auth, Clock& clock);
 
-    // Leaves any other channel first. `done` hears whether the server took the player in.
+    // Leaves any other channel first. `done` hears whether the server took the player in; a join that Leave cancelled
+    // fails with a conflict.
     void Join(const QString& channel, Done done);
     // Also cancels a join under way. Costs nothing when there is no channel.
     void Leave();

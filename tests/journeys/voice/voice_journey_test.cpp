@@ -67,6 +67,7 @@ TEST_F(VoiceJourney, TheOtherHearsASpeakerSoonWithoutAGapOnTheRightSeat) {
     TapMicrophone(bob);
     EXPECT_TRUE(ann.microphone.IsOpen() && bob.microphone.IsOpen());
     ann.WaitForText("Connected to voice successfully");
+    EXPECT_EQ(StateOf(bob).comm, Value("v" + bob.Game().account.GetUserId()));
     EXPECT_TRUE(Silent(Listen(bob, 0.5)));
 
     ann.microphone.Feed(SynthesisedSpeech(2));
@@ -85,6 +86,23 @@ TEST_F(VoiceJourney, TheOtherHearsASpeakerSoonWithoutAGapOnTheRightSeat) {
     EXPECT_FALSE(ann.Sees("PlayerTags/plr2/extra/voice/indicator"));
     bob.SavePicture("voice/speaking-arabic");
     ann.SavePicture("voice/listening");
+}
+
+TEST_F(VoiceJourney, WithoutAMicrophoneOrItsPermissionAPlayerJoinsAndListens) {
+    ann.device.withheld.insert(Permission::Microphone);
+    bob.microphone.SetAvailable(false);
+    TapMicrophone(ann);
+    TapMicrophone(bob);
+    EXPECT_EQ(ann.device.requested, std::vector{Permission::Microphone});
+    EXPECT_EQ(ann.microphone.opened + bob.microphone.opened, 0);
+
+    // Bob finds his microphone, and unmutes to use it.
+    bob.microphone.SetAvailable(true);
+    bob.Tap("HUD/mic");
+    bob.Tap("HUD/mic");
+    bob.microphone.Feed(SynthesisedSpeech(1));
+    EXPECT_FALSE(Silent(Listen(ann, 1)));
+    EXPECT_EQ(ann.microphone.opened, 0);
 }
 
 TEST_F(VoiceJourney, MutingOnEitherSideSilencesTheSpeaker) {

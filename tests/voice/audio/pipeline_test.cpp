@@ -98,5 +98,33 @@ TEST(VoicePipeline, AClosedMicrophoneSendsNothingAndOneWithoutPermissionDoesNotO
     EXPECT_FALSE(line.transmitter.Speaking());
 }
 
+// What the speakers play comes back into the microphone, and the canceller learns to take it out.
+TEST(VoicePipeline, TheSpeakersEchoIsTakenOutOfTheMicrophone) {
+    const std::vector<std::int16_t> speech = SynthesisedSpeech(8);
+    const auto sentLevel = [&](bool cancelled) {
+        VirtualClock clock;
+        FedMicrophone microphone(clock);
+        VoiceDecoder decoder;
+        double energy = 0;
+        int frames = 0;
+        Transmitter transmitter(microphone, [&](std::int64_t, const QByteArray& packet) {
+            const std::optional<VoiceFrame> frame = decoder.Decode(packet);
+            if (!frame || clock.Now() < 6s) return;
+            for (const std::int16_t sample : *frame) energy += double(sample) * sample;
+            ++frames;
+        });
+        EXPECT_TRUE(transmitter.Open());
+        microphone.Feed(speech);
+        for (int tick = 0; tick < 400; ++tick) {
+            clock.Advance(20ms);
+            VoiceFrame played{};
+            std::copy_n(speech.begin() + std::ptrdiff_t(tick) * frameSamples, frameSamples, played.begin());
+            transmitter.Tick(cancelled ? played : VoiceFrame{});
+        }
+        return frames ? std::sqrt(energy / (double(frames) * frameSamples)) : 0.0;
+    };
+    EXPECT_LT(sentLevel(true), sentLevel(false) / 4);
+}
+
 }  // namespace
 }  // namespace tavlo

@@ -9,12 +9,10 @@ IconButton {
     required property TableMicrophone microphone
     required property CommRights comm
 
-    readonly property var own: microphone.chat.own
-
     objectName: "mic"
     enabled: comm.mic && microphone.interactable
-    iconName: microphone.chat.connected && !own.muted ? "mic" : "mic_off"
-    color: own.speaking ? Theme.good : Theme.panel
-    iconColor: own.speaking ? Theme.ink : Theme.text
+    iconName: microphone.connected && !microphone.muted ? "mic" : "mic_off"
+    color: microphone.speaking ? Theme.good : Theme.panel
+    iconColor: microphone.speaking ? Theme.ink : Theme.text
     onClicked: microphone.MicClicked()
 }

@@ -10,8 +10,8 @@ Tappable {
 
     objectName: "voice"
     // By the top right of the avatar, where no other mark is.
-    anchors { right: parent?.right; top: parent?.top; rightMargin: Theme.padding }
-    width: 64
+    anchors { right: parent?.right; top: parent?.top }
+    width: 56
     height: width
     enabled: source.enabled
     onClicked: source.ToggleMute()

@@ -19,6 +19,8 @@ TableMicrophone::TableMicrophone(const ScreenContext& context, const Node& canva
            canvas, "Prefabs/VoiceSource"),
       context(context) {
     connect(&chat, &VoiceChat::Joined, this, [this] { this->context.audio.PlaySound("Voice"); });
+    connect(&chat, &VoiceChat::connectedChanged, this, &TableMicrophone::changed);
+    connect(chat.Own(), &VoiceSource::changed, this, &TableMicrophone::changed);
 }
 
 void TableMicrophone::MicClicked() {
@@ -26,7 +28,7 @@ void TableMicrophone::MicClicked() {
     const bool voiceOn = room && room->settings.voiceChat;
     const bool seated = room && SeatOf(room->seats, context.account.GetUserId()).IsValid();
     TAVLO_DEBUG() << "connected=" << chat.Connected() << " voice =" << voiceOn << " seats=" << seated;
-    if (chat.Connected()) return chat.ToggleMute();
+    if (chat.Connected()) return chat.Own()->ToggleMute();
     if (voiceOn && seated) JoinVoice();
 }
 

@@ -16,7 +16,10 @@ class TableMicrophone : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The table screen owns it")
     Q_PROPERTY(bool interactable MEMBER interactable NOTIFY changed)
-    Q_PROPERTY(tavlo::VoiceChat* chat READ Chat CONSTANT)
+    // The player is in the channel, and heard by the others unless muted.
+    Q_PROPERTY(bool connected READ Connected NOTIFY changed)
+    Q_PROPERTY(bool muted READ Muted NOTIFY changed)
+    Q_PROPERTY(bool speaking READ Speaking NOTIFY changed)
 
 public:
     explicit TableMicrophone(const ScreenContext& context, const Node& canvas);
@@ -32,7 +35,9 @@ signals:
     void changed();
 
 private:
-    VoiceChat* Chat() { return &chat; }
+    bool Connected() const { return chat.Connected(); }
+    bool Muted() { return chat.Own()->Muted(); }
+    bool Speaking() { return chat.Own()->Speaking(); }
     void SetInteractable(bool value);
 
     const ScreenContext& context;
