@@ -114,7 +114,7 @@ void VoiceChat::OnParticipantAdded(VoiceParticipant* participant) {
     if (!output.item) {
         Discard(output);
         output.source = std::make_unique<VoiceSource>(context.service, context.clock, true);
-        output.item = context.templates.Instantiate(outputSourcePrefab, canvas.Find("Voices"),
+        output.item = context.templates.Instantiate(outputSourcePrefab, canvas.FindDescendant("Voices"),
                                                     {{"source", QVariant::fromValue(output.source.get())}});
     }
     const int position = context.rooms.seats.FixTurn(Seat(seatIndex));
@@ -154,7 +154,7 @@ void VoiceChat::RepositionSpeakers() {
     }
 }
 
-const VoiceSource* VoiceChat::OutputSource(const QString& userId) const {
+VoiceSource* VoiceChat::OutputSource(const QString& userId) const {
     const auto found = outputSources.find(userId);
     return found == outputSources.end() ? nullptr : found->second.source.get();
 }
@@ -172,7 +172,7 @@ int VoiceChat::SeatIndexOf(const QString& userId) const {
 
 Node VoiceChat::ExtraOf(int seatIndex) const {
     const int position = context.rooms.seats.FixTurn(Seat(seatIndex));
-    return canvas.Find(QString("PlayerTags/plr%1/extra").arg(position));
+    return canvas.FindDescendant("PlayerTags").Find(QString("plr%1/extra").arg(position));
 }
 
 // The item goes first, since it shows the source.

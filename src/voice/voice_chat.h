@@ -66,7 +66,7 @@ public:
     VoiceSource* Own() { return &inputAudioSource; }
     bool Connected() const { return voiceConnected; }
     // The indicator of another participant, if shown.
-    const VoiceSource* OutputSource(const QString& userId) const;
+    VoiceSource* OutputSource(const QString& userId) const;
 
 signals:
     void connectedChanged();

@@ -87,6 +87,8 @@ void VoiceService::JoinChannel(const QString& channel, std::function<void(const 
                          if (!cloud.voice.Joined() && participants.empty()) {
                              clock.Cancel(std::exchange(ticking, {}));
                          }
+                         // The player's own participant came before the answer.
+                         UpdateMicrophone();
                          done(error ? error.message : QString());
                      }));
     if (ticking == Clock::TimerId{}) {

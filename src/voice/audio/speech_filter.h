@@ -24,6 +24,7 @@ private:
     };
     std::unique_ptr<SpeexEchoState_, Free> echo;
     std::unique_ptr<SpeexPreprocessState_, Free> preprocess;
+    bool speaking = false;
 };
 
 }  // namespace tavlo

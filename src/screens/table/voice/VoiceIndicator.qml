@@ -9,8 +9,8 @@ Tappable {
     required property VoiceSource source
 
     objectName: "voice"
-    x: parent ? parent.width - width : 0
-    y: 0
+    // By the top right of the avatar, where no other mark is.
+    anchors { right: parent?.right; top: parent?.top; rightMargin: Theme.padding }
     width: 64
     height: width
     enabled: source.enabled
