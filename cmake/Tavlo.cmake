@@ -95,7 +95,7 @@ function(_tavlo_qml_module target uri)
         list(APPEND dependencies Tavlo.Table Tavlo.Screens.Shared)
     endif()
     if(uri MATCHES "^Tavlo.Screens")
-        list(APPEND dependencies Tavlo.Screens.Shared)
+        list(APPEND dependencies Tavlo.Screens.Shared Tavlo.Voice)
     endif()
     list(REMOVE_ITEM dependencies ${uri})
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 NO_PLUGIN NO_CACHEGEN DEPENDENCIES ${dependencies}
