@@ -97,11 +97,16 @@ private:
         rules.GetRealTurn(match);
         rules.IsSaimah(match);
         for (const Seat seat : allSeats) rules.GetReceivedPoints(seat, 0, match);
-        const MatchPtr next = match.RoundOver() ? match.Clone() : rules.RobotTurn(match, {trial.diff}, random).after;
-        if (!next->RoundOver()) return;
-        next->CreateSummary();
-        next->Over(true);
-        rules.StartRound(*next, random);
+        if (match.RoundOver()) return ExerciseEnd(match);
+        const Turn turn = rules.RobotTurn(match, {.diff = trial.diff, .penalty = OneIn(2)}, random);
+        for (const Action& action : turn.actions) rules.IsLegal(match, action);
+        if (turn.after->RoundOver()) ExerciseEnd(*turn.after);
+    }
+
+    void ExerciseEnd(const Match& next) {
+        next.CreateSummary();
+        next.Over(true);
+        rules.StartRound(next, random);
     }
 
     const Trial& trial;

@@ -19,6 +19,19 @@ TEST_F(ZamrokRobot, PlannersDiscardWhatTheirMeldsDoNotNeed) {
     EXPECT_EQ(At(Difficulty::hard).GetDiscard(match), Named("H9")) << "a joker would complete the kings";
 }
 
+TEST_F(ZamrokRobot, ThePreferencePicksEasyMediumOrHardAndAnEmptySeatPlaysEasier) {
+    const ZamrokMatch match = Position("C2 C3 C4 DK SK H9 S6");
+    const std::pair<RobotRequest, const char*> cases[] = {{{.diff = 0}, "C2"},
+                                                          {{.diff = 1}, "DK"},
+                                                          {{.diff = 2}, "H9"},
+                                                          {{.diff = 7}, "H9"},
+                                                          {{.diff = 2, .diffOverride = 0}, "C2"},
+                                                          {{.diff = 0, .diffOverride = 3}, "DK"}};
+    for (const auto& [request, card] : cases)
+        EXPECT_EQ(ZamrokRules().RobotTurn(match, request, random).actions, Actions{Discard(Named(card))})
+            << request.diff << ' ' << request.diffOverride;
+}
+
 TEST_F(ZamrokRobot, TakesThePilesCardWhenItCanLayIt) {
     ZamrokMatch match = BeforeDraw("CK DK CQ DQ SQ H2", "SK");
     EXPECT_TRUE(At(Difficulty::medium).ShouldDrawDropped(match));
