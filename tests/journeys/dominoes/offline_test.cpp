@@ -243,6 +243,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, DominoesOfflineIn, testing::Values(0, 1),
                          [](const testing::TestParamInfo<int>& info) { return info.param ? "Arabic" : "English"; });
 
 TEST_P(DominoesOfflineIn, ALongLineStaysInTheClearAndTakesDropsOnBothEnds) {
+    window.prefs.SetInt("language", GetParam());
+    window.WaitForText(GetParam() ? "دومينو" : "Dominoes");
+    SavePicture("main");
     Start(PlayerCode::Four, GetParam());
     for (const End end : {End::Left, End::Right}) {
         ASSERT_NO_FATAL_FAILURE(
