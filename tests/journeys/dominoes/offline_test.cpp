@@ -7,9 +7,11 @@
 #include "games/dominoes/table/pass_offer.h"
 #include "journeys/dominoes/player/dominoes_player.h"
 #include "rooms/logic_controller.h"
+#include "screens/table/ui_controller.h"
 #include "support/printers.h"
 #include "table/graphics_controller.h"
 #include "table/pieces/animated_horizontal_group.h"
+#include "ui/audio/audio_manager.h"
 
 namespace tavlo::dominoes {
 namespace {
@@ -206,6 +208,35 @@ TEST_F(DominoesOffline, AnInterruptedShrinkStillEnds) {
     ASSERT_TRUE(world.time.WaitUntil([&] { return sam.Shown()->update == move; }, 0.2));
     world.time.Wait(1);
     EXPECT_EQ(middles.LocalScale(), 0.85);
+}
+
+TEST(DominoesDeal, TakesATenthOfASecondForEachRoundAndHalfASecondMoreForTheBoneyard) {
+    struct Case {
+        PlayerCode players;
+        double seconds;
+        int sounds;
+    };
+    for (const Case& c :
+         {Case{PlayerCode::Two, 1.6, 7}, Case{PlayerCode::Three, 1.3, 9}, Case{PlayerCode::Four, 1.1, 7}}) {
+        SCOPED_TRACE(static_cast<int>(c.players));
+        World world(Project::Dominoes);
+        DominoesPlayer sam(world, {.handle = "Sam", .prefs = {{"playerCount", static_cast<int>(c.players)}}});
+        int sounds = 0;
+        QObject listener;
+        QObject::connect(&sam.player.Game().audio, &AudioManager::SoundStarted, &listener,
+                         [&](const QString& name) { sounds += name == "DrawDominoes"; });
+        sam.player.Tap("Main/Single");
+        sam.player.Tap("Single/start");
+        const auto dealing = [&] {
+            const DominoesMatch* shown = sam.player.Game().scenes.Active<UIController>() ? sam.Shown() : nullptr;
+            return shown && shown->action == Event::Deal && shown->isAnimating;
+        };
+        ASSERT_TRUE(world.time.WaitUntil(dealing));
+        const Duration start = world.time.clock.Now();
+        ASSERT_TRUE(world.time.WaitUntil([&] { return !dealing(); }));
+        EXPECT_NEAR(ToSeconds(world.time.clock.Now() - start), c.seconds, 0.05);
+        EXPECT_EQ(sounds, c.sounds);
+    }
 }
 
 // A move normally brings the draws that it forces; one that came without them leaves the player to draw.
