@@ -52,8 +52,23 @@ TEST(DominoesOnline, ATimeOutBeforeAnAutomaticPassFlagsOnlyTheLatePlayer) {
     for (const Node& hand : eve.player.Find("GRAPHICS").Find("tiles").Children())
         for (const Node& tile : hand.Children()) EXPECT_FALSE(tile.Get("faceUp").toBool());
 
-    // The time runs out with a tile in the air.
+    // Without a connection, a tile let go over its end goes back, and nothing is written.
     const Move move = *GetMove(late.Hand(), late.Live().middles);
+    const Node held = late.TileInHand(move.tile);
+    const QPointF home = held.Position();
+    const int state = late.Live().GetHashCode();
+    late.player.Press(held);
+    late.player.DragTo(late.PlaceOf(move.end));
+    ASSERT_TRUE(late.Guide());
+    late.player.device.SetReachable(false);
+    late.player.Release();
+    world.time.Wait(0.5);
+    EXPECT_FALSE(late.Guide());
+    EXPECT_LT(QLineF(held.Position(), home).length(), 1);
+    EXPECT_EQ(late.Live().GetHashCode(), state);
+    late.player.device.SetReachable(true);
+
+    // The time runs out with a tile in the air.
     world.time.Wait(1);
     late.player.Press(late.TileInHand(move.tile));
     late.player.DragTo(late.PlaceOf(move.end));
