@@ -98,6 +98,9 @@ TEST_F(DominoesOffline, AFittingTileJoinsItsGuideAndAnyOtherReturns) {
     window.Press(fitting);
     window.DragTo(end);
     ASSERT_TRUE(sam.Guide());
+    // A refresh in mid-drag finds the table as it should be: a guide is no tile of the line.
+    sam.Table().queue.ResetQueue(false);
+    EXPECT_TRUE(sam.Guide());
     window.DragTo({-900, 400});
     EXPECT_FALSE(sam.Guide());
     EXPECT_EQ(sam.Live().GetHashCode(), state);
