@@ -85,6 +85,7 @@ TEST(DominoesOnline, ATimeOutBeforeAnAutomaticPassFlagsOnlyTheLatePlayer) {
     std::erase(players, &late);
     ASSERT_TRUE(PlayUntil(world, players, [&] { return std::ranges::all_of(everybody, &DominoesPlayer::SeesEnd); }));
     ann.player.SavePicture("dominoes/end-online");
+    eve.player.SavePicture("dominoes/end-spectator");
     EXPECT_TRUE(eve.player.Text("End").contains(QRegularExpression("Won!|Saaimah!")));
 }
 
