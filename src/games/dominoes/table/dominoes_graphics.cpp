@@ -44,14 +44,14 @@ void DominoesGraphics::ClearGraphics(bool anim, bool) {
     DestroyPieces(board.middles, anim);
     scoreboard.Close();
     deck.Set("counted", false);
-    HidePassMarkers();
+    HidePassMarkers(anim);
     passTurn.Hide();
 }
 
 // The player's time may run out in mid-drag, and a pass may be cut short by the next state.
 void DominoesGraphics::ClearTurnGraphics() {
     drag.RemoveGuide();
-    HidePassMarkers();
+    HidePassMarkers(true);
 }
 
 // In any order: a hand is sorted only as it is laid out, and a guide is no tile of the line.
@@ -104,6 +104,9 @@ void DominoesGraphics::ShowBoneyard(const DominoesMatch& match) {
     deck.Set("counted", size <= mostTilesCounted);
 }
 
-void DominoesGraphics::HidePassMarkers() { passes.Set("position", -1); }
+void DominoesGraphics::HidePassMarkers(bool anim) {
+    passes.Set("lingers", anim);
+    passes.Set("position", -1);
+}
 
 }  // namespace tavlo::dominoes
