@@ -3,10 +3,15 @@
 #include "app/client.h"
 #include "games/dominoes/rules/robot.h"
 #include "games/dominoes/rules/turns.h"
+#include "games/dominoes/table/line_layout.h"
+#include "games/dominoes/table/pass_offer.h"
 #include "journeys/dominoes/player/dominoes_player.h"
 #include "rooms/logic_controller.h"
+#include "screens/table/ui_controller.h"
 #include "support/printers.h"
 #include "table/graphics_controller.h"
+#include "table/pieces/animated_horizontal_group.h"
+#include "ui/audio/audio_manager.h"
 
 namespace tavlo::dominoes {
 namespace {
@@ -93,6 +98,9 @@ TEST_F(DominoesOffline, AFittingTileJoinsItsGuideAndAnyOtherReturns) {
     window.Press(fitting);
     window.DragTo(end);
     ASSERT_TRUE(sam.Guide());
+    // A refresh in mid-drag finds the table as it should be: a guide is no tile of the line.
+    sam.Table().queue.ResetQueue(false);
+    EXPECT_TRUE(sam.Guide());
     window.DragTo({-900, 400});
     EXPECT_FALSE(sam.Guide());
     EXPECT_EQ(sam.Live().GetHashCode(), state);
@@ -130,6 +138,108 @@ TEST_F(DominoesOffline, AStuckRobotDrawsWhileTheCounterFalls) {
     ASSERT_TRUE(world.time.WaitUntil([&] { return robotDrewDownTo(left - 1); }, 1));
     EXPECT_EQ(window.Text("deck/count").toULong(), left - 1);
     window.SavePicture("dominoes/draw");
+
+    // Once it is empty it goes, and the next deal brings it back, too full to count.
+    ASSERT_NO_FATAL_FAILURE(PlayOnUntil([&] { return sam.Shown()->deck.empty() && !sam.Shown()->RoundOver(); }));
+    EXPECT_FALSE(window.Sees("deck"));
+    ASSERT_NO_FATAL_FAILURE(
+        PlayOnUntil([&] { return sam.Shown()->action == Event::Deal && !sam.Shown()->isAnimating; }));
+    EXPECT_TRUE(window.Sees("deck"));
+    EXPECT_FALSE(window.Sees("deck/count"));
+}
+
+// A player who is quick to move after a pass does not leave its marker behind.
+TEST_F(DominoesOffline, APassMarkerGoesWithTheNextState) {
+    Start(PlayerCode::Four);
+    ASSERT_NO_FATAL_FAILURE(PlayOnUntil([&] {
+        return sam.CanMove() && sam.Shown()->action == Event::Pass && (sam.MoveAt(End::Left) || sam.MoveAt(End::Right));
+    }));
+    world.time.Wait(0.2);
+    EXPECT_TRUE(window.Sees("passes/3"));
+    const Move move = sam.MoveAt(End::Left) ? *sam.MoveAt(End::Left) : *sam.MoveAt(End::Right);
+    window.Drag(sam.TileInHand(move.tile), sam.PlaceOf(move.end));
+    ASSERT_TRUE(world.time.WaitUntil([&] { return sam.Shown()->action == Event::Play; }, 0.2));
+    world.time.Wait(0.3);
+    EXPECT_FALSE(window.Sees("passes/3"));
+}
+
+// However the line came to be drawn, each tile lies as the moves laid it, the one in the middle included.
+TEST_F(DominoesOffline, ARedrawTurnsEveryTileOfTheLine) {
+    Start(PlayerCode::Four);
+    const auto hasTurnedMiddle = [&] {
+        const std::vector<TilePlace> places = LayOutLine(sam.Live().middles, tableShape);
+        return std::ranges::any_of(places, [](const TilePlace& place) {
+            return place.centre.isNull() && place.orientation != Orientation::Up;
+        });
+    };
+    ASSERT_NO_FATAL_FAILURE(PlayOnUntil([&] { return sam.CanMove() && hasTurnedMiddle(); }));
+    world.time.Wait(0.5);
+    const std::vector<TilePlace> places = LayOutLine(sam.Live().middles, tableShape);
+    for (const bool redrawn : {false, true}) {
+        if (redrawn) {
+            sam.Table().queue.ResetQueue(true);
+            world.time.Wait(0.5);
+        }
+        const std::vector<Node> line = sam.Line();
+        ASSERT_EQ(line.size(), places.size());
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            EXPECT_NEAR(NormalizeAngle(line[i].Rotation() - AngleOf(places[i].orientation)), 0, 0.01)
+                << "tile " << i << (redrawn ? ", redrawn" : "");
+        }
+    }
+}
+
+// A drop in mid-shrink interrupts it, and the next layout takes it on to its end.
+TEST_F(DominoesOffline, AnInterruptedShrinkStillEnds) {
+    Start(PlayerCode::Two);
+    const std::size_t shortOfFull = tableShape.ThroughColumns() - 1;
+    ASSERT_NO_FATAL_FAILURE(PlayOnUntil(
+        [&] { return sam.CanMove() && sam.Live().middles.size() == shortOfFull && sam.MoveAt(End::Right); }));
+    world.time.Wait(0.5);
+    const Node middles = window.Find("GRAPHICS/middles");
+    EXPECT_EQ(middles.LocalScale(), 1);
+
+    const Move move = *sam.MoveAt(End::Right);
+    const QPointF end = sam.PlaceOf(End::Right);
+    window.Press(sam.TileInHand(move.tile));
+    window.DragTo(end);
+    ASSERT_TRUE(sam.Guide());
+    world.time.Wait(0.2);
+    EXPECT_GT(middles.LocalScale(), 0.85);
+    EXPECT_LT(middles.LocalScale(), 1);
+    window.Release();
+    ASSERT_TRUE(world.time.WaitUntil([&] { return sam.Shown()->update == move; }, 0.2));
+    world.time.Wait(1);
+    EXPECT_EQ(middles.LocalScale(), 0.85);
+}
+
+TEST(DominoesDeal, TakesATenthOfASecondForEachRoundAndHalfASecondMoreForTheBoneyard) {
+    struct Case {
+        PlayerCode players;
+        double seconds;
+        int sounds;
+    };
+    for (const Case& c :
+         {Case{PlayerCode::Two, 1.6, 7}, Case{PlayerCode::Three, 1.3, 9}, Case{PlayerCode::Four, 1.1, 7}}) {
+        SCOPED_TRACE(static_cast<int>(c.players));
+        World world(Project::Dominoes);
+        DominoesPlayer sam(world, {.handle = "Sam", .prefs = {{"playerCount", static_cast<int>(c.players)}}});
+        int sounds = 0;
+        QObject listener;
+        QObject::connect(&sam.player.Game().audio, &AudioManager::SoundStarted, &listener,
+                         [&](const QString& name) { sounds += name == "DrawDominoes"; });
+        sam.player.Tap("Main/Single");
+        sam.player.Tap("Single/start");
+        const auto dealing = [&] {
+            const DominoesMatch* shown = sam.player.Game().scenes.Active<UIController>() ? sam.Shown() : nullptr;
+            return shown && shown->action == Event::Deal && shown->isAnimating;
+        };
+        ASSERT_TRUE(world.time.WaitUntil(dealing));
+        const Duration start = world.time.clock.Now();
+        ASSERT_TRUE(world.time.WaitUntil([&] { return !dealing(); }));
+        EXPECT_NEAR(ToSeconds(world.time.clock.Now() - start), c.seconds, 0.05);
+        EXPECT_EQ(sounds, c.sounds);
+    }
 }
 
 // A move normally brings the draws that it forces; one that came without them leaves the player to draw.
@@ -157,14 +267,26 @@ TEST_F(DominoesOffline, AStuckPlayerPressesTheBoneyard) {
     EXPECT_TRUE(sam.TileInHand(next).Get("faceUp").toBool());
 }
 
-TEST_F(DominoesOffline, ALongLineStaysInTheClearAndTakesDropsOnBothEnds) {
-    Start(PlayerCode::Four);
+// Each of these keeps pictures in both languages.
+class DominoesOfflineIn : public DominoesOffline, public testing::WithParamInterface<int> {
+protected:
+    void SavePicture(const QString& name) { window.SavePicture("dominoes/" + name + (GetParam() ? "-arabic" : "")); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, DominoesOfflineIn, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& info) { return info.param ? "Arabic" : "English"; });
+
+TEST_P(DominoesOfflineIn, ALongLineStaysInTheClearAndTakesDropsOnBothEnds) {
+    window.prefs.SetInt("language", GetParam());
+    window.WaitForText(GetParam() ? "دومينو" : "Dominoes");
+    SavePicture("main");
+    Start(PlayerCode::Four, GetParam());
     for (const End end : {End::Left, End::Right}) {
         ASSERT_NO_FATAL_FAILURE(
             PlayOnUntil([&] { return sam.CanMove() && sam.Live().middles.size() > 20 && sam.MoveAt(end); }));
         for (const QSize size : {narrow, wide, TestWindow::defaultSize}) {
             window.Resize(size);
-            window.SavePicture(QString("dominoes/long-%1").arg(size.width()));
+            SavePicture(QString("long-%1").arg(size.width()));
             ExpectLineInTheClear();
         }
         const Move move = *sam.MoveAt(end);
@@ -174,16 +296,16 @@ TEST_F(DominoesOffline, ALongLineStaysInTheClearAndTakesDropsOnBothEnds) {
     }
 }
 
-TEST_F(DominoesOffline, TheOpeningIsHandedToThePartnerAndAnotherTimeDeclined) {
-    Start(PlayerCode::Four, 1);
+TEST_P(DominoesOfflineIn, TheOpeningIsHandedToThePartnerAndAnotherTimeDeclined) {
+    Start(PlayerCode::Four, GetParam());
     const auto mayHandOver = [&] { return sam.CanMove() && CanPassOpening(sam.Live()); };
     ASSERT_NO_FATAL_FAILURE(PlayOnUntil(mayHandOver));
     world.time.Wait(2);
-    window.SavePicture("dominoes/offer-arabic");
+    SavePicture("offer");
     window.Tap("passTurn/yes");
     window.WaitFor("passes/0", 1);
     EXPECT_FALSE(window.Sees("passTurn"));
-    window.SavePicture("dominoes/pass-arabic");
+    SavePicture("pass");
     ASSERT_TRUE(world.time.WaitUntil([&] { return sam.Shown()->action == Event::Play; }, 2));
     EXPECT_EQ(sam.Shown()->PrevTurn(), Seat(2));
 
@@ -191,6 +313,11 @@ TEST_F(DominoesOffline, TheOpeningIsHandedToThePartnerAndAnotherTimeDeclined) {
     window.Tap("passTurn/no");
     EXPECT_FALSE(world.time.WaitUntil([&] { return window.Sees("passTurn"); }, 7));
     EXPECT_TRUE(mayHandOver());
+    // Nor does a late "yes" take it back.
+    const int state = sam.Live().GetHashCode();
+    window.Find("GRAPHICS").Find("passTurn").Get("offer").value<PassOffer*>()->Accept();
+    world.time.Wait(0.5);
+    EXPECT_EQ(sam.Live().GetHashCode(), state);
 
     sam.TakeTurn();
     ASSERT_NO_FATAL_FAILURE(PlayOnUntil(mayHandOver));
@@ -201,7 +328,7 @@ TEST_F(DominoesOffline, TheOpeningIsHandedToThePartnerAndAnotherTimeDeclined) {
     EXPECT_TRUE(mayHandOver());
 
     ASSERT_TRUE(PlayUntil(world, {&sam}, [&] { return sam.SeesEnd(); }));
-    window.SavePicture("dominoes/end-teams-arabic");
+    SavePicture("end-teams");
 }
 
 TEST_F(DominoesOffline, ThreePlayThroughABlockedHandToTheEndPanel) {

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <set>
+
 #include "app/client.h"
 #include "games/dominoes/rules/robot.h"
 #include "games/dominoes/rules/turns.h"
@@ -50,8 +52,23 @@ TEST(DominoesOnline, ATimeOutBeforeAnAutomaticPassFlagsOnlyTheLatePlayer) {
     for (const Node& hand : eve.player.Find("GRAPHICS").Find("tiles").Children())
         for (const Node& tile : hand.Children()) EXPECT_FALSE(tile.Get("faceUp").toBool());
 
-    // The time runs out with a tile in the air.
+    // Without a connection, a tile let go over its end goes back, and nothing is written.
     const Move move = *GetMove(late.Hand(), late.Live().middles);
+    const Node held = late.TileInHand(move.tile);
+    const QPointF home = held.Position();
+    const int state = late.Live().GetHashCode();
+    late.player.Press(held);
+    late.player.DragTo(late.PlaceOf(move.end));
+    ASSERT_TRUE(late.Guide());
+    late.player.device.SetReachable(false);
+    late.player.Release();
+    world.time.Wait(0.5);
+    EXPECT_FALSE(late.Guide());
+    EXPECT_LT(QLineF(held.Position(), home).length(), 1);
+    EXPECT_EQ(late.Live().GetHashCode(), state);
+    late.player.device.SetReachable(true);
+
+    // The time runs out with a tile in the air.
     world.time.Wait(1);
     late.player.Press(late.TileInHand(move.tile));
     late.player.DragTo(late.PlaceOf(move.end));
@@ -68,7 +85,65 @@ TEST(DominoesOnline, ATimeOutBeforeAnAutomaticPassFlagsOnlyTheLatePlayer) {
     std::erase(players, &late);
     ASSERT_TRUE(PlayUntil(world, players, [&] { return std::ranges::all_of(everybody, &DominoesPlayer::SeesEnd); }));
     ann.player.SavePicture("dominoes/end-online");
+    eve.player.SavePicture("dominoes/end-spectator");
     EXPECT_TRUE(eve.player.Text("End").contains(QRegularExpression("Won!|Saaimah!")));
+}
+
+// Four at four tables: the one who is to open hands it on, and the partner, offered the same, opens.
+TEST(DominoesOnline, TheOpeningIsHandedToThePartnerAtEveryTable) {
+    World world(Project::Dominoes);
+    DominoesPlayer ann(world, {.handle = "Ann", .prefs = {{"playerCount", 2}}});
+    DominoesPlayer bob(world, {.handle = "Bob"});
+    DominoesPlayer lina(world, {.handle = "Lina", .culture = "ar_JO"});
+    DominoesPlayer sam(world, {.handle = "Sam"});
+    const std::vector players{&ann, &bob, &lina, &sam};
+
+    world.time.Wait(1);
+    for (const DominoesPlayer* one : players) one->player.Game().rooms.presence.AttachPresenceCheck();
+    world.time.Wait(1);
+    RoomController& host = ann.player.Game().rooms;
+    host.joiner.CreateRoom(false, {}, {});
+    ann.player.WaitForScene("Game");
+    for (const Seat seat : {Seat(1), Seat(2), Seat(3)}) {
+        DominoesPlayer& guest = *players[seat.Index()];
+        guest.player.Game().rooms.joiner.JoinRoom(host.state.room->id, seat, host.state.room);
+        guest.player.WaitForScene("Game");
+        world.time.Wait(0.5);
+    }
+
+    const auto offered = [](const DominoesPlayer* one) { return one->CanMove() && CanPassOpening(one->Live()); };
+    ASSERT_TRUE(PlayUntil(world, players, [&] { return std::ranges::any_of(players, offered); }));
+    DominoesPlayer& opener = **std::ranges::find_if(players, offered);
+    const Seat from = opener.Live().turn;
+    DominoesPlayer& partner = *players[from.Partner().Index()];
+    opener.player.WaitFor("passTurn/yes");
+    opener.player.SavePicture("dominoes/offer-online");
+    opener.player.Tap("passTurn/yes");
+
+    // Each table marks the seat that handed it on, for a moment.
+    const auto marksTheHandOver = [&](const DominoesPlayer* one) {
+        const int position = one->player.Game().rooms.seats.FixTurn(from);
+        return one->Shown()->action == Event::PassTurn && one->player.Sees(QString("passes/%1").arg(position));
+    };
+    std::set<const DominoesPlayer*> marked;
+    EXPECT_TRUE(world.time.WaitUntil(
+        [&] {
+            std::ranges::copy_if(players, std::inserter(marked, marked.end()), marksTheHandOver);
+            return marked.size() == players.size();
+        },
+        2))
+        << marked.size();
+    for (const DominoesPlayer* one : players) EXPECT_EQ(one->Live().turn, from.Partner());
+
+    ASSERT_TRUE(world.time.WaitUntil([&] { return offered(&partner); }, 2));
+    partner.player.Tap("passTurn/no");
+    EXPECT_FALSE(partner.player.Sees("passTurn"));
+    partner.TakeTurn();
+    for (const DominoesPlayer* one : players) {
+        EXPECT_TRUE(world.time.WaitUntil([&] { return one->Shown()->action == Event::Play; }, 2));
+        EXPECT_EQ(one->Shown()->PrevTurn(), from.Partner());
+        for (const Seat seat : allSeats) EXPECT_FALSE(one->Live().inactivePlayers[seat]);
+    }
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ TableAreas {
 
         // The screen position of the seat that has just passed.
         property int position: -1
+        // Whether the last one fades, rather than going at once.
+        property bool lingers: true
         readonly property var inwards: [Qt.point(0, -1), Qt.point(-1, 0), Qt.point(0, 1), Qt.point(1, 0)]
 
         objectName: "passes"
@@ -92,6 +94,7 @@ TableAreas {
                 width: word.width
                 height: word.height
                 shown: passes.position === index
+                lingers: passes.lingers
 
                 Pill {
                     id: word

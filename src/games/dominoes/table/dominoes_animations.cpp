@@ -78,7 +78,7 @@ Routine DominoesGraphics::AnimateDeal(DominoesMatch match) {
 Routine DominoesGraphics::AnimatePass(Seat seat) {
     passes.Set("position", context.seats.FixTurn(seat));
     co_await WaitSeconds(passTime);
-    HidePassMarkers();
+    HidePassMarkers(true);
 }
 
 void DominoesGraphics::AnimateDraw(const DominoesMatch& match) {

@@ -5,6 +5,7 @@
 #include "games/dominoes/table/dominoes_scores.h"
 #include "games/dominoes/table/dominoes_tile.h"
 #include "games/dominoes/table/live_match.h"
+#include "platform/base/log.h"
 #include "platform/engine/stage.h"
 #include "rooms/logic_controller.h"
 #include "rooms/seat_map.h"
@@ -43,23 +44,30 @@ void DominoesGraphics::ClearGraphics(bool anim, bool) {
     DestroyPieces(board.middles, anim);
     scoreboard.Close();
     deck.Set("counted", false);
-    HidePassMarkers();
+    HidePassMarkers(anim);
     passTurn.Hide();
 }
 
 // The player's time may run out in mid-drag, and a pass may be cut short by the next state.
 void DominoesGraphics::ClearTurnGraphics() {
     drag.RemoveGuide();
-    HidePassMarkers();
+    HidePassMarkers(true);
 }
 
+// In any order: a hand is sorted only as it is laid out, and a guide is no tile of the line.
 bool DominoesGraphics::Displays(const Match& clone) const {
     const DominoesMatch& match = AsDominoes(clone);
-    const auto holds = [](const Node& container, const Tiles& tiles) {
-        return std::ranges::is_permutation(TilesIn(container), tiles);
-    };
-    return holds(board.middles, match.middles) &&
-           std::ranges::all_of(allSeats, [&](Seat seat) { return holds(HandOf(seat), match.tiles[seat]); });
+    if (const Tiles cast = TilesIn(board.middles); !std::ranges::is_permutation(cast, match.middles)) {
+        TAVLO_LOG("ResetGraphics") << "middles are not the same\nmiddles: " << JoinCodes(match.middles)
+                                   << "\ncast: " << JoinCodes(cast);
+        return false;
+    }
+    for (const Seat seat : allSeats) {
+        if (match.Excluded(seat) || std::ranges::is_permutation(TilesIn(HandOf(seat)), match.tiles[seat])) continue;
+        TAVLO_LOG("ResetGraphics") << "players[" << seat.Index() << "] tiles are not the same";
+        return false;
+    }
+    return true;
 }
 
 // Only the deal is worth waiting for: a move would cut it short, and leave the hands half dealt.
@@ -96,6 +104,9 @@ void DominoesGraphics::ShowBoneyard(const DominoesMatch& match) {
     deck.Set("counted", size <= mostTilesCounted);
 }
 
-void DominoesGraphics::HidePassMarkers() { passes.Set("position", -1); }
+void DominoesGraphics::HidePassMarkers(bool anim) {
+    passes.Set("lingers", anim);
+    passes.Set("position", -1);
+}
 
 }  // namespace tavlo::dominoes

@@ -45,7 +45,8 @@ private:
     Routine AnimatePass(Seat seat);
     void AnimateDraw(const DominoesMatch& match);
     void AnimatePlay(const DominoesMatch& match);
-    void HidePassMarkers();
+    // Without `anim` they are gone at once, as the table is drawn afresh.
+    void HidePassMarkers(bool anim);
 
     const Node deck = graphics.Find("deck");
     const Node passes = graphics.Find("passes");

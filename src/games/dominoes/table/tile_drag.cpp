@@ -4,6 +4,7 @@
 #include "games/dominoes/table/dominoes_board.h"
 #include "games/dominoes/table/dominoes_tile.h"
 #include "games/dominoes/table/live_match.h"
+#include "platform/base/log.h"
 #include "platform/engine/stage.h"
 #include "rooms/logic_controller.h"
 #include "table/graphics_controller.h"
@@ -49,9 +50,12 @@ void TileDrag::OnDrop(DominoesTile& tile) {
     const std::optional<End> end = table.GetAllowed() ? EndUnder(tile) : std::nullopt;
     if (!end) return Node(&tile).Parent().Component<AnimatedHorizontalGroup>()->OnChildrenUpdated();
 
+    TAVLO_LOG("OnDrop") << "dropping: " << tile.id().Code();
     const auto match = LiveMatch(table.context);
     const Move move{tile.id(), match->middles.empty() ? End::Left : *end};
-    table.context.logic.CheckEndOfRound(PlayTurn(*match, move), true);
+    const Turn turn = PlayTurn(*match, move);
+    TAVLO_LOG("playerAutopass") << "total passes are: " << turn.actions.size() - 1;
+    table.context.logic.CheckEndOfRound(turn, true);
 }
 
 std::optional<End> TileDrag::EndUnder(DominoesTile& tile) const {
