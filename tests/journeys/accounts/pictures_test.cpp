@@ -1,0 +1,52 @@
+#include "journeys/accounts/account_journey.h"
+
+namespace tavlo {
+namespace {
+
+// The widest handle there may be, on every page that shows or asks for it, in both languages.
+TEST_F(AccountJourney, TheAccountPagesHoldTheLongestHandle) {
+    const std::pair<const char*, QString> languages[] = {
+        {"en_US", "Tea, cards and long evenings with old friends"},
+        {"ar_JO", "شاي و ورق و سهرات طويلة مع الأصدقاء القدامى"},
+    };
+    for (const auto& [culture, bio] : languages) {
+        const bool arabic = QString(culture).startsWith("ar");
+        const QString suffix = arabic ? "-arabic" : "";
+        const QString handle = QString(24, 'W') + (arabic ? 'A' : 'E');
+        const auto picture = [&](Player& player, const QString& name) {
+            player.SavePicture("accounts/long-" + name + suffix);
+        };
+        Player& sam = world.Join({.culture = culture, .newcomer = true});
+        sam.WaitFor("Set Username");
+        sam.Type("Set Username/playerNameFirst", handle);
+        picture(sam, "set-username");
+        sam.Tap("Set Username/ok");
+        sam.Tap("TutorialPrompt/no");
+
+        sam.Tap("Main/profile");
+        Edit(sam, "bio", bio);
+        sam.Game().users.writer.IncrementAccountProperty("stars", 6500);
+        Settle();
+        EXPECT_EQ(sam.Text("MyProfile/username"), handle);
+        picture(sam, "profile");
+
+        for (const char* button : {"MyProfile/EmailConnect", "EmailConnect/backup"}) sam.Tap(button);
+        sam.Type("Register/registerEmail", handle + "@example.com");
+        picture(sam, "register");
+        sam.Back();
+        sam.Tap("EmailConnect/restore");
+        sam.Type("Login/loginEmail", handle + "@example.com");
+        picture(sam, "login");
+
+        sam.Game().scenes.LoadScene("MainMenu");
+        sam.WaitFor("Promotion");
+        world.time.Wait(1);
+        picture(sam, "promotion");
+        sam.Tap("Promotion/ok");
+        Settle();
+        picture(sam, "main");
+    }
+}
+
+}  // namespace
+}  // namespace tavlo
