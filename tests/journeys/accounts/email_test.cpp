@@ -102,10 +102,15 @@ TEST_F(EmailJourney, AResetLinkWorksOnceAndSignsTheOldDeviceOut) {
     QFile mail(QDir(world.backend.DataDir() + "/outbox").entryInfoList(QDir::Files).value(0).filePath());
     ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
     const QString token = QRegularExpression("token=(\\S+)").match(QString::fromUtf8(mail.readAll())).captured(1);
+    EXPECT_EQ(world.backend.service().ShowResetPage(token).status, 200);
+    std::vector<int> answers;
     for (const char* password : {"first choice", "second choice"}) {
-        world.backend.service().SubmitResetPage(token, password, [](const server::Page&) {});
+        world.backend.service().SubmitResetPage(token, password,
+                                                [&](const server::Page& page) { answers.push_back(page.status); });
         Settle();
     }
+    EXPECT_EQ(answers, (std::vector{200, 410}));
+    EXPECT_EQ(world.backend.service().ShowResetPage(token).status, 410);
 
     second.Tap("Password/Back");
     Login(second, "second choice");
