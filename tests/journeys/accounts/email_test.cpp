@@ -94,6 +94,10 @@ TEST_F(EmailJourney, AResetLinkWorksOnceAndSignsTheOldDeviceOut) {
     Player& second = world.Join({.newcomer = true});
     second.Tap("Set Username/restore");
     second.Tap("Login/forgot");
+    second.Type("Password/resetEmail", "nobody@example.com");
+    second.Tap("Password/ok");
+    second.WaitForText("User not found");
+    EXPECT_EQ(Top(second), "Password");
     second.Type("Password/resetEmail", address);
     second.Tap("Password/ok");
     second.WaitForText("Password reset email sent");
