@@ -29,6 +29,9 @@ TEST_F(AccountJourney, TheAccountPagesHoldTheLongestHandle) {
         Settle();
         EXPECT_EQ(sam.Text("MyProfile/username"), handle);
         picture(sam, "profile");
+        sam.Tap("MyProfile/username");
+        picture(sam, "rename");
+        sam.Tap("Edit/cancel");
 
         for (const char* button : {"MyProfile/EmailConnect", "EmailConnect/backup"}) sam.Tap(button);
         sam.Type("Register/registerEmail", handle + "@example.com");
@@ -43,7 +46,8 @@ TEST_F(AccountJourney, TheAccountPagesHoldTheLongestHandle) {
         world.time.Wait(1);
         picture(sam, "promotion");
         sam.Tap("Promotion/ok");
-        Settle();
+        // Past the trophies' pop-ups.
+        world.time.Wait(15);
         picture(sam, "main");
     }
 }
