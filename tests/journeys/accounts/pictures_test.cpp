@@ -5,18 +5,19 @@ namespace {
 
 // The widest handle there may be, on every page that shows or asks for it, in both languages.
 TEST_F(AccountJourney, TheAccountPagesHoldTheLongestHandle) {
-    const std::pair<const char*, QString> languages[] = {
-        {"en_US", "Tea, cards and long evenings with old friends"},
-        {"ar_JO", "شاي و ورق و سهرات طويلة مع الأصدقاء القدامى"},
+    // At the widest and at the narrowest screen.
+    const std::tuple<const char*, QString, QSize> languages[] = {
+        {"en_US", "Tea, cards and long evenings with old friends", {1680, 720}},
+        {"ar_JO", "شاي و ورق و سهرات طويلة مع الأصدقاء القدامى", {1024, 768}},
     };
-    for (const auto& [culture, bio] : languages) {
+    for (const auto& [culture, bio, size] : languages) {
         const bool arabic = QString(culture).startsWith("ar");
         const QString suffix = arabic ? "-arabic" : "";
         const QString handle = QString(24, 'W') + (arabic ? 'A' : 'E');
         const auto picture = [&](Player& player, const QString& name) {
             player.SavePicture("accounts/long-" + name + suffix);
         };
-        Player& sam = world.Join({.culture = culture, .newcomer = true});
+        Player& sam = world.Join({.culture = culture, .size = size, .newcomer = true});
         sam.WaitFor("Set Username");
         sam.Type("Set Username/playerNameFirst", handle);
         picture(sam, "set-username");
