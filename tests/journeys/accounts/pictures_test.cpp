@@ -10,6 +10,7 @@ TEST_F(AccountJourney, TheAccountPagesHoldTheLongestHandle) {
         {"en_US", "Tea, cards and long evenings with old friends", {1680, 720}},
         {"ar_JO", "شاي و ورق و سهرات طويلة مع الأصدقاء القدامى", {1024, 768}},
     };
+    std::vector<Player*> players;
     for (const auto& [culture, bio, size] : languages) {
         const bool arabic = QString(culture).startsWith("ar");
         const QString suffix = arabic ? "-arabic" : "";
@@ -17,7 +18,7 @@ TEST_F(AccountJourney, TheAccountPagesHoldTheLongestHandle) {
         const auto picture = [&](Player& player, const QString& name) {
             player.SavePicture("accounts/long-" + name + suffix);
         };
-        Player& sam = world.Join({.culture = culture, .size = size, .newcomer = true});
+        Player& sam = *players.emplace_back(&world.Join({.culture = culture, .size = size, .newcomer = true}));
         sam.WaitFor("Set Username");
         sam.Type("Set Username/playerNameFirst", handle);
         picture(sam, "set-username");
@@ -50,6 +51,19 @@ TEST_F(AccountJourney, TheAccountPagesHoldTheLongestHandle) {
         // Past the trophies' pop-ups.
         world.time.Wait(15);
         picture(sam, "main");
+    }
+
+    // Each sees the other's card.
+    for (const auto& [viewer, shown, suffix] :
+         {std::tuple(players[0], players[1], ""), std::tuple(players[1], players[0], "-arabic")}) {
+        viewer->Tap("Main/Friends");
+        viewer->Tap("tabs/3");
+        viewer->Type("Friends/search", "wwww");
+        viewer->PressKey(Qt::Key_Return);
+        viewer->Tap("players/" + Me(*shown).id);
+        viewer->WaitFor("PlayerProfile");
+        world.time.Wait(1);
+        viewer->SavePicture(QString("accounts/long-card") + suffix);
     }
 }
 
