@@ -28,6 +28,16 @@ protected:
         player.Tap("Edit/confirm");
     }
 
+    // A newcomer who comes back with a handle that an older version stored without claiming it.
+    Player& ReturnWithOlderHandle(const QString& handle) {
+        Player& player = world.Join({.newcomer = true});
+        player.WaitFor("Set Username");
+        player.Game().users.writer.UpdateMyAccount("handle", handle);
+        Settle();
+        player.Restart();
+        return player;
+    }
+
     World world{Project::Whist};
 };
 

@@ -94,6 +94,10 @@ TEST_F(EmailJourney, AResetLinkWorksOnceAndSignsTheOldDeviceOut) {
     Player& second = world.Join({.newcomer = true});
     second.Tap("Set Username/restore");
     second.Tap("Login/forgot");
+    second.Type("Password/resetEmail", "nobody@example.com");
+    second.Tap("Password/ok");
+    second.WaitForText("User not found");
+    EXPECT_EQ(Top(second), "Password");
     second.Type("Password/resetEmail", address);
     second.Tap("Password/ok");
     second.WaitForText("Password reset email sent");
@@ -102,10 +106,15 @@ TEST_F(EmailJourney, AResetLinkWorksOnceAndSignsTheOldDeviceOut) {
     QFile mail(QDir(world.backend.DataDir() + "/outbox").entryInfoList(QDir::Files).value(0).filePath());
     ASSERT_TRUE(mail.open(QIODevice::ReadOnly));
     const QString token = QRegularExpression("token=(\\S+)").match(QString::fromUtf8(mail.readAll())).captured(1);
+    EXPECT_EQ(world.backend.service().ShowResetPage(token).status, 200);
+    std::vector<int> answers;
     for (const char* password : {"first choice", "second choice"}) {
-        world.backend.service().SubmitResetPage(token, password, [](const server::Page&) {});
+        world.backend.service().SubmitResetPage(token, password,
+                                                [&](const server::Page& page) { answers.push_back(page.status); });
         Settle();
     }
+    EXPECT_EQ(answers, (std::vector{200, 410}));
+    EXPECT_EQ(world.backend.service().ShowResetPage(token).status, 410);
 
     second.Tap("Password/Back");
     Login(second, "second choice");

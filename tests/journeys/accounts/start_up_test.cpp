@@ -78,24 +78,29 @@ TEST_F(AccountJourney, AHandleIsAskedForOnlyWhileConnected) {
 }
 
 TEST_F(AccountJourney, AnOlderHandleIsClaimedUnlessSomebodyHoldsIt) {
-    const auto returnAs = [&](const QString& handle) -> Player& {
-        Player& player = world.Join({.newcomer = true});
-        player.WaitFor("Set Username");
-        player.Game().users.writer.UpdateMyAccount("handle", handle);
-        Settle();
-        player.Restart();
-        return player;
-    };
-    Player& first = returnAs("Sam");
+    Player& first = ReturnWithOlderHandle("Sam");
     first.WaitFor("TutorialPrompt");
     first.SavePicture("accounts/tutorial");
     EXPECT_EQ(Me(first).handleLower, "sam");
 
-    Player& second = returnAs("SAM");
+    Player& second = ReturnWithOlderHandle("SAM");
     second.WaitForText("Your username is already taken");
     second.WaitForText("Please change your username to an unsed one");
     SetName(second, "Samir");
     second.WaitFor("TutorialPrompt");
+}
+
+TEST_F(AccountJourney, AnOlderHandleWhoseLookUpFailedIsClaimedWhenTheLinkIsBack) {
+    Player& sam = ReturnWithOlderHandle("Sam");
+    const auto claiming = [&] { return sam.Game().scenes.Active<MenuController>()->shell.dialogs.blocker.Active(); };
+    ASSERT_TRUE(world.time.WaitUntil(claiming));
+    sam.link->Cut();
+    sam.WaitForText("Please check your network connection");
+    EXPECT_EQ(Top(sam), "Main");
+
+    sam.link->Restore();
+    sam.WaitFor("TutorialPrompt");
+    EXPECT_EQ(Me(sam).handleLower, "sam");
 }
 
 TEST_F(AccountJourney, TheDocumentGainsTheDeviceAndWhatOlderVersionsOwned) {

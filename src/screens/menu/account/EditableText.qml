@@ -10,16 +10,18 @@ Tappable {
     property alias size: line.size
     property alias bold: line.bold
     property alias color: line.color
+    // Two lines at most, in place of a smaller type.
+    property alias wraps: line.wraps
 
     Layout.fillWidth: true
     Layout.maximumWidth: implicitWidth
-    implicitHeight: Theme.touch
+    implicitHeight: Math.max(Theme.touch, contentItem.implicitHeight)
     sound: "Click"
 
     contentItem: RowLayout {
         spacing: Theme.gapLarge
 
-        MarkupLabel { id: line; Layout.fillWidth: true; shrinks: true }
+        MarkupLabel { id: line; Layout.fillWidth: true; shrinks: !wraps; maximumLineCount: 2; elide: Text.ElideRight }
         Icon { name: "edit"; size: Theme.large; color: root.hovered ? Theme.text : Theme.brass }
     }
 }

@@ -54,6 +54,7 @@ Page {
                     markup: Tr.pick(root.page.bio)
                     size: Theme.large
                     color: Theme.quiet
+                    wraps: true
                     onClicked: root.page.EditBio()
                 }
                 Label {

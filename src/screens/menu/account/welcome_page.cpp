@@ -36,7 +36,7 @@ void WelcomePage::ClaimOlderHandle(const QString& handle) {
     handles.Request({.handle = handle, .whenTaken = whenTaken}, [this, blocker, release](Handles::Outcome outcome) {
         release.Stop();
         blocker.SetActive(false);
-        if (outcome == Handles::Outcome::Unknown) return;
+        if (outcome == Handles::Outcome::Unknown) return emit HandleUndecided();
         olderHandleTaken = outcome == Handles::Outcome::Taken;
         emit changed();
         shell.navigation.NavigateTo(olderHandleTaken ? setUsername : tutorialPrompt);

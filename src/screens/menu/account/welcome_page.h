@@ -30,6 +30,8 @@ public:
 
 signals:
     void changed();
+    // The older handle could not be looked up, so it is neither the player's nor known to be taken.
+    void HandleUndecided();
 
 private:
     void ClaimOlderHandle(const QString& handle);

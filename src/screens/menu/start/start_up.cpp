@@ -23,7 +23,9 @@ constexpr std::array<std::size_t, 3> friendMilestones{10, 30, 50};
 }  // namespace
 
 StartUp::StartUp(MenuShell& shell, WelcomePage& welcome, StartPrompts& prompts)
-    : MenuPage(shell), welcome(welcome), prompts(prompts), routines(context.clock) {}
+    : MenuPage(shell), welcome(welcome), prompts(prompts), routines(context.clock) {
+    connect(&welcome, &WelcomePage::HandleUndecided, this, [this] { handleAwaitsLink = true; });
+}
 
 void StartUp::Start() {
     WatchLink();
