@@ -62,8 +62,6 @@ Item {
                     objectName: "sc" + row.seat
                     anchors.fill: parent
                     text: row.score
-                    // A negative score keeps its sign in front in Arabic too.
-                    LayoutMirroring.enabled: false
                     size: Theme.heading
                     color: row.crowned ? Theme.ink : Theme.text
                     bold: true

@@ -40,8 +40,6 @@ Surface {
             Label {
                 objectName: "score"
                 text: Tr.number(scores.teams.totals.values[line.index])
-                // A failed contract's minus stays in front in Arabic too.
-                LayoutMirroring.enabled: false
                 size: Theme.large
                 color: Theme.brass
                 bold: true
