@@ -31,9 +31,24 @@ void ExpectPointsOnView(TrickPlayer& player) {
     }
 }
 
-TEST(HeartsJourney, FourCardsArePassedAndTheMatchIsPlayedOut) {
+struct Language {
+    const char* name;
+    const char* culture;
+    QString won;
+    QString lost;
+
+    friend void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
+};
+
+class HeartsInEither : public testing::TestWithParam<Language> {};
+
+TEST_P(HeartsInEither, FourCardsArePassedAndTheMatchIsPlayedOut) {
+    const Language& language = GetParam();
+    const QString suffix = QString("-") + language.name;
     World world(Project::Hearts);
-    TrickPlayer sam(world, world.Join({.handle = "Sam", .prefs = {{"curved_cards", 1}, {"spaced_middles", 1}}}));
+    TrickPlayer sam(world, world.Join({.handle = "Sam",
+                                       .culture = language.culture,
+                                       .prefs = {{"curved_cards", 1}, {"spaced_middles", 1}}}));
     Player& window = sam.window;
     window.prefs.SetInt("hand_limit", 3);
     window.prefs.SetInt("score_limit", 8);
@@ -45,7 +60,7 @@ TEST(HeartsJourney, FourCardsArePassedAndTheMatchIsPlayedOut) {
     EXPECT_FALSE(window.Sees("meldOptions"));
     sam.TapCards("C7 C6");
     EXPECT_EQ(sam.Marked("raised"), CardsOf("HAK SQ C7"));
-    window.SavePicture("hearts/passing");
+    window.SavePicture("hearts/passing" + suffix);
     window.Tap("meldOptions/confirm");
     EXPECT_THAT(Live(sam).playersDees.at(Seat(0)), ElementsAreArray(CardsOf("HAK SQ C7")));
 
@@ -58,14 +73,18 @@ TEST(HeartsJourney, FourCardsArePassedAndTheMatchIsPlayedOut) {
     sam.TapCards("H2");
     EXPECT_THAT(Live(sam).middles, IsEmpty());
 
+    // The first heart, or the queen, comes down with force.
+    sam.PlayUntil([&] { return !sam.sounds.isEmpty() && sam.sounds.back() == "DiscardStrong"; });
+    window.SavePicture("hearts/slap" + suffix);
+    EXPECT_EQ(window.Find("GRAPHICS").Find("slap").Get("state"), "expand");
+
     sam.PlayUntil([&] { return Live(sam).H() == 1 && sam.OnTurn() && sam.CardsAt("cards/0").size() == 3; });
     ExpectPointsOnView(sam);
-    window.SavePicture("hearts/playing");
-    EXPECT_THAT(sam.sounds, testing::Contains("DiscardStrong"));
+    window.SavePicture("hearts/playing" + suffix);
 
     sam.PlayUntil([&] { return Live(sam).H() == 2 && sam.OnTurn() && Live(sam).BiddingOver(); });
     window.Tap("heartCounts");
-    window.SavePicture("hearts/sheet");
+    window.SavePicture("hearts/sheet" + suffix);
     for (const int hand : {0, 1}) {
         int sum = 0;
         for (const Seat seat : allSeats) {
@@ -80,10 +99,15 @@ TEST(HeartsJourney, FourCardsArePassedAndTheMatchIsPlayedOut) {
     window.Tap("Scores/back");
 
     PlayToTheEnd(world, {&sam});
-    window.SavePicture("hearts/end");
+    window.SavePicture("hearts/end" + suffix);
     EXPECT_EQ(window.FindAll("End/crown").size(), 1);
-    EXPECT_EQ(window.Text("ribbon"), window.Sees("End/plr0/crown") ? "You Win!" : "You Lose!");
+    EXPECT_EQ(window.Text("ribbon"), window.Sees("End/plr0/crown") ? language.won : language.lost);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, HeartsInEither,
+                         testing::Values(Language{"english", "en_US", "You Win!", "You Lose!"},
+                                         Language{"arabic", "ar_JO", "لقد فزت!", "لقد خسرت!"}),
+                         [](const auto& language) { return language.param.name; });
 
 TEST(HeartsJourney, ARedrawEmptiesTheSelectionAndAHastyLeadStillSortsTheHand) {
     World world(Project::Hearts);

@@ -34,6 +34,8 @@ TEST(WhistJourney, ACallOfEightIsConfirmedPlayedAndWon) {
     EXPECT_EQ(sam.CardsAt("cards/0"), CardsOf("HAKQJT9 SAKQJT D2 C2"));
     window.WaitFor("bidding");
     EXPECT_EQ(Lines(sam, "bidding"), (QStringList{"Pass", "7", "8", "9", "10", "11"}));
+    // The rules would refuse a lead in hearts, but nothing is shaded before the calls are in.
+    EXPECT_THAT(sam.Marked("shaded"), IsEmpty());
     EXPECT_TRUE(sam.Table().CanCommunicate());
     sam.TapCards("SA");
     window.Tap("bidding/9");
@@ -78,38 +80,72 @@ TEST(WhistJourney, ACallOfEightIsConfirmedPlayedAndWon) {
     window.SavePicture("whist/end");
 }
 
-TEST(WhistJourney, ARuffSlapsAndTheSheetShowsTheHand) {
+struct Language {
+    const char* name;
+    const char* culture;
+    QString secondHand;
+    QSize size = TestWindow::defaultSize;
+
+    friend void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
+};
+
+class WhistInEither : public testing::TestWithParam<Language> {};
+
+TEST_P(WhistInEither, ARuffSlapsTheSheetShowsTheHandAndTheWinnersAreCrowned) {
+    const Language& language = GetParam();
     World world(Project::Whist);
-    TrickPlayer lina(world, world.Join({.handle = "Lina", .culture = "ar_JO"}));
+    TrickPlayer lina(world, world.Join({.handle = "Lina", .culture = language.culture}));
     Player& window = lina.window;
+    const QString suffix = QString("-") + language.name;
     window.prefs.SetInt("hand_limit", 2);
     lina.PlayRobots(strongHand);
     lina.WaitForTurn();
-    window.SavePicture("whist/calling-arabic-narrow", QSize(1024, 768));
+    window.SavePicture("whist/calling" + suffix, QSize(1024, 768));
+
+    // A second tap that comes before the display has caught up must not call for the next seat.
     window.Tap("bidding/8");
+    QObject* calling = window.Find("GRAPHICS").Find("bids/0").Get("calling").value<QObject*>();
+    QMetaObject::invokeMethod(calling, "BidPlayer", Q_ARG(int, 9));
+    lina.WaitForTurn();
+    EXPECT_THAT(Live(lina).bids, ElementsAre(8, pass, pass, pass));
+
     for (const char* card : {"SA", "C2"}) {
         lina.WaitForTurn();
         lina.TapCards(card);
     }
     EXPECT_THAT(lina.sounds, testing::Not(Contains("DiscardStrong")));
 
-    lina.PlayUntil([&] { return window.Sees("slap"); });
-    EXPECT_EQ(lina.sounds.back(), "DiscardStrong");
-    window.SavePicture("whist/playing-arabic-wide", QSize(1680, 720));
+    lina.PlayUntil([&] { return !lina.sounds.isEmpty() && lina.sounds.back() == "DiscardStrong"; });
+    // Taken as the wave spreads, before the trick is collected.
+    window.SavePicture("whist/slap" + suffix, language.size);
+    const Node slap = window.Find("GRAPHICS").Find("slap");
+    EXPECT_EQ(slap.Get("state"), "expand");
     world.time.Wait(0.5);
-    EXPECT_EQ(window.Find("GRAPHICS").Find("slap").Get("state"), "") << "the next slap would not show";
+    EXPECT_EQ(slap.Get("state"), "") << "the next slap would not show";
 
     lina.PlayUntil([&] { return Live(lina).H() == 1; });
     lina.WaitForTurn();
     const QString score = QString::number(Live(lina).scores[0]);
     EXPECT_GE(Live(lina).scores[0], 8);
     EXPECT_EQ(window.Text("GRAPHICS/scores/0/score"), score);
-    EXPECT_EQ(window.Text("Hands"), "الشوتة: 2/2");
+    EXPECT_EQ(window.Text("Hands"), language.secondHand);
     window.Tap("HUD/scores");
-    window.SavePicture("whist/sheet-arabic");
+    window.SavePicture("whist/sheet" + suffix);
     EXPECT_EQ(Lines(lina, "Scores/totals"), (QStringList{score, "0"}));
     EXPECT_THAT(Lines(lina, "Scores/scores"), ElementsAre(score, "0"));
+    window.Tap("Scores/back");
+
+    PlayToTheEnd(world, {&lina});
+    window.SavePicture("whist/end" + suffix);
+    const int winners = window.Text("sc0").toInt() > window.Text("sc1").toInt() ? 0 : 1;
+    for (const Seat seat : allSeats)
+        EXPECT_EQ(window.Sees(QString("End/plr%1/crown").arg(seat.Index())), seat.Team() == winners);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WhistInEither,
+                         testing::Values(Language{"english", "en_US", "Hand: 2/2"},
+                                         Language{"arabic", "ar_JO", "الشوتة: 2/2", QSize(1680, 720)}),
+                         [](const auto& language) { return language.param.name; });
 
 TEST(WhistJourney, ASeekEndsTheMatchAtOnce) {
     World world(Project::Whist);
@@ -182,6 +218,9 @@ TEST(WhistJourney, AnOnlineMatchOutlastsATimeOutDuringTheCalls) {
     EXPECT_EQ(Live(lina).bids.at(1), pass);
     world.time.Wait(1);
     EXPECT_FALSE(lina.window.Sees("verify"));
+    // Forgotten too, or the next hand's first tap on a pass would be sent at once.
+    EXPECT_EQ(lina.window.Find("GRAPHICS").Find("bids/0").Get("calling").value<QObject*>()->property("lastPressedName"),
+              -1);
     lina.window.Tap("MULTI/inactivity");
 
     // The two sit in different teams.
