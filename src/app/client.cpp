@@ -14,6 +14,7 @@ Client::Client(const Surroundings& surroundings) : given(surroundings) {
 
 // Scenes and items refer to members that were made after the stage, so they go before any member does.
 Client::~Client() {
+    voice.LogoutOfVoiceService();
     scenes.Unload();
     stage.Clear();
 }

@@ -20,6 +20,7 @@
 #include "screens/shared/popups/trophy_popups.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/kit.h"
+#include "voice/voice_service.h"
 
 namespace tavlo {
 
@@ -55,6 +56,9 @@ public:
 
     // Accounts
     UserManager users{cloud, rooms, TitleCatalogue::Of(*s), given.pictureHost};
+
+    // Voice
+    VoiceService voice{cloud, given.microphone, given.speakers, given.device, given.clock, banners};
 
     // Kit
     AudioManager audio{given.speakers, given.prefs, given.random, given.title};

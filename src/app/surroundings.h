@@ -12,6 +12,7 @@ class AudioDevice;
 class Clock;
 class Device;
 class Link;
+class Microphone;
 class Prefs;
 class Random;
 class Settings;
@@ -25,6 +26,7 @@ struct Surroundings {
     Prefs& prefs;
     Device& device;
     AudioDevice& speakers;
+    Microphone& microphone;
     QQuickWindow& window;
     Link& link;
     // The address under which the back end has its "/resources/".

@@ -25,6 +25,7 @@
 #include "server/tree/room_keeper.h"
 #include "server/tree/tree.h"
 #include "server/tree/tree_requests.h"
+#include "server/voice/voice_relay.h"
 
 namespace tavlo::server {
 namespace {
@@ -71,6 +72,7 @@ struct Service::Parts {
             if (path.collection != collections::users || !fields.IsNull()) return;
             for (const ConnectionPtr& connection : sessions.OfUser(path.id)) connection->disabled = true;
         });
+        sessions.OnSignOut([this](const Connection& connection) { voice.Leave(connection); });
         keeper.SendEverybodyHome();
         store->Commit();  // Here, where a failure stops the start.
         commits.Flush();
@@ -105,6 +107,7 @@ struct Service::Parts {
     DocumentRequests documentRequests{world, *store, commits, documents, leaderboards, rosters};
     TreeRequests treeRequests{world, tree, listeners, keeper, rosters};
     Sessions sessions{commits, listeners, treeRequests};
+    VoiceRelay voice{tree};
 
     Throttle passwordTries{clock, limits::passwordTries};
     AuthContext auth{options, clock, *store, commits, documents, sessions, jobs, passwordTries};
@@ -116,7 +119,7 @@ struct Service::Parts {
     TournamentDirector director{{options, clock, commits, tree, documents, keeper, pushes}};
 
     Router router{{title, commits, listeners, accounts, passwordReset, documentRequests, treeRequests, configuration,
-                   pushes, analytics}};
+                   pushes, analytics, voice}};
     Dispatcher dispatcher{clock, commits, sessions, router};
     QObject owner;
 };

@@ -28,6 +28,13 @@ TEST(CompactList, PaddingMayReadAsATrailingZero) {
     EXPECT_THAT(DecompressString("FMEvAA==", 2, 6), ElementsAre(5, 1, 63, 2, 0));
     EXPECT_THAT(DecompressString(CompressList(Ints{255}, 8, 0, 0), 0, 8), ElementsAre(255, 0));
     EXPECT_EQ(DecompressString(CompressList(Ints(28, 77), 7, 0, 2), 2, 7), Ints(28, 77));
+
+    const QString deal = CompressList(Ints(52, 33), 6, 0, 2);
+    EXPECT_EQ(QByteArray::fromBase64(deal.toLatin1()).size(), 40);
+    EXPECT_EQ(deal.size(), 56);
+    const Ints items = DecompressString(deal, 2, 6);
+    EXPECT_EQ(items.size(), 53);
+    EXPECT_EQ(items.back(), 0);
 }
 
 TEST(CompactList, RefusesWhatIsNotBase64) {
@@ -62,6 +69,11 @@ TEST(RoomSettings, KeepTheirBitsAndRefuseValuesOutOfRange) {
 TEST(Ids, RoomIdsAreTenLettersAndDigits) {
     EXPECT_EQ(GenerateRoomId(QByteArray::fromHex("33221100554477668899AABBCCDDEEFF")), "MyIRAFVEd2");
     EXPECT_EQ(GenerateRoomId(QByteArray::fromBase64("a+b/cdefghijklmnopqrsw==")), "abcdefghij");
+}
+
+TEST(Ids, ShortUserIdsKeepTenCharacters) {
+    EXPECT_EQ(ShortenID("abcdefghi"), "abcdefghi");
+    EXPECT_EQ(ShortenID("abcdefghijklmnopqrstuvwxyz01"), "abcdefghij");
 }
 
 TEST(Ids, VersionWeightsOverlap) {

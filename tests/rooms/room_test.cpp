@@ -93,6 +93,18 @@ TEST(RoomNode, ARankSeesExactlyTheRoomsThatAdmitIt) {
     const ValueMap quick = CreateRoomDict(rules, Prefs(), "0123456789", false, 0, Instant());
     EXPECT_EQ(quick.At("q"), BuildRoomQuery(5, 10, false, 0).startAt);
     EXPECT_TRUE(Room("r", quick, Instant()).settings.quickHand);
+
+    // A quick hand keeps the mode that it was asked for, whatever the preferences say.
+    Prefs prefs;
+    prefs.SetInt("quick_hand_mode", 1);
+    prefs.SetInt("seatingPermissions", static_cast<int>(Seating::Free));
+    prefs.SetInt("min_rank", 3);
+    const ValueMap scored = CreateRoomDict(RulesOf(Project::Zamrok), prefs, "0123456789", false, 2, Instant());
+    EXPECT_EQ(scored.At("q"), 52);
+    EXPECT_EQ(Room("r", scored, Instant()).settings.quickHandMode, 2);
+    EXPECT_EQ(CreateRoomDict(rules, prefs, "0123456789", false, {}, Instant()).At("q"), 4);
+    prefs.SetInt("seatingPermissions", static_cast<int>(Seating::ByRequest));
+    EXPECT_EQ(CreateRoomDict(rules, prefs, "0123456789", false, {}, Instant()).At("q"), 11);
 }
 
 TEST(RoomNode, OnlyTheJoinThatFillsTheLastSeatStartsTheMatch) {

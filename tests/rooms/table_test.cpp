@@ -54,6 +54,24 @@ TEST_F(RoomsTest, RacingWritersFinishAMatchThatCountsOnceAndReplays) {
     EXPECT_EQ(bob.state.match->CreateSummary(), ann.state.snapshot.At(QString::number(ann.state.match->h - 1)));
 }
 
+TEST_F(RoomsTest, AMoveCarriesTheWritersPingAndFlagsTheSeatItWasPlayedFor) {
+    SeatBoth();
+    Guest eve(backend, clock, 3);
+    eve.rooms.joiner.JoinRoom(ann.state.room->id, Seat::None());
+    Settle();
+    ASSERT_TRUE(eve.state.room);
+
+    Random random(4);
+    const Turn turn = RulesOf(Project::Dominoes).RobotTurn(*ann.state.match, {}, random);
+    const Move move{turn.actions, Seat(1)};
+    const ValueMap seated = ann.rooms.writer.CreateUpdateDict(move);
+    EXPECT_EQ(seated.Get("i/1"), true);
+    EXPECT_EQ(seated.Get(SeatKey("n", ann.rooms.seats.GetRealIndex())), ann.rooms.time.ping());
+    EXPECT_GT(seated.At("c").AsInteger(), ann.state.room->c);
+    const ValueMap watched = eve.rooms.writer.CreateUpdateDict(move);
+    EXPECT_FALSE(std::ranges::any_of(watched, [](const auto& entry) { return entry.first.startsWith("n/"); }));
+}
+
 TEST_F(RoomsTest, APlayerWhoLeavesPaysThePenalty) {
     SeatBoth();
     bob.rooms.joiner.LeaveRoom();
@@ -131,6 +149,12 @@ TEST_F(RoomsTest, OfflineNeedsNoAccountAndSurvivesARefusedMove) {
     ann.rooms.offlineTable.Start();
     const ValueMap dealt = ann.state.snapshot;
     ann.rooms.writer.UpdateMatch({{Action("not a deal")}});
+    EXPECT_EQ(ann.state.snapshot, dealt);
+    // Nothing listens to a table against robots, so a change that is no move goes nowhere and is never answered.
+    bool answered = false;
+    ann.rooms.writer.UpdateRoom({{"k", 1}}, {&ann.state, [&](const Error&) { answered = true; }});
+    Settle();
+    EXPECT_FALSE(answered);
     EXPECT_EQ(ann.state.snapshot, dealt);
 
     ann.account.SetUserId(ann.player.id());

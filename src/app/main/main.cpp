@@ -15,6 +15,7 @@
 #include "platform/engine/audio/audio_device.h"
 #include "platform/engine/clock_animation_driver.h"
 #include "platform/engine/window_clock.h"
+#include "voice/audio/openal_microphone.h"
 
 namespace tavlo {
 namespace {
@@ -32,9 +33,10 @@ int Play(const Launch& launch) {
     Prefs prefs(folders.config + "/preferences.ini");
     DesktopDevice device(clock, folders, launch.link);
     AudioDevice speakers(AudioDevice::Output::Speakers);
+    OpenAlMicrophone microphone;
     const BackEnd backEnd(launch.server, launch.title.project(), folders.data + "/server", clock);
-    Client client({launch.title, settings, clock, random, prefs, device, speakers, window, backEnd.GetLink(),
-                   backEnd.PictureHost(settings)});
+    Client client({launch.title, settings, clock, random, prefs, device, speakers, microphone, window,
+                   backEnd.GetLink(), backEnd.PictureHost(settings)});
 
     DressWindow(window, launch.title.productName());
     window.show();

@@ -23,7 +23,10 @@ void Client::WireMenu() {
             .users = users,
             .memory = menuMemory,
         };
-        return std::make_unique<MenuController>(context, root);
+        auto menu = std::make_unique<MenuController>(context, root);
+        // Every start of the menu logs in to the voice service, in the background.
+        connect(&menu->startUp, &StartUp::Finished, this, [this] { voice.LoginToVoiceService(false, {}); });
+        return menu;
     });
 
     connect(&stage, &Stage::BackPressed, this, [this] {

@@ -5,6 +5,7 @@ namespace tavlo {
 
 void Client::WireTableScreen() {
     if (!game.makeTable) return;
+    stage.GetTemplates().Register("Prefabs/VoiceSource", "Tavlo/Screens/Table/VoiceIndicator.qml");
 
     scenes.Register("Game", [this](const Node& root) {
         const ScreenServices services{
@@ -23,6 +24,7 @@ void Client::WireTableScreen() {
             .rooms = rooms,
             .state = rooms.state,
             .users = users,
+            .voice = voice,
         };
         return std::make_unique<UIController>(services, root);
     });

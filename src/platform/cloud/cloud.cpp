@@ -27,6 +27,7 @@ Cloud::Cloud(Link& link, Clock& clock, Random& random, Project title, const QStr
       functions(connection),
       messaging(connection, auth, clock),
       config(connection),
-      analytics(connection) {}
+      analytics(connection),
+      voice(connection, auth, clock) {}
 
 }  // namespace tavlo

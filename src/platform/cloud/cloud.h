@@ -11,6 +11,7 @@
 #include "platform/cloud/realtime.h"
 #include "platform/cloud/remote_config.h"
 #include "platform/cloud/subscriptions.h"
+#include "platform/cloud/voice_link.h"
 
 namespace tavlo {
 
@@ -37,6 +38,7 @@ public:
     Messaging messaging;
     RemoteConfig config;
     Analytics analytics;
+    VoiceLink voice;
 };
 
 }  // namespace tavlo

@@ -23,7 +23,7 @@ auto Fields(OneOf<DocumentQuery> auto& r) {
 auto Fields(OneOf<TreeQuery> auto& r) { return std::tie(r.orderBy, r.startAt, r.endAt, r.limit); }
 auto Fields(OneOf<Change, SetTree, SetOnDisconnect> auto& r) { return std::tie(r.path, r.value); }
 auto Fields(OneOf<Hello> auto& r) { return std::tie(r.version, r.title); }
-auto Fields(OneOf<Ping, SignInAnonymously, FetchConfig> auto&) { return std::tie(); }
+auto Fields(OneOf<Ping, SignInAnonymously, FetchConfig, LeaveVoice> auto&) { return std::tie(); }
 auto Fields(OneOf<Resume> auto& r) { return std::tie(r.token); }
 auto Fields(OneOf<SignInWithEmail, LinkEmail> auto& r) { return std::tie(r.email, r.password); }
 auto Fields(OneOf<RequestPasswordReset> auto& r) { return std::tie(r.email); }
@@ -40,6 +40,10 @@ auto Fields(OneOf<Event> auto& r) { return std::tie(r.listener, r.patch); }
 auto Fields(OneOf<ListenerEnded> auto& r) { return std::tie(r.listener, r.error); }
 auto Fields(OneOf<Push> auto& r) { return std::tie(r.data); }
 auto Fields(OneOf<ConfigChanged> auto& r) { return std::tie(r.values); }
+auto Fields(OneOf<JoinVoice> auto& r) { return std::tie(r.channel); }
+auto Fields(OneOf<SendVoice> auto& r) { return std::tie(r.sequence, r.frame); }
+auto Fields(OneOf<VoiceJoined, VoiceLeft> auto& r) { return std::tie(r.channel, r.user); }
+auto Fields(OneOf<VoiceHeard> auto& r) { return std::tie(r.user, r.sequence, r.frame); }
 
 // A client passes on error codes that it does not know.
 bool IsKnown(ErrorCode) { return true; }

@@ -10,6 +10,7 @@
 #include "platform/wire/document.h"
 #include "platform/wire/error.h"
 #include "platform/wire/tree.h"
+#include "platform/wire/voice.h"
 
 // Everything that client and server say to each other; docs/protocol.md has the bytes. A message's number is its place
 // in its variant, so new ones go at the end.
@@ -109,9 +110,10 @@ struct LogEvent {
     ValueMap parameters;
 };
 
-using Operation = std::variant<Hello, Ping, SignInAnonymously, Resume, SignInWithEmail, LinkEmail, RequestPasswordReset,
-                               GetDocument, QueryDocuments, ListenToDocument, Commit, ReadTree, ListenToTree, SetTree,
-                               UpdateTree, SetOnDisconnect, Unlisten, CallFunction, FetchConfig, LogEvent>;
+using Operation =
+    std::variant<Hello, Ping, SignInAnonymously, Resume, SignInWithEmail, LinkEmail, RequestPasswordReset, GetDocument,
+                 QueryDocuments, ListenToDocument, Commit, ReadTree, ListenToTree, SetTree, UpdateTree, SetOnDisconnect,
+                 Unlisten, CallFunction, FetchConfig, LogEvent, JoinVoice, LeaveVoice, SendVoice>;
 
 struct Request {
     RequestId id = noReply;
@@ -141,7 +143,8 @@ struct ConfigChanged {
     ValueMap values;
 };
 
-using ServerMessage = std::variant<Reply, Event, ListenerEnded, Push, ConfigChanged>;
+using ServerMessage =
+    std::variant<Reply, Event, ListenerEnded, Push, ConfigChanged, VoiceJoined, VoiceLeft, VoiceHeard>;
 
 // A frame that names its request but asks for nothing known, or with the wrong arguments. It deserves an answer.
 struct MalformedRequest : DecodeError {

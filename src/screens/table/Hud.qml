@@ -36,4 +36,11 @@ Panel {
             onClicked: root.screen.Refresh()
         }
     }
+    MicButton {
+        x: root.width - width - Theme.padding
+        y: Theme.padding
+        visible: root.screen.online
+        microphone: root.screen.mic
+        comm: root.screen.comm
+    }
 }

@@ -32,6 +32,12 @@ Item {
         }
     }
 
+    // Voice indicators wait here until their players' tags take them.
+    Item {
+        objectName: "Voices"
+        visible: false
+    }
+
     Rectangle {
         objectName: "conn"
         x: areas.hud.right - width - Theme.margin

@@ -18,6 +18,7 @@ class TableNavigation;
 class TableState;
 class Translations;
 class UserManager;
+class VoiceService;
 struct Game;
 
 // What the table screen needs of the floors below it. All of it lasts for the whole run.
@@ -37,6 +38,7 @@ struct ScreenServices {
     RoomController& rooms;
     TableState& state;
     UserManager& users;
+    VoiceService& voice;
 };
 
 // What each of its panels is handed.

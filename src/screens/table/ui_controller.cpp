@@ -13,7 +13,12 @@ namespace tavlo {
 // The match has not been rebuilt yet: it is still the one from before this change.
 void UIController::OnRoomUpdated() {
     TableState& state = context.state;
-    if (!state.room || state.isWatching) return;
+    if (!state.room) {
+        // A failed write can report back after the room was left.
+        TAVLO_DEBUG() << "Data updated while room is null";
+        return;
+    }
+    if (state.isWatching) return;
     const QString viewer = context.rooms.seats.ViewerId();
     matchStart.Update();
     OnRoomSettingsUpdated();

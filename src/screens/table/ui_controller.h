@@ -15,6 +15,7 @@
 #include "screens/table/screen_context.h"
 #include "screens/table/table_navigation.h"
 #include "screens/table/tags/player_tags.h"
+#include "screens/table/voice/table_microphone.h"
 #include "table/table_host.h"
 
 namespace tavlo {
@@ -43,6 +44,7 @@ class UIController : public QObject, public Scene, public TableHost {
     Q_PROPERTY(tavlo::RatingDialog* rating READ GetRating CONSTANT)
     Q_PROPERTY(tavlo::ProfileCard* card READ GetCard CONSTANT)
     Q_PROPERTY(tavlo::StarCounter* stars READ GetStars CONSTANT)
+    Q_PROPERTY(tavlo::TableMicrophone* mic READ GetMic CONSTANT)
 
 public:
     UIController(const ScreenServices& services, const Node& canvas);
@@ -78,6 +80,7 @@ public:
     MatchStart matchStart{context};
     ConnectionWatch connection{context};
     EndMenu endMenu{context};
+    TableMicrophone mic{context, canvas};
 
     // Made last, since the table calls on the panels.
     std::unique_ptr<LogicController> logic;
@@ -102,6 +105,7 @@ private:
     RatingDialog* GetRating() { return &endMenu.rating; }
     ProfileCard* GetCard() { return &profile.card; }
     StarCounter* GetStars() { return &endMenu.stars; }
+    TableMicrophone* GetMic() { return &mic; }
 
     void Build();
     void ConnectPanels();

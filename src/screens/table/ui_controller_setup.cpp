@@ -31,6 +31,7 @@ UIController::~UIController() { context.state.ForgetSeats(); }
 
 void UIController::Start() {
     PrepareOptions();
+    mic.chat.Start(online);
     table->Start();
     if (context.state.room) {
         // What happened before the scene was there is no news.
@@ -89,6 +90,7 @@ void UIController::ConnectPanels() {
     connect(&pause, &PauseMenu::LeftRoom, this, leaveVoice);
     connect(&endMenu, &EndMenu::LeftRoom, this, leaveVoice);
     connect(&connection, &ConnectionWatch::StillLost, this, leaveVoice);
+    connect(&comm, &CommRights::VoiceLeft, &mic, &TableMicrophone::LeaveAudioFinal);
 }
 
 void UIController::ConnectRoom() {
@@ -96,6 +98,9 @@ void UIController::ConnectRoom() {
     connect(state, &TableState::RoomUpdated, this, &UIController::OnRoomUpdated);
     connect(state, &TableState::MatchUpdated, this, &UIController::OnMatchUpdated);
     connect(state, &TableState::ConnectionLost, &connection, &ConnectionWatch::ShowConnectionLost);
+    // The microphone closes at once, rather than when the rejoin is given up.
+    connect(state, &TableState::ConnectionLost, &mic, &TableMicrophone::LeaveAudioFinal);
+    connect(state, &TableState::RoomUpdated, &mic.chat, &VoiceChat::RepositionSpeakers);
     connect(state, &TableState::RoomUnreadable, this, [this] { dialogs.blocker.SetActive(false); });
 }
 

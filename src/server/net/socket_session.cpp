@@ -19,6 +19,8 @@ using boost::system::error_code;
 
 // A reader that is this far behind is hung up on.
 constexpr qsizetype maxUnsentBytes = 4 << 20;
+// Sound behind this much is stale, and would hold up the moves behind it.
+constexpr qsizetype maxUnsentBytesForDroppable = 16 << 10;
 // A writer that is this far ahead of the service is not read from, so a flood backs up into its own socket.
 constexpr int maxUnhandledFrames = 8;
 constexpr std::size_t keptBufferBytes = 4096;
@@ -43,6 +45,12 @@ public:
 
     void Send(const QByteArray& frame) override {
         asio::post(executor, [self = shared_from_this(), frame] { self->Enqueue(frame); });
+    }
+
+    void SendDroppable(const QByteArray& frame) override {
+        asio::post(executor, [self = shared_from_this(), frame] {
+            if (self->unsentBytes <= maxUnsentBytesForDroppable) self->Enqueue(frame);
+        });
     }
 
     void Close() override {

@@ -17,6 +17,9 @@ struct Connection {
     void Send(const wire::ServerMessage& message) const {
         if (peer) peer->Send(wire::Encode(message));
     }
+    void SendDroppable(const QByteArray& frame) const {
+        if (peer) peer->SendDroppable(frame);
+    }
 
     ConnectionId id;
     Peer* peer;

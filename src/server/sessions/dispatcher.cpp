@@ -33,7 +33,7 @@ bool IsQuery(const Operation& operation) {
 int CostOf(const Operation& operation) {
     if (SignsIn(operation)) return limits::signInCost;
     if (IsQuery(operation)) return limits::queryCost;
-    return Reads(operation) || IsOneOf<Ping, Unlisten>(operation) ? limits::readCost : limits::requestCost;
+    return Reads(operation) || IsOneOf<Ping, Unlisten, SendVoice>(operation) ? limits::readCost : limits::requestCost;
 }
 
 void Answer(const Connection& connection, RequestId id, const Error& error, const Value& value = {}) {

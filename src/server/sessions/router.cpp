@@ -11,6 +11,7 @@
 #include "server/store/group_commit.h"
 #include "server/title.h"
 #include "server/tree/tree_requests.h"
+#include "server/voice/voice_relay.h"
 
 namespace tavlo::server {
 namespace {
@@ -30,6 +31,12 @@ public:
     void Start(const LinkEmail& link, Completion done) { services.accounts.Link(connection, link, std::move(done)); }
     void Start(const RequestPasswordReset& reset, Completion done) {
         services.passwordReset.Request(reset.email, std::move(done));
+    }
+
+    // Sound is passed on at once, and never waits for a commit.
+    void Start(const SendVoice& frame, Completion done) {
+        if (connection->IsSignedIn()) services.voice.Relay(*connection, frame);
+        done({}, {});
     }
 
     template <typename Kind>
@@ -84,6 +91,9 @@ private:
     }
     Value Serve(const FetchConfig&) { return services.configuration.Values(); }
     void Serve(const LogEvent& event) { services.analytics.Log(User(), event.name, event.parameters); }
+
+    void Serve(const JoinVoice& join) { services.voice.Join(connection, join.channel); }
+    void Serve(const LeaveVoice&) { services.voice.Leave(*connection); }
 
     void Listen(const Listeners::Subscription& subscription) { services.listeners.Add(*connection, id, subscription); }
 

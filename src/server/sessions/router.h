@@ -14,6 +14,7 @@ class Listeners;
 class PasswordReset;
 class Pushes;
 class TreeRequests;
+class VoiceRelay;
 struct Title;
 
 // Hands each request to whoever serves it, once the connection is fit to make it.
@@ -30,6 +31,7 @@ public:
         Configuration& configuration;
         Pushes& pushes;
         Analytics& analytics;
+        VoiceRelay& voice;
     };
 
     explicit Router(const Services& services) : services(services) {}

@@ -74,6 +74,7 @@ void Sessions::CloseSilent(std::chrono::seconds sinceLastCall) {
 }
 
 void Sessions::SignOut(Connection& connection) {
+    if (signedOut) signedOut(connection);
     listeners.RemoveAll(connection.id);
     for (auto [entry, end] = byUser.equal_range(connection.userId); entry != end;) {
         entry = entry->second == connection.id ? byUser.erase(entry) : std::next(entry);

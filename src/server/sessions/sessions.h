@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     std::vector<ConnectionPtr> OfUser(const QString& userId) const;
     void Broadcast(const wire::ServerMessage& message) const;
 
+    // Hears of each connection that signs out or goes, before its on-disconnect writes run.
+    void OnSignOut(std::function<void(const Connection&)> observer) { signedOut = std::move(observer); }
+
     void SignIn(Connection& connection, const QString& userId, const QByteArray& tokenHash, bool disabled);
 
     // The link is gone.
@@ -42,6 +46,7 @@ private:
     ConnectionId lastId = 0;
     std::map<ConnectionId, ConnectionPtr> connections;
     std::multimap<QString, ConnectionId> byUser;
+    std::function<void(const Connection&)> signedOut;
 };
 
 }  // namespace tavlo::server

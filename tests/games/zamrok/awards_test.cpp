@@ -15,7 +15,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
-// Sam, signed in, at a table of four whose hands and matches end as each test says.
+// Sam, signed in, at a table against robots whose hands and matches end as each test says. Online, the same table
+// stands for one of the server's that anybody may join.
 class ZamrokAwards : public testing::Test {
 protected:
     explicit ZamrokAwards(bool online = false, ValueMap account = {{"fiftiesRow", 3}, {"winsRow", 3}})

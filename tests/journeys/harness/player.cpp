@@ -37,6 +37,7 @@ Player::Player(World& world, const PlayerSetup& setup, std::uint64_t seed)
       random(seed),
       device(world.time.clock, FactsOf(setup, folder, seed)),
       speakers(setup.sound),
+      microphone(world.time.clock),
       link(world.backend.NewLink()),
       world(world),
       embedded(setup.embedded),
@@ -86,8 +87,9 @@ void Player::Start() {
             std::make_unique<BackEnd>(QUrl(), world.title.project(), folder.filePath("server"), world.time.clock);
     Clock& clock = skewed ? static_cast<Clock&>(*skewed) : world.time.clock;
     Link& toBackEnd = embedded ? ownBackEnd->GetLink() : *link;
-    client = std::make_unique<Client>(Surroundings{world.title, settings, clock, random, prefs, device, speakers,
-                                                   Window(), toBackEnd, QUrl::fromLocalFile(TAVLO_SHARE).toString()});
+    client =
+        std::make_unique<Client>(Surroundings{world.title, settings, clock, random, prefs, device, speakers, microphone,
+                                              Window(), toBackEnd, QUrl::fromLocalFile(TAVLO_SHARE).toString()});
     if (!world.time.WaitUntil([&] { return static_cast<bool>(client->scenes.Root()); })) Fail("No scene was loaded");
 }
 

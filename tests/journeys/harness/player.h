@@ -14,6 +14,7 @@
 #include "platform/device/fake/fake_device.h"
 #include "platform/engine/audio/audio_device.h"
 #include "server/harness/faulty_link.h"
+#include "voice/harness/fed_microphone.h"
 
 namespace tavlo {
 
@@ -69,6 +70,7 @@ public:
     Prefs prefs;
     FakeDevice device;
     AudioDevice speakers;
+    FedMicrophone microphone;
     const std::unique_ptr<FaultyLink> link;
 
 private:

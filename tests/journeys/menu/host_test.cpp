@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "journeys/harness/world.h"
 #include "screens/menu/play/seat_reservations.h"
+#include "server/operator.h"
 #include "support/printers.h"
 
 namespace tavlo {
@@ -91,6 +92,19 @@ TEST_F(HostJourney, TheHostPicksASeatThatTheTableHas) {
     sam.Tap("Single/room");
     sam.WaitFor("table/2");
     EXPECT_FALSE(sam.Sees("table/1"));
+}
+
+// Typing names what it wants, so what the text names is offered while it can still be had.
+TEST(AdministratorHostJourney, TypingOverARobotStillOffersARobotWhileThereIsRoomForOne) {
+    World world;
+    Player& ada = world.Join();
+    server::MakeAdministrator(world.backend.DataDir(), ada.Game().account.GetUserId());
+    ASSERT_TRUE(world.time.WaitUntil([&] { return ada.Game().account.MAX_BOTS() > 0; }));
+    for (const char* button : {"Main/Online", "Online/Single", "Single/room", "table/2/drop", "sugg/robot"})
+        ada.Tap(button);
+    ada.Type("table/2/name", "o");
+    EXPECT_TRUE(ada.Sees("sugg/robot"));
+    EXPECT_FALSE(ada.Sees("sugg/me") || ada.Sees("sugg/clear"));
 }
 
 TEST_F(HostJourney, ATableIsCreatedWithAValidNameAndTheChosenSeat) {

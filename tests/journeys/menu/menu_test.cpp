@@ -94,27 +94,50 @@ TEST(MenuJourney, AFirstStartInArabicNeedsNoServerToDealAHand) {
     lina.SavePicture("menu/ar-narrow-pause");
 }
 
-// The real window's journey taps these places blind, so here they are seen to lie on their buttons.
-TEST(MenuJourney, TheRealWindowTapsTheRobotsButtonsInArabic) {
+struct RealWindowTap {
+    QString path;
+    QPoint pixel;
+    // The menu is to read again as it did at the start.
+    bool asAtStart = false;
+};
+
+// By the window's size, in the order that they are made.
+std::map<QString, std::vector<RealWindowTap>> RealWindowTaps() {
     QFile file(REAL_WINDOW_TAPS);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    std::map<QString, std::vector<std::pair<QString, QPoint>>> taps;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    std::map<QString, std::vector<RealWindowTap>> taps;
     for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
         const QStringList words = line.split(' ', Qt::SkipEmptyParts);
-        if (words.size() == 4 && !line.startsWith('#'))
-            taps[words[0]].emplace_back(words[1], QPoint(words[2].toInt(), words[3].toInt()));
+        if (line.startsWith('#') || words.size() < 4) continue;
+        taps[words[0]].push_back(
+            {words[1], QPoint(words[2].toInt(), words[3].toInt()), words.value(4) == "as-at-start"});
     }
-    ASSERT_EQ(taps.size(), 2U);
+    return taps;
+}
 
-    for (const auto& [size, buttons] : taps) {
+// The real window's journey taps these places blind, so here they are seen to lie on their buttons, and the texts
+// that it compares by their pictures are compared.
+TEST(MenuJourney, TheRealWindowSwitchesTheLanguageTwiceAndPlaysTheRobotsInArabic) {
+    const auto taps = RealWindowTaps();
+    ASSERT_EQ(taps.size(), 2U);
+    for (const auto& [size, steps] : taps) {
         World world;
         const QStringList sides = size.split('x');
         Player& lina = world.Join({.culture = "ar_JO", .size = {sides[0].toInt(), sides[1].toInt()}, .offline = true});
-        for (const auto& [path, pixel] : buttons) {
-            QQuickItem* button = lina.WaitFor(path).Item();
-            EXPECT_TRUE(button->contains(button->mapFromScene(pixel)))
-                << path.toStdString() << " at " << size.toStdString();
-            lina.Tap(path);
+        lina.WaitFor("Main/bar");
+        const QString atStart = lina.Text("Canvas");
+        for (const RealWindowTap& step : steps) {
+            QQuickItem* button = lina.WaitFor(step.path).Item();
+            const QPointF centre = button->mapToScene(QPointF(button->width(), button->height()) / 2);
+            EXPECT_TRUE(button->contains(button->mapFromScene(step.pixel)))
+                << step.path.toStdString() << " at " << size.toStdString() << ": its centre is at " << centre.x()
+                << ", " << centre.y();
+            lina.Tap(step.path);
+            if (step.asAtStart) {
+                lina.WaitFor("Main/bar");
+                world.time.Wait(1);
+                EXPECT_EQ(lina.Text("Canvas"), atStart);
+            }
         }
         lina.WaitForScene("Game");
     }

@@ -1,22 +1,15 @@
 #!/usr/bin/env bash
 # real_window.sh GAME WIDTHxHEIGHT PICTURES: a first start in Arabic, on a server that cannot be reached, in a real
-# window of the current X display. It taps "Play the robots" and "start" where the mirrored menu draws them, and
-# passes once a hand is dealt, leaving pictures of the menu and the table in PICTURES.
+# window of the current X display. It makes the taps that real_window_taps.txt lists for that size: they switch the
+# language to English and back, which must bring back the very picture of the start, and then play the robots, which
+# must deal a hand. It leaves a picture of each step in PICTURES.
 set -euo pipefail
 game=$1 size=$2 pictures=$3
 width=${size%x*} height=${size#*x}
 fewest_colours=200
 
-# The pixel that real_window_taps.txt gives for a button at this size.
-place() {
-    local found
-    found=$(awk -v size="$size" -v button="$1" '$1 == size && $2 == button { print $3, $4 }' \
-        "$(dirname "$0")/real_window_taps.txt")
-    [ -n "$found" ] || { echo "No place is known for $1 at $size." >&2; exit 2; }
-    echo "$found"
-}
-robots=$(place Main/Single)
-start=$(place Single/start)
+steps=$(awk -v size="$size" '$1 == size { print $2, $3, $4, $5 }' "$(dirname "$0")/real_window_taps.txt")
+[ -n "$steps" ] || { echo "No taps are known at $size." >&2; exit 2; }
 
 home=$(mktemp -d)
 log=$home/log
@@ -51,33 +44,43 @@ found_window() { window=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | 
 sized() { xdotool getwindowgeometry "$window" | grep -q "Geometry: ${width}x${height}"; }
 picture() { import -window "$window" "$1"; }
 has_drawn() { picture "$home/now.png" && [ "$(identify -format %k "$home/now.png")" -ge $fewest_colours ]; }
+# Drawing the same again may round a colour otherwise, by a shade.
+same() { [ "$(compare -metric AE -fuzz 1% "$1" "$2" null: 2>&1)" = 0 ]; }
 # An idle window draws nothing, so two pictures a moment apart agree once every move has ended.
-still() {
-    picture "$home/a.png" && sleep 0.3 && picture "$home/b.png" &&
-        [ "$(compare -metric AE "$home/a.png" "$home/b.png" null: 2>&1)" = 0 ]
-}
-differs_from() { [ "$(compare -metric AE "$1" "$home/b.png" null: 2>&1)" != 0 ]; }
-tap() {
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$window" $1 click 1
-}
+still_for() { picture "$home/a.png" && sleep "$1" && picture "$home/b.png" && same "$home/a.png" "$home/b.png"; }
+answered() { still_for 0.3 && ! same "$home/before.png" "$home/b.png"; }
+# Long enough for a banner to come and go.
+at_rest() { still_for 4; }
 
 wait_until "showed a window" found_window
 xdotool windowsize "$window" "$width" "$height"
 wait_until "took the size $size" sized
 wait_until "drew" has_drawn
-wait_until "came to rest on its menu" still
-cp "$home/b.png" "$pictures/menu-arabic-$size.png"
+wait_until "came to rest on its menu, with no banner" at_rest
+start=$pictures/arabic-$size-start.png
+cp "$home/b.png" "$start"
 
-tap "$robots"
-wait_until "opened the robots' page" eval 'still && differs_from "$pictures/menu-arabic-$size.png"'
-cp "$home/b.png" "$pictures/single-arabic-$size.png"
-
-tap "$start"
-wait_until "dealt a hand" grep -q '\[GRAPHICS\] act=deal' "$log"
-# Only the picture waits for the deal to end.
-sleep 2
-picture "$pictures/dealt-arabic-$size.png"
+step=0
+while read -r path x y mark <&3; do
+    step=$((step + 1))
+    cp "$home/b.png" "$home/before.png"
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    name=$pictures/arabic-$size-$step-${path//\//-}.png
+    if [ "$mark" = deals ]; then
+        wait_until "dealt a hand" grep -q '\[GRAPHICS\] act=deal' "$log"
+        # Only the picture waits for the deal to end.
+        sleep 2
+        picture "$name"
+    elif [ "$mark" = as-at-start ]; then
+        wait_until "came to rest after tapping $path" at_rest
+        cp "$home/b.png" "$name"
+        same "$start" "$name" || fail "did not look as it did at the start after tapping $path: see $name"
+    else
+        wait_until "answered the tap on $path" answered
+        cp "$home/b.png" "$name"
+    fi
+done 3<<<"$steps"
+grep -q '\[GRAPHICS\] act=deal' "$log" || fail "was never asked to deal"
 
 kill -TERM $pid
 wait $pid || fail "did not stop cleanly"

@@ -1,4 +1,6 @@
 #include "journeys/zamrok/robot_table.h"
+#include "screens/table/ui_controller.h"
+#include "table/graphics_controller.h"
 
 namespace tavlo::zamrok {
 namespace {
@@ -105,6 +107,25 @@ TEST(ZamrokJourney, GoingOutWithAFiftyIsCelebrated) {
     player.WaitForTurn();
     EXPECT_FALSE(sam.Sees("particles"));
     EXPECT_EQ(sam.prefs.GetInt("my_50s"), 1);
+}
+
+TEST(ZamrokJourney, ACelebrationCutShortLeavesNoStampOnTheScores) {
+    RobotTable table({{"playerCount", 0}});
+    Player& sam = table.window;
+    ZamrokPlayer& player = table.player;
+    table.Rig({"HK SK DK CK SQ DQ CQ S3 S4 S5 S6 H5 H6 D9", hopelessHand}, "C9 H7",
+              {RedealVote(true), Discard(Named("C9")), DrawFromDeck(), Discard(Named("H7"))});
+    player.Play(DrawFromDiscards(true));
+    for (const Meld& meld : MeldsOf("HK SK DK CK, SQ DQ CQ, S3 S4 S5 S6, H5 H6 H7")) player.Play(AddMeld(meld));
+    player.Play(Discard(Named("D9")));
+
+    sam.WaitFor("Scores");
+    sam.Game().scenes.Active<UIController>()->table->queue.ResetQueue(true);
+    table.world.time.Wait(1);
+    sam.Tap("HUD/scores");
+    sam.WaitFor("Scores/back");
+    EXPECT_FALSE(sam.Sees("Scores/fifty"));
+    EXPECT_FALSE(sam.Sees("particles"));
 }
 
 struct Setting {

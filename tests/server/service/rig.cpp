@@ -46,6 +46,7 @@ void RawClient::Send(const QByteArray& frame) {
     if (const auto* reply = std::get_if<wire::Reply>(&message)) replies[reply->id] = *reply;
     if (const auto* ended = std::get_if<wire::ListenerEnded>(&message)) endedListeners.push_back(ended->error);
     if (const auto* push = std::get_if<wire::Push>(&message)) pushes.push_back(push->data);
+    if (message.index() >= wire::ServerMessage(wire::VoiceJoined{}).index()) voice.push_back(message);
     if (const auto* event = std::get_if<wire::Event>(&message)) {
         ValueList& states = shown[event->listener];
         states.push_back(states.empty() ? Value() : states.back());

@@ -51,6 +51,8 @@ public:
     std::map<wire::RequestId, ValueList> shown;
     std::vector<Error> endedListeners;
     std::vector<ValueMap> pushes;
+    // Who joined and left the voice channel, and what was heard there.
+    std::vector<wire::ServerMessage> voice;
 
 private:
     Rig& rig;

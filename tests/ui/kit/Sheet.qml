@@ -6,6 +6,30 @@ import Tavlo.Ui
 Item {
     id: sheet
 
+    component GuidePage: Item {
+        id: guidePage
+
+        property int page
+        property string heading
+        property string iconName
+
+        objectName: page
+
+        Column {
+            anchors.centerIn: parent
+            width: parent.width
+            spacing: Theme.gapSmall
+
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; name: guidePage.iconName; size: 72; color: Theme.brass }
+            Heading { width: parent.width; centered: true; text: guidePage.heading }
+            Caption {
+                width: parent.width
+                centered: true
+                text: sheet.say("Page %1 of 3", "الصفحة %1 من 3").arg(guidePage.page + 1)
+            }
+        }
+    }
+
     function say(english, arabic) {
         return Tr.rtl ? arabic : english;
     }
@@ -185,6 +209,20 @@ Item {
             RowList {}
             TileGrid { loading: true }
             RowList { failed: true; canRetry: true }
+            Surface {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                PageScroller {
+                    objectName: "guide"
+                    anchors.fill: parent
+                    page: 1
+
+                    GuidePage { page: 0; iconName: "style"; heading: sheet.say("Draw", "اسحب") }
+                    GuidePage { page: 1; iconName: "view_agenda"; heading: sheet.say("Lay down", "انزل") }
+                    GuidePage { page: 2; iconName: "redo"; heading: sheet.say("Discard", "ارمِ") }
+                }
+            }
         }
     }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 #include "support/printers.h"
 #include "ui/kit/kit_stage.h"
@@ -86,6 +87,47 @@ TEST_F(ListsTest, TwoViewsScrollTogether) {
     EXPECT_EQ(root.Find("b").Get("contentY"), 200);
     root.Find("b").Set("contentY", 400);
     EXPECT_EQ(root.Find("a").Get("contentY"), 200);
+}
+
+TEST_F(ListsTest, PagesTurnOneAtATimeAndArabicReadsThemFromTheRight) {
+    for (const Language language : {Language::English, Language::Arabic}) {
+        SetLanguage(language);
+        const Node root = Show(R"(Item {
+            anchors.fill: parent
+            LayoutMirroring.enabled: Tr.rtl
+            LayoutMirroring.childrenInherit: true
+            PageScroller {
+                objectName: "guide"; anchors.centerIn: parent; width: 600; height: 300; page: 1
+                Label { objectName: "0"; text: "One" }
+                Label { objectName: "1"; text: "Two" }
+                Label { objectName: "2"; text: "Three" }
+            }
+        })");
+        const Node guide = root.Find("guide");
+        const QSignalSpy turned(guide.Item(), SIGNAL(turned(int)));
+        const auto centred = [&](const char* page) {
+            return std::abs(guide.Find(page).Position().x() - guide.Position().x()) < 1;
+        };
+        const double forward = language == Language::Arabic ? -1 : 1;
+        EXPECT_TRUE(centred("1")) << "It starts on its page";
+        EXPECT_GT(forward * (guide.Find("2").Position().x() - guide.Find("1").Position().x()), 0);
+
+        // A finger swipes the Arabic pages.
+        window.Use(language == Language::Arabic ? TestWindow::Pointer::Finger : TestWindow::Pointer::Mouse);
+        window.Press(guide.Find("1"));
+        window.DragTo(guide.Position() - QPointF(forward * 400, 0));
+        window.Release();
+        time.Wait(1);
+        EXPECT_TRUE(centred("2"));
+        ASSERT_EQ(turned.size(), 1);
+        EXPECT_EQ(turned[0][0], 2);
+
+        guide.Set("page", 0);
+        time.Wait(1);
+        EXPECT_TRUE(centred("0"));
+        EXPECT_EQ(turned.size(), 1) << "What it is told to show it does not report";
+        root.Destroy();
+    }
 }
 
 }  // namespace

@@ -58,17 +58,28 @@ double ZamrokGraphics::GetDelay(const QString& act) const {
 
 Routine ZamrokGraphics::RoundEndAnimation() {
     const ShownMatch ended = queue.curAnimMatch();
-    const Node confetti = AsZamrok(*ended).fifty ? CelebrateFifty(AsZamrok(*ended)) : Node();
-    const auto sweepUp = qScopeGuard([confetti] { confetti.Destroy(); });
+    const Celebration fifty = AsZamrok(*ended).fifty ? CelebrateFifty(AsZamrok(*ended)) : Celebration();
+    // Also when the routine is stopped: a badge that came after the scores had gone would stay on them.
+    const auto sweepUp = qScopeGuard([fifty] {
+        fifty.badge.Stop();
+        fifty.confetti.Destroy();
+    });
     co_await scoreboard.ShowFor(scoresTime, true);
     co_await WaitSeconds(pauseAfterScores);
 }
 
-Node ZamrokGraphics::CelebrateFifty(const ZamrokMatch& ended) {
+ZamrokGraphics::Celebration ZamrokGraphics::CelebrateFifty(const ZamrokMatch& ended) {
     context.audio.PlaySound("Fifty");
-    routines.Invoke([this] { scoreboard.ShowBadge({"Fifty!", "خمسين!"}); }, badgeDelay);
-    return context.stage.GetTemplates().Instantiate("Tavlo/Games/Zamrok/FiftyParticles.qml", context.sheetLayer,
-                                                    {{"joker", ended.discard == CardId::FreeJoker()}});
+    return {
+        .confetti =
+            context.stage.GetTemplates().Instantiate("Tavlo/Games/Zamrok/FiftyParticles.qml", context.sheetLayer,
+                                                     {{"joker", ended.discard == CardId::FreeJoker()}}),
+        .badge = routines.Invoke(
+            [this] {
+                scoreboard.ShowBadge({"Fifty!", "خمسين!"});
+            },
+            badgeDelay),
+    };
 }
 
 void ZamrokGraphics::ClearGraphics(bool anim, bool forceClear) {

@@ -43,7 +43,11 @@ private:
     ScoreFormat GetScoreFormat(const Match* live) const override;
     ScoreSheet GetScoreSheet(const Match& shown) const override;
     MatchOutcome GetOutcome(const Match& finished) const override;
-    Node CelebrateFifty(const ZamrokMatch& ended);
+    struct Celebration {
+        Node confetti;
+        RoutineHandle badge;
+    };
+    Celebration CelebrateFifty(const ZamrokMatch& ended);
 
     Fittings fittings{context, graphics};
     TablePainter painter{*this, pieces, fittings, ownHand};

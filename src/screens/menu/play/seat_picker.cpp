@@ -83,7 +83,8 @@ QStringList SeatPicker::Suggestions() const {
     QStringList entries;
     if (!reservations.At(sugg).isEmpty()) entries << "clear";
     if (!reservations.IsSeated()) entries << "me";
-    if (reservations.MayAddRobot() && reservations.At(sugg) != robotSeat) entries << "robot";
+    // A robot's seat offers no second robot, but what is typed over it may name one.
+    if (reservations.MayAddRobot() && (typing || reservations.At(sugg) != robotSeat)) entries << "robot";
     return typing ? entries.filter(typing->text) : entries;
 }
 

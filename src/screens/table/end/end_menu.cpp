@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/game_rules.h"
 #include "core/validation.h"
+#include "platform/base/log.h"
 #include "platform/base/prefs.h"
 #include "rooms/room_controller.h"
 #include "screens/shared/dialogs/dialogs.h"
@@ -39,8 +40,11 @@ void EndMenu::Show(const Match& finished) {
     emit changed();
 
     // The points are paid by the stars that the room holds for the player, so they are shown by those too.
-    if (const Seat played = context.rooms.seats.PlayedSeat(); state.online && played.IsValid())
-        stars.Count(myStars, context.rooms.context.rules.GetReceivedPoints(played, finishers[played]->stars, finished));
+    if (const Seat played = context.rooms.seats.PlayedSeat(); state.online && played.IsValid()) {
+        const int points = context.rooms.context.rules.GetReceivedPoints(played, finishers[played]->stars, finished);
+        TAVLO_DEBUG() << "RECEIVED PIONTS: " << points;
+        stars.Count(myStars, points);
+    }
 }
 
 void EndMenu::OpenProfileEnd(int seat) {

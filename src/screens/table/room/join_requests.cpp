@@ -2,6 +2,7 @@
 
 #include "core/banners.h"
 #include "core/texts/markup.h"
+#include "platform/base/log.h"
 #include "rooms/room_controller.h"
 #include "screens/table/screen_context.h"
 
@@ -30,7 +31,9 @@ void JoinRequests::AnnounceNew() {
 void JoinRequests::UpdateRequestsMenu() {
     const Room& room = *context.state.room;
     const bool master = context.rooms.management.IsMaster();
-    if (master) rows.SetRows(Pending(room));
+    std::vector<JoinRequestRow> pending = Pending(room);
+    TAVLO_LOG("Tavlo") << "unhandledrequests count: " << pending.size();
+    if (master) rows.SetRows(std::move(pending));
     waiting = master && room.settings.seatingPermissions == Seating::ByRequest && !room.Running() && rows.Count() > 0;
     emit changed();
 }

@@ -2,6 +2,7 @@
 
 #include "accounts/user_manager.h"
 #include "core/ranks.h"
+#include "platform/base/log.h"
 #include "rooms/room_controller.h"
 #include "screens/table/screen_context.h"
 
@@ -16,6 +17,7 @@ PlayerTags::PlayerTags(const ScreenContext& context) : context(context) {
 }
 
 void PlayerTags::SetupTags(const Match* shown, bool force) {
+    TAVLO_DEBUG() << "setup tags";
     TableState& state = context.state;
     if (!state.room) return;
     const Room& room = *state.room;

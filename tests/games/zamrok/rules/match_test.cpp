@@ -34,6 +34,8 @@ TEST(ZamrokFormats, ActionsAndSettingsKeepTheirBits) {
               51 << 2 | 2 << 10 | 4 << 12 | 1 << 15 | 1 << 20 | 15 << 23);
     EXPECT_EQ(ZamrokRules().PackMatchSettings(2, DefaultOf).AsInteger(),
               2 | 150 << 2 | 2 << 10 | 4 << 12 | 1 << 20 | 15 << 23);
+    EXPECT_EQ(GetElim(ScoringSystem::cardPoints, 3, PlayerCount::teams), 1000);
+    EXPECT_EQ(GetElim(ScoringSystem::fifties, 0, PlayerCount::four), 3);
 }
 
 TEST(ZamrokDeal, EachSetIsShuffledOnItsOwn) {
@@ -117,6 +119,16 @@ TEST(ZamrokTurn, TheOnlySeatWithMeldsRaisesTheMinimum) {
     EXPECT_EQ(minimumAfterOpening({}, ""), 60);
     EXPECT_EQ(minimumAfterOpening({{"fixed_meld", 1}}, ""), 51);
     EXPECT_EQ(minimumAfterOpening({}, "C7 C6 C5"), 51);
+}
+
+TEST(ZamrokTurn, LayingAddsTimeUpToTwentySecondsUntilTheDiscard) {
+    ZamrokMatch match = Position("C2 C3 C4 D2 D3 D4 S2 S3 S4 H5 H6 H7 H8 H9");
+    Apply(match, {AddMeld(CardsOf("C4 C3 C2")), AddMeld(CardsOf("D4 D3 D2")), AddMeld(CardsOf("S4 S3 S2"))});
+    EXPECT_EQ(match.addedTime, 15);
+    Apply(match, {AddMeld(CardsOf("H7 H6 H5")), AddToMeld(Seat(0), 3, Named("H8"), false)});
+    EXPECT_EQ(match.addedTime, 20);
+    Apply(match, {Discard(Named("H9"))});
+    EXPECT_EQ(match.addedTime, 0);
 }
 
 TEST(ZamrokTurn, TakingBackAnOpeningUndoesWhatItAllowed) {

@@ -45,6 +45,16 @@ TEST(ZamrokScoring, AHandCostsEachSeatWhatItsSystemCharges) {
     EXPECT_EQ((Summary{Seat(1), {8, -3, 7, 4}}.Pack()), 1 | 9 << 2 | 12 << 11 | 2 << 20 | 13LL << 29);
 }
 
+TEST(ZamrokScoring, ASeatThatGoesOutAfterAFiftyTakesTheNextFirstTurn) {
+    ZamrokMatch match = Position("H2", {{"playerCount", 2}}, {Summary{Seat(0)}.Pack(), Summary{Seat(0)}.Pack()});
+    match.turn = Seat(1);
+    match.cards = {{CardsOf("C2 C3 C4 C5 C6"), CardsOf("H2"), CardsOf("D2 D3 D4 D5 D6 D7 D8"), CardsOf("S2 S3 S4 S5")}};
+    match.fifty = true;
+    Apply(match, {Discard(Named("H2"))});
+    EXPECT_EQ(match.CreateSummary(), 1 | 9 << 2 | 12 << 11 | 2 << 20 | 13LL << 29);
+    EXPECT_EQ(Summary{Seat(2)}.Pack(), 2 | 5 << 2 | 5 << 11 | 5 << 20 | 5LL << 29);
+}
+
 TEST(ZamrokScoring, OnlyGoingOutScoresAndTakesTheFirstTurn) {
     for (const bool goesOut : {false, true}) {
         ZamrokMatch match = Position(goesOut ? "H2" : "H2 H9");

@@ -7,12 +7,12 @@ namespace {
 class OnlineScreen : public testing::Test {
 protected:
     // A table for two and one hand, with Ann in its first seat.
-    void Host(Seating seating = Seating::Free, bool autoStart = true) {
+    void Host(Seating seating = Seating::Free, bool autoStart = true, QuickHand quickHand = {}) {
         ann.prefs.SetInt("playerCount", 0);
         ann.prefs.SetInt("hand_limit", 1);
         ann.prefs.SetInt("seatingPermissions", static_cast<int>(seating));
         ann.prefs.SetInt("auto_start", autoStart);
-        ann.Game().rooms.joiner.CreateRoom(false, {}, {});
+        ann.Game().rooms.joiner.CreateRoom(false, {}, quickHand);
         ann.WaitForScene("Game");
     }
     void Enter(Player& player, Seat seat) {
@@ -53,22 +53,32 @@ TEST_F(OnlineScreen, AHostAnswersARequestAndStartsTheMatch) {
 }
 
 TEST_F(OnlineScreen, OnlyTheHostChangesTheRoomAndADraftSurvivesOtherUpdates) {
-    Host();
+    // What the panel does not show stays as it was, a quick hand among it.
+    Host(Seating::Free, true, 1);
     const RoomSettings before = StateOf(ann).room->settings;
+    ASSERT_TRUE(before.quickHand && before.quickHandMode == 1);
     ann.Tap("HUD/pause");
     ann.Tap("Pause/options");
     ann.Tap("Options/emoji");
     ann.Tap("Options/text_chat");
     ann.Tap("choices/2");
+    ann.Tap("Options/voice_chat");
     Enter(bob, Seat::None());
     ann.SavePicture("screen/options-host");
+    int voiceLeft = 0;
+    QObject::connect(&ScreenOf(ann).comm, &CommRights::VoiceLeft, &ScreenOf(ann), [&] { ++voiceLeft; });
+    ASSERT_TRUE(ScreenOf(ann).comm.mic);
     ann.Tap("Options/save");
     world.time.Wait(1);
 
     RoomSettings expected = before;
     expected.emoji = !before.emoji;
     expected.textChat = 2;
+    expected.voiceChat = !before.voiceChat;
     EXPECT_EQ(StateOf(bob).room->settings, expected);
+    // The host leaves the voice channel that they turned off.
+    EXPECT_FALSE(ScreenOf(ann).comm.mic);
+    EXPECT_GT(voiceLeft, 0);
     EXPECT_FALSE(ScreenOf(bob).comm.phrases || ScreenOf(bob).comm.freeText || ScreenOf(bob).comm.mic);
     bob.Tap("HUD/pause");
     bob.Tap("Pause/options");

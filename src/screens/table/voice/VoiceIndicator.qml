@@ -1,0 +1,37 @@
+import QtQuick
+import Tavlo.Ui
+import Tavlo.Voice
+
+// Another player's voice, on their tag: it lights while they speak. A tap mutes them on this device.
+Tappable {
+    id: root
+
+    required property VoiceSource source
+
+    objectName: "voice"
+    // By the top right of the avatar, where no other mark is.
+    anchors { right: parent?.right; top: parent?.top }
+    width: 56
+    height: width
+    enabled: source.enabled
+    onClicked: source.ToggleMute()
+
+    Rectangle {
+        objectName: "indicator"
+        anchors.fill: parent
+        visible: root.source.speaking
+        radius: width / 2
+        color: Theme.good
+
+        Icon { anchors.centerIn: parent; name: "volume_up"; size: Theme.large; color: Theme.night }
+    }
+    Rectangle {
+        objectName: "dis"
+        anchors.fill: parent
+        visible: root.source.muted
+        radius: width / 2
+        color: Theme.danger
+
+        Icon { anchors.centerIn: parent; name: "volume_off"; size: Theme.large }
+    }
+}

@@ -1,0 +1,85 @@
+#include "server/voice/voice_relay.h"
+
+#include "core/room_settings.h"
+#include "server/names.h"
+#include "server/tree/room_node.h"
+#include "server/tree/tree.h"
+
+namespace tavlo::server {
+namespace {
+
+bool MayTalk(const Value& room, const QString& user) {
+    if (!room.IsMap() || !room::SeatedUsers(room).contains(user)) return false;
+    try {
+        return RoomSettings::Unpack(room[u"h"]).voiceChat;
+    } catch (const DecodeError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+VoiceRelay::VoiceRelay(Tree& tree) : tree(tree) {
+    tree.Observe(roots::rooms,
+                 [this](const QString& key, const Value&, const Value& after) { OnRoomChanged(key, after); });
+}
+
+void VoiceRelay::Join(const ConnectionPtr& connection, const QString& channel) {
+    if (!connection->IsSignedIn()) throw Refusal(ErrorCode::NotSignedIn, "Sign in first");
+    if (!MayTalk(tree.Get(roots::rooms, channel), connection->userId)) {
+        throw Refusal(ErrorCode::Denied, "Only the players seated at a table with voice may talk there");
+    }
+    const auto joined = channelOf.find(connection->id);
+    if (joined != channelOf.end()) {
+        if (joined->second == channel) return;
+        PutOut(joined->second, connection->id, true);
+    }
+
+    Channel& members = channels[channel];
+    const wire::VoiceJoined news{channel, connection->userId};
+    for (const auto& [id, member] : members) {
+        member.connection->Send(news);
+        connection->Send(wire::VoiceJoined{channel, member.user});
+    }
+    connection->Send(news);
+    members.emplace(connection->id, Member{connection, connection->userId});
+    channelOf.emplace(connection->id, channel);
+}
+
+void VoiceRelay::Leave(const Connection& connection) {
+    const auto joined = channelOf.find(connection.id);
+    if (joined != channelOf.end()) PutOut(joined->second, connection.id, true);
+}
+
+void VoiceRelay::Relay(const Connection& connection, const wire::SendVoice& frame) {
+    const auto joined = channelOf.find(connection.id);
+    if (joined == channelOf.end() || frame.frame.isEmpty() || frame.frame.size() > wire::maxVoiceFrameText) return;
+    const QByteArray heard = wire::Encode(wire::VoiceHeard{connection.userId, frame.sequence, frame.frame});
+    for (const auto& [id, member] : channels[joined->second]) {
+        if (id != connection.id) member.connection->SendDroppable(heard);
+    }
+}
+
+void VoiceRelay::OnRoomChanged(const QString& roomId, const Value& room) {
+    const auto channel = channels.find(roomId);
+    if (channel == channels.end()) return;
+    std::vector<ConnectionId> out;
+    for (const auto& [id, member] : channel->second) {
+        if (!MayTalk(room, member.user)) out.push_back(id);
+    }
+    for (const ConnectionId id : out) PutOut(roomId, id, false);
+}
+
+void VoiceRelay::PutOut(const QString& channel, ConnectionId id, bool asked) {
+    Channel& members = channels[channel];
+    const auto leaving = members.find(id);
+    if (leaving == members.end()) return;
+    const wire::VoiceLeft news{channel, leaving->second.user};
+    if (!asked) leaving->second.connection->Send(news);
+    members.erase(leaving);
+    channelOf.erase(id);
+    for (const auto& [other, member] : members) member.connection->Send(news);
+    if (members.empty()) channels.erase(channel);
+}
+
+}  // namespace tavlo::server

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+
+#include "server/sessions/connection.h"
+
+namespace tavlo::server {
+
+class Tree;
+
+// The voice channels, one for each room. A member is a connection whose user holds a seat in a room that allows voice,
+// and is put out as soon as either ends. Frames go to the other members as they come, stamped with their sender, and
+// are dropped for a reader that is behind, so that moves never wait behind sound.
+class VoiceRelay {
+public:
+    explicit VoiceRelay(Tree& tree);
+
+    // Throws a Refusal. Leaves any other channel first.
+    void Join(const ConnectionPtr& connection, const QString& channel);
+    // Nothing happens when the connection is in no channel.
+    void Leave(const Connection& connection);
+    void Relay(const Connection& connection, const wire::SendVoice& frame);
+
+private:
+    struct Member {
+        ConnectionPtr connection;
+        QString user;
+    };
+    using Channel = std::map<ConnectionId, Member>;
+
+    void OnRoomChanged(const QString& roomId, const Value& room);
+    // Tells the others, and the member itself when it did not ask.
+    void PutOut(const QString& channel, ConnectionId id, bool asked);
+
+    Tree& tree;
+    std::map<QString, Channel> channels;
+    std::map<ConnectionId, QString> channelOf;
+};
+
+}  // namespace tavlo::server
