@@ -32,6 +32,12 @@ Item {
         }
     }
 
+    ChatBubbles {
+        visible: root.screen.online
+        chat: root.screen.chat
+        areas: areas
+    }
+
     // Voice indicators wait here until their players' tags take them.
     Item {
         objectName: "Voices"

@@ -3,6 +3,7 @@
 #include "platform/engine/scenes.h"
 #include "platform/engine/stage.h"
 #include "screens/shared/dialogs/dialogs.h"
+#include "screens/table/chat/table_chat.h"
 #include "screens/table/connection/connection_watch.h"
 #include "screens/table/end/end_menu.h"
 #include "screens/table/pause/pause_menu.h"
@@ -38,6 +39,7 @@ class UIController : public QObject, public Scene, public TableHost {
     Q_PROPERTY(tavlo::PauseMenu* pause READ GetPause CONSTANT)
     Q_PROPERTY(tavlo::TableSettings* settings READ GetSettings CONSTANT)
     Q_PROPERTY(tavlo::CommRights* comm READ GetComm CONSTANT)
+    Q_PROPERTY(tavlo::TableChat* chat READ GetChat CONSTANT)
     Q_PROPERTY(tavlo::JoinRequests* requests READ GetRequests CONSTANT)
     Q_PROPERTY(tavlo::MatchStart* matchStart READ GetMatchStart CONSTANT)
     Q_PROPERTY(tavlo::ConnectionWatch* connection READ GetConnection CONSTANT)
@@ -76,6 +78,7 @@ public:
     PauseMenu pause{context};
     TableSettings settings{context};
     CommRights comm{context};
+    TableChat chat{context, comm};
     JoinRequests requests{context};
     MatchStart matchStart{context};
     ConnectionWatch connection{context};
@@ -99,6 +102,7 @@ private:
     PauseMenu* GetPause() { return &pause; }
     TableSettings* GetSettings() { return &settings; }
     CommRights* GetComm() { return &comm; }
+    TableChat* GetChat() { return &chat; }
     JoinRequests* GetRequests() { return &requests; }
     MatchStart* GetMatchStart() { return &matchStart; }
     ConnectionWatch* GetConnection() { return &connection; }

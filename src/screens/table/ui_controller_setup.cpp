@@ -39,6 +39,7 @@ void UIController::Start() {
         if (watching) tags.SetupTags();
         OnRoomUpdated();
         seatHistory.Note();
+        if (online && !context.state.comm.IsNull()) chat.OnCommUpdated(context.state.comm);
     }
     routines.Invoke([this] { context.audio.PlaySound("Music", true); }, musicDelay);
 }
@@ -74,6 +75,7 @@ void UIController::Build() {
         .tableLayer = tableLayer,
         .sheetLayer = sheetLayer,
     });
+    chat.canCommunicate = [table = table.get()] { return table->CanCommunicate(); };
 }
 
 void UIController::ConnectPanels() {
@@ -101,6 +103,7 @@ void UIController::ConnectRoom() {
     // The microphone closes at once, rather than when the rejoin is given up.
     connect(state, &TableState::ConnectionLost, &mic, &TableMicrophone::LeaveAudioFinal);
     connect(state, &TableState::RoomUpdated, &mic.chat, &VoiceChat::RepositionSpeakers);
+    connect(state, &TableState::CommUpdated, &chat, &TableChat::OnCommUpdated);
     connect(state, &TableState::RoomUnreadable, this, [this] { dialogs.blocker.SetActive(false); });
 }
 
