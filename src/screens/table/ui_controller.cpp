@@ -45,7 +45,12 @@ void UIController::OnRoomSettingsUpdated() {
 void UIController::OnTagsRedrawn() {
     endMenu.NoteStars();
     table->FormatScoreboard();
-    if (online) OnRoomSettingsUpdated();
+    if (!online) return;
+    OnRoomSettingsUpdated();
+    const bool manages =
+        context.state.room && !context.state.room->IsTournament() && context.rooms.management.IsMaster();
+    seats.ConfigRemoveButtons(!manages);
+    seats.UpdateSpectatorList();
 }
 
 void UIController::Refresh() {

@@ -14,6 +14,8 @@
 #include "screens/table/room/seat_history.h"
 #include "screens/table/room/table_profile.h"
 #include "screens/table/screen_context.h"
+#include "screens/table/seats/report_form.h"
+#include "screens/table/seats/seat_actions.h"
 #include "screens/table/table_navigation.h"
 #include "screens/table/tags/player_tags.h"
 #include "screens/table/voice/table_microphone.h"
@@ -40,6 +42,8 @@ class UIController : public QObject, public Scene, public TableHost {
     Q_PROPERTY(tavlo::TableSettings* settings READ GetSettings CONSTANT)
     Q_PROPERTY(tavlo::CommRights* comm READ GetComm CONSTANT)
     Q_PROPERTY(tavlo::TableChat* chat READ GetChat CONSTANT)
+    Q_PROPERTY(tavlo::SeatActions* seats READ GetSeats CONSTANT)
+    Q_PROPERTY(tavlo::ReportForm* report READ GetReport CONSTANT)
     Q_PROPERTY(tavlo::JoinRequests* requests READ GetRequests CONSTANT)
     Q_PROPERTY(tavlo::MatchStart* matchStart READ GetMatchStart CONSTANT)
     Q_PROPERTY(tavlo::ConnectionWatch* connection READ GetConnection CONSTANT)
@@ -75,6 +79,8 @@ public:
 
     TableProfile profile{context};
     PlayerTags tags{context};
+    SeatActions seats{context, tags, profile};
+    ReportForm report{context, profile.card};
     PauseMenu pause{context};
     TableSettings settings{context};
     CommRights comm{context};
@@ -103,6 +109,8 @@ private:
     TableSettings* GetSettings() { return &settings; }
     CommRights* GetComm() { return &comm; }
     TableChat* GetChat() { return &chat; }
+    SeatActions* GetSeats() { return &seats; }
+    ReportForm* GetReport() { return &report; }
     JoinRequests* GetRequests() { return &requests; }
     MatchStart* GetMatchStart() { return &matchStart; }
     ConnectionWatch* GetConnection() { return &connection; }

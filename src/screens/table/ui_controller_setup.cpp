@@ -87,9 +87,16 @@ void UIController::ConnectPanels() {
     connect(&endMenu, &EndMenu::profileTapped, &profile, &TableProfile::Open);
     connect(&endMenu.rating, &RatingDialog::profileTapped, &profile, &TableProfile::Open);
     connect(&requests, &JoinRequests::profileTapped, &profile, &TableProfile::Open);
+    connect(&seats, &SeatActions::perspectiveChanged, this, [this] {
+        tags.SetupTags(nullptr, true);
+        table->queue.OnMatchUpdated(true);
+    });
+    connect(&seats, &SeatActions::stoodUp, &pause, &PauseMenu::Resume);
+    profile.onSubmitReport = [this](const User& user) { report.OnSubmitReport(user); };
 
     const auto leaveVoice = [this] { comm.LeaveVoice(true); };
     connect(&pause, &PauseMenu::LeftRoom, this, leaveVoice);
+    connect(&seats, &SeatActions::stoodUp, this, leaveVoice);
     connect(&endMenu, &EndMenu::LeftRoom, this, leaveVoice);
     connect(&connection, &ConnectionWatch::StillLost, this, leaveVoice);
     connect(&comm, &CommRights::VoiceLeft, &mic, &TableMicrophone::LeaveAudioFinal);

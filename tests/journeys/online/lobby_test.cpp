@@ -1,5 +1,10 @@
+#include <QSignalSpy>
+
+#include "core/constants.h"
 #include "core/texts/text_format.h"
 #include "journeys/table_screen/screen_steps.h"
+#include "platform/base/clock.h"
+#include "screens/menu/menu_controller.h"
 
 namespace tavlo {
 namespace {
@@ -100,6 +105,36 @@ TEST_F(LobbyJourney, AnotherPlayersSeatOpensTheirCardAndJoinsNothing) {
     bob.WaitFor("PlayerProfile");
     EXPECT_TRUE(Reads(bob, "PlayerProfile/username", "Ann"));
     EXPECT_FALSE(bob.Game().scenes.Active<UIController>());
+}
+
+TEST_F(LobbyJourney, AChangeToOneOfAThousandRoomsTouchesOneRow) {
+    ann.Game().rooms.joiner.CreateRoom(false, {}, {});
+    ann.WaitForScene("Game");
+    OpenLobby(bob);
+    bob.WaitFor("rooms_container/" + RoomId());
+    LobbyPage& lobby = bob.Game().scenes.Active<MenuController>()->lobby;
+
+    const ValueMap node = StateOf(ann).room->dict;
+    std::vector<RoomPtr> rooms;
+    for (int index = 0; index < lobby_limit; ++index) {
+        rooms.push_back(std::make_shared<Room>(QString("room%1").arg(index, 4, 10, QChar('0')), node,
+                                               bob.Game().given.clock.UtcNow()));
+    }
+    lobby.RefreshLobby(rooms);
+    Rows& rows = *lobby.property("rooms").value<Rows*>();
+    ASSERT_EQ(rows.Count(), lobby_limit);
+
+    ValueMap renamed = node;
+    renamed["o"] = renamed.At("o").AsText().left(10) + "Renamed";
+    rooms[500] = std::make_shared<Room>(rooms[500]->id, renamed, bob.Game().given.clock.UtcNow());
+    QSignalSpy changed(&rows, &Rows::dataChanged);
+    QSignalSpy inserted(&rows, &Rows::rowsInserted);
+    QSignalSpy removed(&rows, &Rows::rowsRemoved);
+    QSignalSpy moved(&rows, &Rows::rowsMoved);
+    lobby.RefreshLobby(rooms);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.front().front().toModelIndex().row(), 500);
+    EXPECT_EQ(inserted.count() + removed.count() + moved.count(), 0);
 }
 
 }  // namespace

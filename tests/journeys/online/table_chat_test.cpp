@@ -88,5 +88,29 @@ TEST_F(TableChatJourney, EmojiPhrasesAndTextReachEveryoneFromTheirSendersPlace) 
     }
 }
 
+TEST_F(TableChatJourney, ValuesThatNoClientWritesShowNothing) {
+    const auto shown = [&] {
+        for (int slot = 0; slot < TableChat::slotCount; ++slot) {
+            const QString place = QString("ChatBubbles/slot%1/").arg(slot);
+            if (noor.Sees(place + "emojiBubble") || noor.Sees(place + "textBubble")) return true;
+        }
+        return false;
+    };
+    const auto write = [&](const Value& value) {
+        ann.Game().rooms.writer.UpdateComm(value);
+        world.time.Wait(0.5);
+    };
+    for (const Value& value : {Value(qint64{24} * 32), Value(qint64{-1} * 32), Value(qint64{3} * 32 + 5 * 4),
+                               Value("thello|2"), Value("thello|4|Ann"), Value("thello|x|Ann"), Value(true)}) {
+        write(value);
+        EXPECT_FALSE(shown()) << value.ToString().toStdString();
+    }
+    // In a room of stock phrases, only a phrase's number says anything.
+    write(Value("thello|0|Ann"));
+    EXPECT_FALSE(shown());
+    write(Value("t3|0|Ann"));
+    EXPECT_EQ(Said(noor, 2), "لالا");
+}
+
 }  // namespace
 }  // namespace tavlo

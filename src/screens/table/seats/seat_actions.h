@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+
+#include "core/seat.h"
+#include "ui/lists/row_model.h"
+
+namespace tavlo {
+
+class PlayerTags;
+class TableProfile;
+struct ScreenContext;
+
+struct SpectatorRow {
+    Q_GADGET
+    Q_PROPERTY(QString userId MEMBER userId)
+    Q_PROPERTY(QString handle MEMBER handle)
+    Q_PROPERTY(int avatar MEMBER avatar)
+
+public:
+    QString userId;
+    QString handle;
+    int avatar = 0;
+};
+
+// What the tags of an online table do when tapped: take a free seat, open whoever holds one, follow a seat's view,
+// stand up, and for the host take robots, absent players and reservations off their seats. It also lists who watches.
+class SeatActions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The table screen owns it")
+    Q_PROPERTY(tavlo::Rows* spectators READ Spectators CONSTANT)
+    // By screen position.
+    Q_PROPERTY(QList<bool> removable MEMBER removable NOTIFY changed)
+
+public:
+    SeatActions(const ScreenContext& context, PlayerTags& tags, TableProfile& profile);
+
+    void ShowUserProfile(int position);
+    // -1 returns to the table's own view.
+    void SpectateSeat(int position);
+    void StandUp();
+    Q_INVOKABLE void RemoveFromTable(int position);
+    Q_INVOKABLE void OpenProfile(const QString& userId);
+
+    // With `forceDisable` no seat offers its remove button.
+    void ConfigRemoveButtons(bool forceDisable);
+    void UpdateSpectatorList();
+
+signals:
+    void changed();
+    // The seat that the table is seen from has changed, so tags and table are to be drawn afresh.
+    void perspectiveChanged();
+    // The player has stood up.
+    void stoodUp();
+
+private:
+    Rows* Spectators() { return &spectators; }
+    void SetPerspective(Seat seat);
+
+    const ScreenContext& context;
+    PlayerTags& tags;
+    TableProfile& profile;
+    RowModel<SpectatorRow> spectators{&SpectatorRow::userId};
+    QList<bool> removable{false, false, false, false};
+};
+
+}  // namespace tavlo
