@@ -33,6 +33,11 @@ Item {
         }
     }
 
+    SeatMenu {
+        seats: root.screen.seats
+        areas: areas
+    }
+
     ChatBubbles {
         visible: root.screen.online
         chat: root.screen.chat

@@ -50,6 +50,8 @@ void UIController::OnTagsRedrawn() {
     const bool manages =
         context.state.room && !context.state.room->IsTournament() && context.rooms.management.IsMaster();
     seats.ConfigRemoveButtons(!manages);
+    const auto me = context.account.myAccount();
+    seats.ConfigSugg(!(manages && me && me->admin && tags.ShowLiveSeats()));
     seats.UpdateSpectatorList();
 }
 

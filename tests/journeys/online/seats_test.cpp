@@ -1,4 +1,5 @@
 #include "journeys/table_screen/screen_steps.h"
+#include "server/operator.h"
 
 namespace tavlo {
 namespace {
@@ -83,6 +84,38 @@ TEST_F(SeatsJourney, AWatcherWhoFollowsASeatMayNotSitUntilTheyStop) {
     salma.WaitForText("سيسمح لك بالجلوس و التواصل في الشوتة القادمة");
     EXPECT_FALSE(Across());
     EXPECT_FALSE(StateOf(salma).perspective.IsValid());
+}
+
+TEST(SeatMenuJourney, AnAdministratorPutsAWatcherOrARobotOnAnEmptySeat) {
+    World world{Project::Dominoes};
+    Player& ann = JoinOnline(world, {.handle = "Ann"});
+    Player& bob = JoinOnline(world, {.handle = "Bob"});
+    server::MakeAdministrator(world.backend.DataDir(), ann.Game().account.GetUserId());
+    ASSERT_TRUE(world.time.WaitUntil([&] { return ann.Game().account.myAccount()->admin; }));
+    ann.prefs.SetInt("playerCount", 2);
+    ann.prefs.SetInt("auto_start", 0);
+    ann.Game().rooms.joiner.CreateRoom(false, {}, {});
+    ann.WaitForScene("Game");
+    bob.Game().rooms.joiner.JoinRoom(StateOf(ann).room->id, Seat::None(), StateOf(ann).room);
+    bob.WaitForScene("Game");
+    world.time.Wait(1);
+    EXPECT_FALSE(bob.Sees("PlayerTags/plr1/drop"));
+
+    // A tap beside the menu closes it.
+    ann.Tap("PlayerTags/plr1/drop");
+    ann.Tap("Blocker");
+    EXPECT_FALSE(ann.Sees("sugg"));
+    ann.Tap("PlayerTags/plr1/drop");
+    EXPECT_FALSE(ann.Sees("sugg/me"));
+    ann.SavePicture("online/seat-menu");
+    ann.Tap("sugg/" + bob.Game().account.GetUserId());
+    ASSERT_TRUE(world.time.WaitUntil([&] { return StateOf(ann).room->seats[Seat(1)] != nullptr; }));
+    EXPECT_EQ(StateOf(ann).room->seats[Seat(1)]->handle, "Bob");
+
+    ann.Tap("PlayerTags/plr2/drop");
+    ann.Tap("sugg/robot");
+    ASSERT_TRUE(world.time.WaitUntil([&] { return StateOf(ann).room->seats[Seat(2)] != nullptr; }));
+    EXPECT_TRUE(StateOf(ann).room->seats[Seat(2)]->isRobot);
 }
 
 }  // namespace

@@ -138,6 +138,13 @@ Tappable {
             spacing: Theme.gap
 
             IconButton {
+                objectName: "drop"
+                visible: tag.seats.suggestible[tag.position]
+                size: Theme.touch
+                iconName: tag.seats.menuPosition === tag.position ? "expand_less" : "expand_more"
+                onClicked: tag.seats.OnSugg(tag.position)
+            }
+            IconButton {
                 objectName: "remove"
                 visible: tag.seats.removable[tag.position]
                 size: Theme.touch
