@@ -14,6 +14,7 @@
 #include "screens/menu/home/extra_page.h"
 #include "screens/menu/home/main_page.h"
 #include "screens/menu/home/online_page.h"
+#include "screens/menu/lobby/lobby_page.h"
 #include "screens/menu/moderation/admin_page.h"
 #include "screens/menu/moderation/ban_dialog.h"
 #include "screens/menu/moderation/notices_page.h"
@@ -56,6 +57,7 @@ public:
     PlayerProfilePage playerProfile{shell};
 
     // Setting up a match
+    LobbyPage lobby{shell, playerProfile};
     HostPage host{shell};
     SinglePage single{shell, host};
 

@@ -37,10 +37,18 @@ Panel {
         }
     }
     MicButton {
+        id: mic
+
         x: root.width - width - Theme.padding
         y: Theme.padding
         visible: root.screen.online
         microphone: root.screen.mic
+        comm: root.screen.comm
+    }
+    ChatControls {
+        anchors { right: mic.left; rightMargin: Theme.gap; top: mic.top }
+        visible: root.screen.online
+        chat: root.screen.chat
         comm: root.screen.comm
     }
 }

@@ -24,12 +24,24 @@ Item {
 
             PlayerTag {
                 tags: root.screen.tags
+                seats: root.screen.seats
                 x: areas.tags[position].x
                 y: areas.tags[position].y
                 width: areas.tag.width
                 height: areas.tag.height
             }
         }
+    }
+
+    SeatMenu {
+        seats: root.screen.seats
+        areas: areas
+    }
+
+    ChatBubbles {
+        visible: root.screen.online
+        chat: root.screen.chat
+        areas: areas
     }
 
     // Voice indicators wait here until their players' tags take them.
@@ -98,6 +110,14 @@ Item {
                 anchors { top: parent.top; right: parent.right; margins: -Theme.gap }
                 count: root.screen.requests.rows.count
             }
+        }
+        Button {
+            objectName: "spectators"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.screen.seats.spectators.count > 0
+            iconName: "visibility"
+            text: root.screen.seats.spectators.count
+            onClicked: root.screen.navigation.NavigateTo("Spectators")
         }
         Button {
             objectName: "inactivity"

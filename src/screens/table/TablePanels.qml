@@ -31,6 +31,14 @@ Item {
         requests: root.screen.requests
         onBack: root.screen.navigation.NavigateBack()
     }
+    SpectatorsPanel {
+        seats: root.screen.seats
+        onBack: root.screen.navigation.NavigateBack()
+    }
+    ReportPanel {
+        form: root.screen.report
+        onBack: root.screen.navigation.NavigateBack()
+    }
     RatePanel {
         rating: root.screen.rating
         onBack: root.screen.navigation.NavigateBack()

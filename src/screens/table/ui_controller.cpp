@@ -50,7 +50,14 @@ void UIController::OnRoomSettingsUpdated() {
 void UIController::OnTagsRedrawn() {
     endMenu.NoteStars();
     table->FormatScoreboard();
-    if (online) OnRoomSettingsUpdated();
+    if (!online) return;
+    OnRoomSettingsUpdated();
+    const bool manages =
+        context.state.room && !context.state.room->IsTournament() && context.rooms.management.IsMaster();
+    seats.ConfigRemoveButtons(!manages);
+    const auto me = context.account.myAccount();
+    seats.ConfigSugg(!(manages && me && me->admin && tags.ShowLiveSeats()));
+    seats.UpdateSpectatorList();
 }
 
 void UIController::Refresh() {

@@ -3,6 +3,7 @@
 #include "platform/engine/scenes.h"
 #include "platform/engine/stage.h"
 #include "screens/shared/dialogs/dialogs.h"
+#include "screens/table/chat/table_chat.h"
 #include "screens/table/connection/connection_watch.h"
 #include "screens/table/end/end_menu.h"
 #include "screens/table/pause/pause_menu.h"
@@ -13,6 +14,8 @@
 #include "screens/table/room/seat_history.h"
 #include "screens/table/room/table_profile.h"
 #include "screens/table/screen_context.h"
+#include "screens/table/seats/report_form.h"
+#include "screens/table/seats/seat_actions.h"
 #include "screens/table/table_navigation.h"
 #include "screens/table/tags/player_tags.h"
 #include "screens/table/voice/table_microphone.h"
@@ -38,6 +41,9 @@ class UIController : public QObject, public Scene, public TableHost {
     Q_PROPERTY(tavlo::PauseMenu* pause READ GetPause CONSTANT)
     Q_PROPERTY(tavlo::TableSettings* settings READ GetSettings CONSTANT)
     Q_PROPERTY(tavlo::CommRights* comm READ GetComm CONSTANT)
+    Q_PROPERTY(tavlo::TableChat* chat READ GetChat CONSTANT)
+    Q_PROPERTY(tavlo::SeatActions* seats READ GetSeats CONSTANT)
+    Q_PROPERTY(tavlo::ReportForm* report READ GetReport CONSTANT)
     Q_PROPERTY(tavlo::JoinRequests* requests READ GetRequests CONSTANT)
     Q_PROPERTY(tavlo::MatchStart* matchStart READ GetMatchStart CONSTANT)
     Q_PROPERTY(tavlo::ConnectionWatch* connection READ GetConnection CONSTANT)
@@ -73,9 +79,12 @@ public:
 
     TableProfile profile{context};
     PlayerTags tags{context};
+    SeatActions seats{context, tags, profile};
+    ReportForm report{context, profile.card};
     PauseMenu pause{context};
     TableSettings settings{context};
     CommRights comm{context};
+    TableChat chat{context, comm};
     JoinRequests requests{context};
     MatchStart matchStart{context};
     ConnectionWatch connection{context};
@@ -99,6 +108,9 @@ private:
     PauseMenu* GetPause() { return &pause; }
     TableSettings* GetSettings() { return &settings; }
     CommRights* GetComm() { return &comm; }
+    TableChat* GetChat() { return &chat; }
+    SeatActions* GetSeats() { return &seats; }
+    ReportForm* GetReport() { return &report; }
     JoinRequests* GetRequests() { return &requests; }
     MatchStart* GetMatchStart() { return &matchStart; }
     ConnectionWatch* GetConnection() { return &connection; }

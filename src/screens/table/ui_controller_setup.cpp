@@ -39,6 +39,7 @@ void UIController::Start() {
         if (watching) tags.SetupTags();
         OnRoomUpdated();
         seatHistory.Note();
+        if (online && !context.state.comm.IsNull()) chat.OnCommUpdated(context.state.comm);
     }
     routines.Invoke([this] { context.audio.PlaySound("Music", true); }, musicDelay);
 }
@@ -74,6 +75,7 @@ void UIController::Build() {
         .tableLayer = tableLayer,
         .sheetLayer = sheetLayer,
     });
+    chat.canCommunicate = [table = table.get()] { return table->CanCommunicate(); };
 }
 
 void UIController::ConnectPanels() {
@@ -85,9 +87,16 @@ void UIController::ConnectPanels() {
     connect(&endMenu, &EndMenu::profileTapped, &profile, &TableProfile::Open);
     connect(&endMenu.rating, &RatingDialog::profileTapped, &profile, &TableProfile::Open);
     connect(&requests, &JoinRequests::profileTapped, &profile, &TableProfile::Open);
+    connect(&seats, &SeatActions::perspectiveChanged, this, [this] {
+        tags.SetupTags(nullptr, true);
+        table->queue.OnMatchUpdated(true);
+    });
+    connect(&seats, &SeatActions::stoodUp, &pause, &PauseMenu::Resume);
+    profile.onSubmitReport = [this](const User& user) { report.OnSubmitReport(user); };
 
     const auto leaveVoice = [this] { comm.LeaveVoice(true); };
     connect(&pause, &PauseMenu::LeftRoom, this, leaveVoice);
+    connect(&seats, &SeatActions::stoodUp, this, leaveVoice);
     connect(&endMenu, &EndMenu::LeftRoom, this, leaveVoice);
     connect(&connection, &ConnectionWatch::StillLost, this, leaveVoice);
     connect(&comm, &CommRights::VoiceLeft, &mic, &TableMicrophone::LeaveAudioFinal);
@@ -101,6 +110,7 @@ void UIController::ConnectRoom() {
     // The microphone closes at once, rather than when the rejoin is given up.
     connect(state, &TableState::ConnectionLost, &mic, &TableMicrophone::LeaveAudioFinal);
     connect(state, &TableState::RoomUpdated, &mic.chat, &VoiceChat::RepositionSpeakers);
+    connect(state, &TableState::CommUpdated, &chat, &TableChat::OnCommUpdated);
     connect(state, &TableState::RoomUnreadable, this, [this] { dialogs.blocker.SetActive(false); });
 }
 

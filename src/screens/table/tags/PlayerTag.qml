@@ -7,6 +7,7 @@ Tappable {
     id: tag
 
     required property PlayerTags tags
+    required property SeatActions seats
     required property int position
     required property bool inPlay
     required property var look
@@ -136,6 +137,21 @@ Tappable {
             y: tag.position === 2 ? (disc.height - height) / 2 : -height - Theme.gapLarge
             spacing: Theme.gap
 
+            IconButton {
+                objectName: "drop"
+                visible: tag.seats.suggestible[tag.position]
+                size: Theme.touch
+                iconName: tag.seats.menuPosition === tag.position ? "expand_less" : "expand_more"
+                onClicked: tag.seats.OnSugg(tag.position)
+            }
+            IconButton {
+                objectName: "remove"
+                visible: tag.seats.removable[tag.position]
+                size: Theme.touch
+                iconName: "person_remove"
+                color: Theme.danger
+                onClicked: tag.seats.RemoveFromTable(tag.position)
+            }
             IconButton {
                 objectName: "spectate"
                 visible: tag.canSpectate

@@ -1,0 +1,246 @@
+#include "screens/menu/lobby/lobby_page.h"
+
+#include "accounts/user_manager.h"
+#include "core/account_state.h"
+#include "core/banners.h"
+#include "core/game_rules.h"
+#include "core/ranks.h"
+#include "core/s.h"
+#include "core/texts/markup.h"
+#include "platform/engine/templates.h"
+#include "rooms/room_controller.h"
+#include "screens/menu/players/player_profile_page.h"
+#include "screens/menu/shell/menu_shell.h"
+#include "ui/audio/audio_manager.h"
+
+namespace tavlo {
+namespace {
+
+constexpr qint64 defaultByoyomi = 15000;
+constexpr qint64 speedStep = 5001;
+
+const Text retryQuickMatch{"Please check your internet connection and try again",
+                           "الرجاء التأكد من اتصال شبكتك و اعادة المحاولة"};
+
+}  // namespace
+
+int SpeedOf(qint64 byoyomi) { return 2 - static_cast<int>(std::clamp<qint64>(byoyomi / speedStep, 0, 2)); }
+
+LobbyPage::LobbyPage(MenuShell& shell, PlayerProfilePage& profiles)
+    : MenuPage(shell, "Lobby", "LobbyPanel.qml"), profiles(profiles) {
+    shell.entries.Add({.place = MenuPlace::Online,
+                       .order = 10,
+                       .name = "random",
+                       .captionId = "quick_match",
+                       .hintId = "quick_match_hint",
+                       .glyph = "shuffle",
+                       .action = [this] { JoinRandomCasual(0); }});
+    shell.entries.Add({.place = MenuPlace::Online,
+                       .order = 20,
+                       .name = "quickHand",
+                       .captionId = "quick_hand",
+                       .hintId = "quick_hand_hint",
+                       .glyph = "bolt",
+                       .action = [this] { QuickHand(); }});
+    shell.entries.Add({.place = MenuPlace::Online,
+                       .order = 30,
+                       .name = "Lobby",
+                       .captionId = "lobby",
+                       .hintId = "lobby_hint",
+                       .glyph = "table_restaurant"});
+    connect(&context.rooms.listings, &Listings::LobbyChanged, this, &LobbyPage::RefreshLobby);
+}
+
+void LobbyPage::OnOpened() {
+    rows.SetLoading();
+    if (!context.rooms.listings.ListenToLobby()) rows.SetFailed();
+}
+
+void LobbyPage::OnLeft(const QString& newTop) {
+    // Its own dialogs, the profile card among them, keep it listening.
+    if (newTop != "PlayerProfile" && newTop != "Confirmation") context.rooms.listings.StopLobbyListener();
+}
+
+int LobbyPage::FriendsAt(const Room& room) const {
+    const auto me = context.account.myAccount();
+    if (!me) return 0;
+    QSet<QString> friends;
+    for (const UserPtr& user : room.seats) {
+        if (!user) continue;
+        if (user->id == me->id) friends.insert({});
+        if (std::ranges::any_of(me->friends, [&](const User& each) { return each.id == user->id; }))
+            friends.insert(user->id);
+    }
+    return static_cast<int>(friends.size());
+}
+
+void LobbyPage::RefreshLobby(const std::vector<RoomPtr>& rooms) {
+    listed = rooms;
+    std::vector<std::pair<int, RoomPtr>> keyed;
+    for (const RoomPtr& room : rooms) keyed.emplace_back(FriendsAt(*room), room);
+    std::ranges::stable_sort(keyed, std::greater<>(), &std::pair<int, RoomPtr>::first);
+
+    std::vector<LobbyRow> next;
+    for (const auto& [key, room] : keyed) next.push_back(RowOf(room));
+    for (auto entry = decoded.begin(); entry != decoded.end();) {
+        entry = Listed(entry.key()) ? std::next(entry) : decoded.erase(entry);
+    }
+    rows.SetRows(std::move(next));
+    // An empty lobby keeps its spinner: rooms may yet come.
+    if (rows.Count() == 0) rows.SetLoading();
+}
+
+const LobbyPage::Decoded& LobbyPage::DecodedOf(const RoomPtr& room) {
+    Decoded& known = decoded[room->id];
+    if (known.room == room) return known;
+    known = {.room = room};
+    qint64 byoyomi = defaultByoyomi;
+    try {
+        const MatchPtr match = context.s.rules.CreateMatch(Value(room->dict));
+        byoyomi = match->byoyomi;
+        for (const Seat seat : allSeats) known.excluded[seat] = match->Excluded(seat);
+        known.subtitle = context.s.SetupMatchListing(Value(room->dict)).subtitle;
+    } catch (const std::exception&) {
+    }
+    known.speed = SpeedOf(byoyomi);
+    return known;
+}
+
+LobbyRow LobbyPage::RowOf(const RoomPtr& listedRoom) {
+    const Room& room = *listedRoom;
+    const Decoded& match = DecodedOf(listedRoom);
+    const QString userId = context.account.GetUserId();
+    const bool admin = context.account.myAccount() && context.account.myAccount()->admin;
+    LobbyRow row{.roomId = room.id, .name = room.name, .subtitle = match.subtitle, .speed = match.speed};
+
+    if (const JoinRequest* request = room.FindRequest(userId);
+        request && request->status == JoinRequest::Status::Accepted && !acceptedRooms.contains(room.id)) {
+        acceptedRooms.insert(room.id);
+        context.banners.ShowBanner(
+            Text{"Your request to join room: <b>%1</b> has been accepted", "تم قبول طلبك للإنضمام لغرفة: <b>%1</b>"}
+                .Arg(markup::Escape(room.name)));
+    }
+
+    row.rank = GetRankFromIndex(room.settings.minRank);
+    row.textChat = static_cast<int>(room.textChat);
+    row.voice = room.settings.voiceChat;
+    row.locked = !room.HasPermission(userId);
+    row.spectate = room.settings.spectators;
+    row.deletable = admin;
+    const bool sitsHere = tavlo::SeatOf(room.seats, userId).IsValid();
+    for (const Seat seat : allSeats) row.seats << SeatOf(room, seat, sitsHere, match.excluded[seat]);
+    return row;
+}
+
+QVariantMap LobbyPage::SeatOf(const Room& room, Seat seat, bool sitsHere, bool excluded) const {
+    const UserPtr& user = room.seats[seat];
+    LobbySeatTone tone = sitsHere ? LobbySeatTone::Empty : LobbySeatTone::Sit;
+    Text label = sitsHere ? Text{"Empty", "فارغ"} : Text{"Select", "اختيار"};
+    if (user) {
+        const QString handle = GetFullHandle(*user);
+        label = {handle, handle};
+        tone = user->isRobot                             ? LobbySeatTone::Robot
+               : user->id == context.account.GetUserId() ? LobbySeatTone::Mine
+                                                         : LobbySeatTone::Player;
+    }
+    return {{"label", QVariant::fromValue(label)}, {"tone", static_cast<int>(tone)}, {"shown", !excluded}};
+}
+
+RoomPtr LobbyPage::Listed(const QString& roomId) const {
+    const auto found = std::ranges::find(listed, roomId, &Room::id);
+    return found == listed.end() ? nullptr : *found;
+}
+
+void LobbyPage::TapRoom() {
+    context.banners.ShowBanner(
+        {"Tap on a seat or on the spectate button to join", "اضغط على مقعد للدخول او على زر المشاهدة"});
+}
+
+// Where seating is by request, asks instead.
+bool LobbyPage::MayJoin(const Room& room) {
+    const QString userId = context.account.GetUserId();
+    if (room.HasPermission(userId)) return true;
+    if (room.FindRequest(userId)) {
+        context.banners.ShowBanner({"Join request has already been sent", "تم إرسال طلب الإنضمام بالفعل"});
+    } else {
+        context.banners.ShowBanner({"Join request has been sent", "تم إرسال طلب الإنضمام"});
+        context.rooms.management.SendJoinRequest(room.id);
+    }
+    return false;
+}
+
+void LobbyPage::Join(const Room& room, Seat seat, Text failure) {
+    shell.dialogs.blocker.SetActive(true);
+    const auto answered = [this, failure](const Error& error, const QString&) {
+        if (!error) return;  // The table's scene is on its way.
+        context.banners.ShowBanner(failure);
+        shell.dialogs.blocker.SetActive(false);
+    };
+    context.rooms.joiner.JoinRoom(room.id, seat, Listed(room.id), {this, answered});
+}
+
+void LobbyPage::TapSeat(const QString& roomId, int seatIndex) {
+    const RoomPtr room = Listed(roomId);
+    const Seat seat(seatIndex);
+    if (!room || !seat.IsValid()) return;
+    const QString userId = context.account.GetUserId();
+    if (const UserPtr& user = room->seats[seat]; user && user->id != userId) {
+        if (!user->isRobot) profiles.OpenPlayerProfile(user->id);
+        return;
+    }
+    if (!context.rooms.presence.CheckNetworkReachability() || !MayJoin(*room)) return;
+    const bool sitsHere = tavlo::SeatOf(room->seats, userId).IsValid();
+    Join(*room, sitsHere ? Seat::None() : seat, {"Please try again", "حاول مرة اخرى"});
+}
+
+void LobbyPage::Spectate(const QString& roomId) {
+    const RoomPtr room = Listed(roomId);
+    if (!room || !context.rooms.presence.ReadyForTables() || !room->settings.spectators) return;
+    if (!MayJoin(*room)) return;
+    Join(*room, Seat::None(), {"Failed to complete request, try again", "فشل اكمال الطلب، حاول مجددا"});
+}
+
+void LobbyPage::Delete(const QString& roomId) {
+    const RoomPtr room = Listed(roomId);
+    if (!room) return;
+    const Text question{"Do you want to delete this room?\n(%1)", "هل تريد حذف هذه الغرفة؟\n(%1)"};
+    shell.dialogs.confirmation.ShowConfirmation(question.Arg(room->name), [this, roomId] {
+        const auto me = context.account.myAccount();
+        if (!me || !me->admin) return;
+        const auto deleted = [this](const Error& error) {
+            context.banners.ShowBanner(error ? Text{"Failed to delete room", "فشل حذف الغرفة"}
+                                             : Text{"Room deleted succesfully", "تم حذف الغرفة بنجاح"});
+        };
+        context.rooms.management.DeleteRoom(roomId, {this, deleted});
+    });
+}
+
+void LobbyPage::JoinRandomCasual(int quickHand) {
+    if (!context.rooms.presence.ReadyForTables()) return;
+    shell.dialogs.blocker.SetActive(true);
+    context.users.analytics.LogStartMatchEvent(quickHand == 0 ? QString("random")
+                                                              : QString("quickHand%1").arg(quickHand));
+    const auto answered = [this](const Error& error, const QString&) {
+        if (!error) return;
+        context.banners.ShowBanner(retryQuickMatch);
+        shell.dialogs.blocker.SetActive(false);
+    };
+    const tavlo::QuickHand mode = quickHand > 0 ? std::optional(quickHand - 1) : std::nullopt;
+    context.rooms.quickMatch.JoinRandom(mode, {this, answered});
+}
+
+void LobbyPage::QuickHand() {
+    const QString chooser = "QuickHandDrop/" + context.s.title.projectName();
+    if (context.s.rules.gameModeCount() < 2 || !context.templates.IsRegistered(chooser)) return JoinRandomCasual(1);
+    if (quickHandPanel) {
+        quickHandPanel.Destroy();
+        quickHandPanel = {};
+        return;
+    }
+    quickHandPanel = context.templates.Instantiate(chooser, shell.canvas.Find("Online"));
+    quickHandPanel.SetName("QuickHandDrop");
+    connect(quickHandPanel.Item(), SIGNAL(picked(int)), this, SLOT(OnModePicked(int)));
+    connect(quickHandPanel.Item(), SIGNAL(back()), this, SLOT(QuickHand()));
+}
+
+}  // namespace tavlo

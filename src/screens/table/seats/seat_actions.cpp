@@ -1,0 +1,165 @@
+#include "screens/table/seats/seat_actions.h"
+
+#include "core/account_state.h"
+#include "core/banners.h"
+#include "platform/base/log.h"
+#include "rooms/room_controller.h"
+#include "screens/shared/dialogs/dialogs.h"
+#include "screens/table/room/table_profile.h"
+#include "screens/table/screen_context.h"
+#include "screens/table/tags/player_tags.h"
+
+namespace tavlo {
+
+SeatActions::SeatActions(const ScreenContext& context, PlayerTags& tags, TableProfile& profile)
+    : context(context), tags(tags), profile(profile) {
+    connect(&tags, &PlayerTags::tagTapped, this, &SeatActions::ShowUserProfile);
+    connect(&tags, &PlayerTags::spectateTapped, this, &SeatActions::SpectateSeat);
+    connect(&tags, &PlayerTags::unsitTapped, this, &SeatActions::StandUp);
+}
+
+void SeatActions::ShowUserProfile(int position) {
+    TableState& state = context.state;
+    if (!state.room || !state.match) return;
+    const Seat seat = context.rooms.seats.UnFixTurn(position);
+    const QString own = context.rooms.seats.ViewerId();
+    const UserPtr& occupant = state.room->seats[seat];
+    if (occupant && occupant->id == own) return;
+
+    if (tags.GetCanSit(seat)) {
+        if (state.commDisabled) {
+            context.banners.ShowBanner(
+                state.perspective.IsValid()
+                    ? Text{"Disable spectating to be allowed to sit", "اوقف المشاهدة لتتمكن من الجلوس"}
+                    : Text{"You'll be allowed to sit next round", "ستتمكن من الجلوس في الجولة القادمة"});
+            return;
+        }
+        if (state.room->Running()) state.mySeat = seat;
+        context.rooms.management.UpdateSeat(seat, own);
+        return;
+    }
+    const UserPtr& reserved = state.room->reservations[seat];
+    if ((!occupant || occupant->isRobot) && !reserved) return;
+    const UserPtr& shown = occupant ? occupant : reserved;
+    if (!shown->isRobot) OpenProfile(shown->id);
+}
+
+void SeatActions::OpenProfile(const QString& userId) { profile.Open(userId); }
+
+void SeatActions::SpectateSeat(int position) {
+    TableState& state = context.state;
+    if (!state.room) return;
+    if (position < 0) {
+        if (!state.isWatching)
+            context.banners.ShowBanner({"You will be allowed to sit and communicate next round",
+                                        "سيسمح لك بالجلوس و التواصل في الشوتة القادمة"});
+        return SetPerspective(Seat::None());
+    }
+    const Seat seat = context.rooms.seats.UnFixTurn(position);
+    if (state.commDisabled || state.isWatching) return SetPerspective(seat);
+    context.dialogs.confirmation.ShowConfirmation({"Do you want to spectate this seat?", "هل تريد مشاهدة المقعد؟"},
+                                                  [this, seat] {
+                                                      context.state.commDisabled = true;
+                                                      SetPerspective(seat);
+                                                  });
+}
+
+void SeatActions::SetPerspective(Seat seat) {
+    context.state.perspective = seat;
+    emit perspectiveChanged();
+}
+
+void SeatActions::StandUp() {
+    context.dialogs.confirmation.ShowConfirmation({"Do you want to leave your seat?", "هل تريد مغادرة مقعدك؟"}, [this] {
+        if (!context.state.room) return;
+        const Seat own = context.rooms.seats.GetRealIndex();
+        if (!own.IsValid()) return;
+        context.rooms.management.UpdateSeat(own, freeSeat);
+        emit stoodUp();
+    });
+}
+
+void SeatActions::RemoveFromTable(int position) {
+    if (!context.state.room) return;
+    ConfigRemoveButtons(true);
+    context.rooms.management.UpdateSeat(context.rooms.seats.UnFixTurn(position), freeSeat);
+}
+
+// A seat's occupant who is no member of the room is a robot or somebody who has left.
+void SeatActions::ConfigRemoveButtons(bool forceDisable) {
+    const RoomPtr room = context.state.room;
+    for (const Seat seat : allSeats) {
+        const UserPtr& occupant = room ? room->seats[seat] : nullptr;
+        const bool absent = occupant && !room->FindUser(occupant->id);
+        removable[context.rooms.seats.FixTurn(seat)] =
+            !forceDisable && room && (absent || room->reservations[seat] != nullptr);
+    }
+    emit changed();
+}
+
+void SeatActions::ConfigSugg(bool forceDisable) {
+    const RoomPtr room = context.state.room;
+    const auto me = context.account.myAccount();
+    const bool open =
+        room && !room->IsTournament() && ((me && me->admin) || room->settings.seatingPermissions == Seating::Unlisted);
+    for (const Seat seat : allSeats) {
+        suggestible[context.rooms.seats.FixTurn(seat)] =
+            !forceDisable && open && !room->seats[seat] && !room->reservations[seat];
+    }
+    // A seat that somebody has taken needs its menu no more.
+    if (menuPosition >= 0 && !suggestible[menuPosition]) menuPosition = -1;
+    emit changed();
+}
+
+void SeatActions::OnSugg(int position) {
+    const RoomPtr room = context.state.room;
+    if (!room) return;
+    const bool wasOpen = menuPosition == position;
+    HideSugg();
+    if (wasOpen) return;
+
+    const QString own = context.rooms.seats.ViewerId();
+    const auto me = context.account.myAccount();
+    const int robots =
+        static_cast<int>(std::ranges::count_if(room->seats, [](const UserPtr& user) { return user && user->isRobot; }));
+    menuPosition = position;
+    offerMe = !tavlo::SeatOf(room->seats, own).IsValid();
+    offerRobot = robots < (me && me->admin ? seatCount : 0);
+    std::vector<CandidateRow> next;
+    for (const UserPtr& user : room->users) {
+        if (user->id != own && !tavlo::SeatOf(room->seats, user->id).IsValid())
+            next.push_back({user->id, user->handle});
+    }
+    candidates.SetRows(std::move(next));
+    emit changed();
+}
+
+void SeatActions::HideSugg() {
+    menuPosition = -1;
+    emit changed();
+}
+
+void SeatActions::SelectPlayer(const QString& userId, int position) {
+    if (!context.state.room) return;
+    HideSugg();
+    ConfigSugg(true);
+    context.rooms.management.UpdateSeat(context.rooms.seats.UnFixTurn(position), userId);
+}
+
+void SeatActions::SelectMe(int position) { SelectPlayer(context.rooms.seats.ViewerId(), position); }
+
+void SeatActions::UpdateSpectatorList() {
+    const RoomPtr room = context.state.room;
+    std::vector<SpectatorRow> next;
+    QStringList handles;
+    if (room) {
+        for (const UserPtr& user : room->spectators) {
+            next.push_back({user->id, user->handle, user->avatar});
+            handles << user->handle;
+        }
+    }
+    TAVLO_DEBUG() << "SPECTATORS =" << next.size() << " list=" << handles.join(',');
+    spectators.SetRows(std::move(next));
+}
+
+}  // namespace tavlo
