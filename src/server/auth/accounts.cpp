@@ -23,6 +23,10 @@ Value SessionOf(const Account& account, const QString& token = {}) {
 
 }  // namespace
 
+Accounts::Accounts(const AuthContext& context) : context(context) {
+    if (context.options.seed) idDraws.emplace(*context.options.seed);
+}
+
 bool AuthContext::IsDisabled(const QString& userId) const {
     return !documents.Get({collections::users, userId}).Exists();
 }
@@ -107,9 +111,9 @@ void Accounts::Link(const ConnectionPtr& connection, const wire::LinkEmail& link
 }
 
 // Rooms and leaderboards tell players apart by the short id alone.
-QString Accounts::UnusedId() const {
+QString Accounts::UnusedId() {
     QString id;
-    do id = RandomId(userIdLength);
+    do id = RandomId(userIdLength, idDraws ? &*idDraws : nullptr);
     while (context.store.AnyAccountStartsWith(ShortenID(id)));
     return id;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/base/random.h"
 #include "server/auth/throttle.h"
 #include "server/sessions/completion.h"
 #include "server/sessions/connection.h"
@@ -33,7 +36,7 @@ struct AuthContext {
 // The ways to sign in. Each answers with a Session.
 class Accounts {
 public:
-    explicit Accounts(const AuthContext& context) : context(context) {}
+    explicit Accounts(const AuthContext& context);
 
     void SignUp(const ConnectionPtr& connection, Completion done);
     Value Resume(Connection& connection, const QString& token);
@@ -41,12 +44,14 @@ public:
     void Link(const ConnectionPtr& connection, const wire::LinkEmail& link, Completion done);
 
 private:
-    QString UnusedId() const;
+    QString UnusedId();
     Account LinkableAccount(const Connection& connection, const QString& email) const;
     Value StartSession(const ConnectionPtr& connection, const Account& account);
     void Finish(const std::function<Value()>& change, Completion done);
 
     AuthContext context;
+    // Set for a seeded service. An id is no secret, and who has which one decides the order of a room's users.
+    std::optional<Random> idDraws;
 };
 
 }  // namespace tavlo::server

@@ -21,9 +21,10 @@ void InitSecrets() {
     if (sodium_init() < 0) throw StartError("The system has no secure source of random numbers.");
 }
 
-QString RandomId(int length) {
+QString RandomId(int length, Random* draws) {
+    const auto size = static_cast<int>(alphabet.size());
     QString id(length, Qt::Uninitialized);
-    for (QChar& letter : id) letter = QLatin1Char(alphabet[randombytes_uniform(alphabet.size())]);
+    for (QChar& letter : id) letter = QLatin1Char(alphabet[draws ? draws->Range(0, size) : randombytes_uniform(size)]);
     return id;
 }
 

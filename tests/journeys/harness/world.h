@@ -12,7 +12,7 @@ namespace tavlo {
 class World {
 public:
     explicit World(Project project = Project::Zamrok, std::uint64_t seed = 1)
-        : title(project), backend(time.clock, project), seeds(seed) {}
+        : title(project), backend(time.clock, project, seed), seeds(seed) {}
 
     // Starts the game on one more machine.
     Player& Join(const PlayerSetup& setup = {}) { return players.emplace_back(*this, setup, seeds.Bits()); }

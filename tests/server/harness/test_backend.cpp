@@ -4,7 +4,8 @@
 
 namespace tavlo {
 
-TestBackend::TestBackend(VirtualClock& clock, Project title) : Backend(clock, title), time(clock), worker(clock) {
+TestBackend::TestBackend(VirtualClock& clock, Project title, std::uint64_t seed)
+    : Backend(clock, title), time(clock), seed(seed), worker(clock) {
     TestBackend::Start();
 }
 
@@ -19,7 +20,7 @@ void TestBackend::Stop() {
 }
 
 void TestBackend::Start() {
-    const server::Options options{.title = title, .dataDir = DataDir(), .hasty = true};
+    const server::Options options{.title = title, .dataDir = DataDir(), .hasty = true, .seed = seed};
     running = std::make_unique<server::Service>(clock, worker, options);
 }
 

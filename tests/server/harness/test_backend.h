@@ -6,10 +6,11 @@
 
 namespace tavlo {
 
-// The back end in this process, on virtual time. It is running from the start.
+// The back end in this process, on virtual time. It is running from the start, and the seed gives the same user ids
+// and draws on each run, and after each restart.
 class TestBackend : public Backend {
 public:
-    explicit TestBackend(VirtualClock& clock, Project title = Project::Zamrok);
+    explicit TestBackend(VirtualClock& clock, Project title = Project::Zamrok, std::uint64_t seed = 1);
     ~TestBackend() override;
 
     bool RunUntil(const std::function<bool()>& condition) override { return time.AdvanceUntil(condition); }
@@ -23,6 +24,7 @@ protected:
 
 private:
     VirtualClock& time;
+    const std::uint64_t seed;
     server::InlineWorker worker;
     std::unique_ptr<server::Service> running;
 };

@@ -126,5 +126,27 @@ TEST_F(SignIn, MailGoesToSendmailWhoseFailureIsReported) {
     EXPECT_EQ(Visitor().Try(RequestPasswordReset{email}), Storage);
 }
 
+// The ids of two new accounts, the second made after a restart on the same data.
+std::vector<QString> NewIds(std::optional<std::uint64_t> seed) {
+    Rig rig;
+    rig.options.seed = seed;
+    std::vector<QString> ids;
+    for (int run = 0; run < 2; ++run) {
+        rig.Stop();
+        rig.Start();
+        ids.push_back(rig.Player().id);
+    }
+    return ids;
+}
+
+// An id is public, and who holds which orders a room's users, so a seeded test hands out the same ones every time.
+TEST(UserIds, RepeatUnderASeedButNeverTwiceOnOneServer) {
+    const std::vector<QString> seeded = NewIds(7);
+    EXPECT_EQ(NewIds(7), seeded);
+    EXPECT_NE(seeded[0], seeded[1]);
+    EXPECT_NE(NewIds(8), seeded);
+    EXPECT_NE(NewIds({}), NewIds({}));
+}
+
 }  // namespace
 }  // namespace tavlo::server

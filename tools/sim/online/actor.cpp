@@ -23,6 +23,8 @@ Actor::Actor(World& world, const PlayerSetup& setup, Ledger& ledger)
 
 UIController* Actor::Screen() { return Game().scenes.Active<UIController>(); }
 
+bool Actor::ShowsMatch() { return Screen() && Screen()->table->queue.curAnimMatch(); }
+
 void Actor::Act(const QString& roomId) {
     if (world.time.clock.Now() < busyUntil) return;
     RoomController& rooms = Game().rooms;

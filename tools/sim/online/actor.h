@@ -20,6 +20,8 @@ public:
     const QString& Id() const { return id; }
     // Null away from the table.
     UIController* Screen();
+    // Whether the table still shows a state of a match.
+    bool ShowsMatch();
 
     // Does what comes next.
     void Act(const QString& roomId);

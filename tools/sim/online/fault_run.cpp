@@ -18,6 +18,8 @@ constexpr Duration faultyTime = 10min;
 constexpr Duration stuckAfter = 90s;
 constexpr Duration longestMatch = 4h;
 constexpr double settleSeconds = 45;
+// Longer than a display takes to show a whole hand.
+constexpr Duration replayTime = 2min;
 
 // Short matches. A game ignores the keys of the others.
 std::map<QString, int> TableSettings(Random& random) {
@@ -124,10 +126,14 @@ void FaultRun::MendAfter(Duration span, Clock::Task mend) {
     world.time.clock.After(span, &owner, std::move(mend));
 }
 
-// Everybody comes back and the displays catch up.
+// Everybody comes back and the displays catch up. A display may fall up to a hand behind the table, and it shows each
+// move at its own pace, so one that is still showing the match when the others have settled is given longer.
 void FaultRun::Calm() {
-    const Duration end = std::max(mendedAt, world.time.clock.Now()) + Seconds(settleSeconds);
-    while (world.time.clock.Now() < end) Tick();
+    const Clock& clock = world.time.clock;
+    const Duration settled = std::max(mendedAt, clock.Now()) + Seconds(settleSeconds);
+    while (clock.Now() < settled) Tick();
+    const Duration replayed = clock.Now() + replayTime;
+    while (clock.Now() < replayed && std::ranges::any_of(actors, &Actor::ShowsMatch)) Tick();
 }
 
 Value FaultRun::ServerNode() {
