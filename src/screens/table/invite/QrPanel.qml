@@ -12,7 +12,7 @@ Dialog {
     objectName: "QR Panel"
     titleId: "qr_title"
     canGoBack: true
-    cardWidth: 720
+    cardWidth: 880
 
     Rectangle {
         objectName: "Container"
