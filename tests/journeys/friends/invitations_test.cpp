@@ -50,17 +50,26 @@ TEST_F(FriendsJourney, AnInvitationAndTheTablesQrCodeLeadToTheTable) {
     EXPECT_EQ(dee.Game().rooms.state.room->id, roomId);
 }
 
-TEST_F(FriendsJourney, InvitingEverybodyListsNobodyAgainAtThatTable) {
+TEST_F(FriendsJourney, FriendsAreListedFreeFirstAndAllCanBeInvitedAtOnce) {
     Player& cy = Join({.handle = "Cy"});
-    for (Player* other : {&bob, &cy}) Befriend(ann, *other);
+    Player& dee = Join({.handle = "Dee <b>"});
+    for (Player* other : {&bob, &cy, &dee}) Befriend(ann, *other);
+    Host(bob);
+    cy.Quit();
     Host(ann);
 
     ann.Tap("HUD/share");
+    ann.WaitFor("Share/" + Id(bob));
+    using testing::ElementsAre;
+    EXPECT_THAT(Order(ann, "Share/username"), ElementsAre("Dee <b>", "Cy", "Bob"));
+    ann.Type("Share/search", "B");
+    world.time.Wait(0.1);
+    EXPECT_THAT(Order(ann, "Share/username"), ElementsAre("Dee <b>", "Bob", "Cy"));
     ann.Tap("Share/all");
     ann.WaitForText("Invitations sent");
     EXPECT_FALSE(ann.Sees("Share/all"));
     ann.WaitFor("Share/empty");
-    for (Player* other : {&bob, &cy})
+    for (Player* other : {&bob, &dee})
         Await([&] { return SummaryWith(*other->Game().account.myAccount(), Id(ann)).has_value(); });
 
     ann.Tap("Share/Back");

@@ -62,7 +62,7 @@ Dialog {
                 Layout.fillWidth: true
                 spacing: 0
 
-                Label { objectName: "username"; Layout.fillWidth: true; text: row.handle; bold: true; elide: Text.ElideRight }
+                MarkupLabel { objectName: "username"; Layout.fillWidth: true; markup: row.handle; bold: true }
                 PresenceLabel { objectName: "status"; presence: row.presence }
             }
             Icon {

@@ -4,6 +4,7 @@
 #include "core/account_state.h"
 #include "core/banners.h"
 #include "core/ranks.h"
+#include "core/texts/markup.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/device/qr_code.h"
@@ -136,7 +137,7 @@ void TableInvitations::Refresh() {
     std::vector<InviteRow> rows;
     const Instant now = context.clock.UtcNow();
     for (const User& user : listed) {
-        rows.push_back({user.id, user.handle, user.avatar, GetRankFromStars(user.stars),
+        rows.push_back({user.id, markup::Escape(user.handle), user.avatar, GetRankFromStars(user.stars),
                         PresenceStatus::Of(user, context.account, now), sent.contains(user.id)});
     }
     friends.SetRows(std::move(rows));

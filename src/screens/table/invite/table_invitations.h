@@ -26,7 +26,7 @@ public:
     bool operator==(const InviteRow&) const = default;
 
     QString userId;
-    QString handle;  // Plain text.
+    QString handle;  // Markup.
     int avatar = 0;
     QString rank;
     PresenceStatus presence;
