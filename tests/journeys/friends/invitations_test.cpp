@@ -65,12 +65,13 @@ TEST_F(FriendsJourney, FriendsAreListedFreeFirstAndAllCanBeInvitedAtOnce) {
     ann.Type("Share/search", "B");
     world.time.Wait(0.1);
     EXPECT_THAT(Order(ann, "Share/username"), ElementsAre("Dee <b>", "Bob", "Cy"));
+    SocialOf(dee).friends.RemoveFriend(Id(ann));
+    Await([&] { return !ann.Sees("Share/" + Id(dee)); });
     ann.Tap("Share/all");
     ann.WaitForText("Invitations sent");
     EXPECT_FALSE(ann.Sees("Share/all"));
     ann.WaitFor("Share/empty");
-    for (Player* other : {&bob, &dee})
-        Await([&] { return SummaryWith(*other->Game().account.myAccount(), Id(ann)).has_value(); });
+    Await([&] { return SummaryWith(*bob.Game().account.myAccount(), Id(ann)).has_value(); });
 
     ann.Tap("Share/Back");
     ann.Tap("HUD/share");

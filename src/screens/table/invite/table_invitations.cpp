@@ -131,8 +131,17 @@ void TableInvitations::ShowQr() {
 
 void TableInvitations::Refresh() {
     const UserPtr me = context.account.myAccount();
+    if (!me) listed.clear();
     const auto friendCount = me ? me->friends.size() : 0;
     canInviteAll = !context.state.isWatching && std::size_t(invitedFriends.size()) != friendCount;
+
+    // Former friends go; the others keep their place, with what their profile says now.
+    std::vector<User> current;
+    for (const User& user : listed) {
+        const auto found = std::ranges::find(me->friends, user.id, &User::id);
+        if (found != me->friends.end()) current.push_back(*found);
+    }
+    listed = std::move(current);
 
     std::vector<InviteRow> rows;
     const Instant now = context.clock.UtcNow();
