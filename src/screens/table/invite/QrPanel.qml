@@ -27,7 +27,7 @@ Dialog {
             anchors.centerIn: parent
             width: 400
             height: 400
-            image: root.invitations.qr
+            text: root.invitations.tableLink
         }
     }
 }

@@ -2,17 +2,18 @@
 
 #include <QPainter>
 
+#include "platform/device/qr_code.h"
+
 namespace tavlo {
 
 QrPicture::QrPicture(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(false);
-    connect(this, &QrPicture::imageChanged, this, [this] { update(); });
+    connect(this, &QrPicture::textChanged, this, [this] { update(); });
 }
 
 void QrPicture::paint(QPainter* painter) {
-    if (image.isNull()) return;
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawImage(boundingRect(), image);
+    const QImage code = EncodeQr(text, boundingRect().size().toSize());
+    if (!code.isNull()) painter->drawImage(QPointF(0, 0), code);
 }
 
 }  // namespace tavlo

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QImage>
 #include <QQuickPaintedItem>
 
 namespace tavlo {
 
-// Draws a picture made in C++, module for module: a QR code must stay sharp to be read.
+// A text as a QR code, drawn module for module at the item's size in pixels, since it must stay sharp to be read.
 class QrPicture : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage image MEMBER image NOTIFY imageChanged)
+    Q_PROPERTY(QString text MEMBER text NOTIFY textChanged)
 
 public:
     explicit QrPicture(QQuickItem* parent = nullptr);
@@ -17,10 +16,10 @@ public:
     void paint(QPainter* painter) override;
 
 signals:
-    void imageChanged();
+    void textChanged();
 
 private:
-    QImage image;
+    QString text;
 };
 
 }  // namespace tavlo

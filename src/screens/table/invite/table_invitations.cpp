@@ -7,7 +7,6 @@
 #include "core/texts/markup.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
-#include "platform/device/qr_code.h"
 #include "rooms/table_state.h"
 #include "screens/shared/write_failed.h"
 #include "screens/table/screen_context.h"
@@ -19,7 +18,6 @@ namespace {
 
 const QString panelName = QStringLiteral("Share");
 const QString qrPanelName = QStringLiteral("QR Panel");
-constexpr QSize qrSize{400, 400};
 
 const Text invitationSent{"Invitation sent", "تم ارسال الدعوة"};
 const Text invitationsSent{"Invitations sent", "تم ارسال الدعوات"};
@@ -124,7 +122,7 @@ void TableInvitations::ShareTableLink() {
 void TableInvitations::ShowQr() {
     const RoomPtr room = context.state.room;
     if (!room || context.state.isWatching) return;
-    qr = EncodeQr(context.users.social.links.RoomLink(room->id), qrSize);
+    tableLink = context.users.social.links.RoomLink(room->id);
     emit qrChanged();
     context.navigation.NavigateTo(qrPanelName);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QSet>
 
 #include <functional>
@@ -43,7 +42,8 @@ class TableInvitations : public QObject {
     Q_PROPERTY(QString searchText MEMBER searchText NOTIFY changed)
     Q_PROPERTY(bool linkOffered READ LinkOffered NOTIFY changed)
     Q_PROPERTY(bool canInviteAll MEMBER canInviteAll NOTIFY changed)
-    Q_PROPERTY(QImage qr READ GetQr NOTIFY qrChanged)
+    // What the table's QR code says.
+    Q_PROPERTY(QString tableLink MEMBER tableLink NOTIFY qrChanged)
 
 public:
     explicit TableInvitations(const ScreenContext& context);
@@ -70,7 +70,6 @@ signals:
 private:
     Rows* FriendRows() { return &friends; }
     bool LinkOffered() const { return onLinkWanted != nullptr; }
-    QImage GetQr() const { return qr; }
 
     void Invite(const User& user);
     void SendRecording(const User& user);
@@ -85,7 +84,7 @@ private:
     QSet<QString> sent;
     QString searchText;
     bool canInviteAll = false;
-    QImage qr;
+    QString tableLink;
     RowModel<InviteRow> friends{&InviteRow::userId};
 };
 
