@@ -35,6 +35,12 @@ Panel {
             iconName: "refresh"
             onClicked: root.screen.Refresh()
         }
+        IconButton {
+            objectName: "share"
+            visible: root.screen.online || root.screen.watching
+            iconName: "share"
+            onClicked: root.screen.invitations.OpenInvitationMenu()
+        }
     }
     MicButton {
         id: mic

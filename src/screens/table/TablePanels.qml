@@ -47,6 +47,15 @@ Item {
         card: root.screen.card
         onBack: root.screen.navigation.NavigateBack()
     }
+    InvitePanel {
+        invitations: root.screen.invitations
+        watching: root.screen.watching
+        onBack: root.screen.navigation.NavigateBack()
+    }
+    QrPanel {
+        invitations: root.screen.invitations
+        onBack: root.screen.navigation.NavigateBack()
+    }
     ConnectionLostPanel {
         connection: root.screen.connection
         menu: root.screen.pause

@@ -6,6 +6,7 @@
 #include "screens/table/chat/table_chat.h"
 #include "screens/table/connection/connection_watch.h"
 #include "screens/table/end/end_menu.h"
+#include "screens/table/invite/table_invitations.h"
 #include "screens/table/pause/pause_menu.h"
 #include "screens/table/pause/table_settings.h"
 #include "screens/table/room/comm_rights.h"
@@ -51,6 +52,7 @@ class UIController : public QObject, public Scene, public TableHost {
     Q_PROPERTY(tavlo::ProfileCard* card READ GetCard CONSTANT)
     Q_PROPERTY(tavlo::StarCounter* stars READ GetStars CONSTANT)
     Q_PROPERTY(tavlo::TableMicrophone* mic READ GetMic CONSTANT)
+    Q_PROPERTY(tavlo::TableInvitations* invitations READ GetInvitations CONSTANT)
 
 public:
     UIController(const ScreenServices& services, const Node& canvas);
@@ -90,6 +92,7 @@ public:
     ConnectionWatch connection{context};
     EndMenu endMenu{context};
     TableMicrophone mic{context, canvas};
+    TableInvitations invitations{context};
 
     // Made last, since the table calls on the panels.
     std::unique_ptr<LogicController> logic;
@@ -118,6 +121,7 @@ private:
     ProfileCard* GetCard() { return &profile.card; }
     StarCounter* GetStars() { return &endMenu.stars; }
     TableMicrophone* GetMic() { return &mic; }
+    TableInvitations* GetInvitations() { return &invitations; }
 
     void Build();
     void ConnectPanels();

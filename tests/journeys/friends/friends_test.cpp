@@ -41,8 +41,24 @@ TEST_F(FriendsJourney, TwoStrangersBecomeFriendsAndSeeWhereEachOtherIs) {
 
     bob.Game().rooms.joiner.LeaveRoom({});
     AwaitText(ann, "last_seen", "Online");
+
+    // And the other way round.
+    bob.Restart();
+    OpenChat(bob, ann);
+    AwaitText(bob, "last_seen", "أونلاين");
+    ann.Back();
+    ann.Back();
+    Host(ann);
+    AwaitText(bob, "last_seen", "داخل غرفة");
+    ann.Quit();
+    Await([&] { return bob.Text("last_seen").startsWith("آخر ظهور: "); });
+
+    const QString bobsId = Id(bob);
     bob.Quit();
-    ann.WaitForText("Last seen: ");
+    ann.Start();
+    ann.Tap("Main/Friends");
+    ann.Tap("conversations/" + bobsId);
+    Await([&] { return ann.Text("last_seen").startsWith("Last seen: "); });
 }
 
 TEST_F(FriendsJourney, ConversationsGoByTheirLastMessageAndThenByTheSearch) {
