@@ -28,6 +28,10 @@ VoiceLink::VoiceLink(Connection& connection, const Auth& auth, Clock& clock)
     connect(&connection, &Connection::Lost, this, [this] {
         if (state != State::Out) End(false);
     });
+    // The server has put the old user out already.
+    connect(&auth, &Auth::UserChanged, this, [this] {
+        if (state != State::Out) End(false);
+    });
 }
 
 void VoiceLink::Join(const QString& name, Done done) {

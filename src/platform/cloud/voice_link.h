@@ -35,7 +35,7 @@ signals:
     void ParticipantRemoved(const QString& userId, bool own);
     // Only well-formed packets, from the others.
     void Heard(const QString& userId, std::int64_t sequence, const QByteArray& packet);
-    // Once for each channel entered, however it ends: left, put out by the server, or the link lost.
+    // Once for each channel entered, however it ends: left, put out by the server, the link lost, or signed out.
     void ChannelLeft(const QString& channel);
 
 private:
