@@ -58,7 +58,7 @@ void VoiceLink::Leave() {
 
 void VoiceLink::Send(std::int64_t sequence, const QByteArray& packet) {
     if (state == State::Joined && connection.SignedIn()) {
-        connection.Tell(wire::SendVoice{sequence, wire::PackVoiceFrame(packet)});
+        connection.TellDroppable(wire::SendVoice{sequence, wire::PackVoiceFrame(packet)});
     }
 }
 

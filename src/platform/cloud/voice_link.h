@@ -23,7 +23,7 @@ public:
     void Join(const QString& channel, Done done);
     // Also cancels a join under way. Costs nothing when there is no channel.
     void Leave();
-    // An Opus packet, while joined. Lost, not kept, while the link is down.
+    // An Opus packet, while joined. Lost, not kept, while the link is down or backed up.
     void Send(std::int64_t sequence, const QByteArray& packet);
 
     bool Joined() const { return state == State::Joined; }
