@@ -11,6 +11,7 @@ VoiceLink::VoiceLink(Connection& connection, const Auth& auth, Clock& clock)
     connect(&connection, &Connection::Heard, this, [this](const wire::ServerMessage& message) {
         if (const auto* joined = std::get_if<wire::VoiceJoined>(&message)) {
             if (state == State::Out || joined->channel != channel) return;
+            announced = true;
             emit ParticipantAdded(joined->user, joined->user == this->auth.UserId());
         } else if (const auto* left = std::get_if<wire::VoiceLeft>(&message)) {
             if (state == State::Out || left->channel != channel) return;
@@ -63,7 +64,8 @@ void VoiceLink::Send(std::int64_t sequence, const QByteArray& packet) {
 }
 
 void VoiceLink::End(bool tellServer) {
-    const bool entered = state == State::Joined;
+    // The members come before the answer, so a join cut short may have shown some.
+    const bool entered = std::exchange(announced, false) || state == State::Joined;
     const QString ended = std::exchange(channel, {});
     state = State::Out;
     ++attempt;
