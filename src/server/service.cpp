@@ -72,7 +72,7 @@ struct Service::Parts {
             if (path.collection != collections::users || !fields.IsNull()) return;
             for (const ConnectionPtr& connection : sessions.OfUser(path.id)) connection->disabled = true;
         });
-        sessions.OnSignOut([this](const Connection& connection) { voice.Leave(connection); });
+        sessions.OnSignOut([this](const Connection& connection) { voice.SignedOut(connection); });
         keeper.SendEverybodyHome();
         store->Commit();  // Here, where a failure stops the start.
         commits.Flush();

@@ -54,11 +54,15 @@ void VoiceService::LoginToVoiceService(bool verbose, std::function<void(bool)> d
         return finish(false);
     }
     loggingIn = true;
+    // The services are the connection, and the sign-in is the account's own: the login checks that both are there.
     QString failure;
-    if (!cloud.auth.CurrentUser()) {
-        failure = "Nobody is signed in";
-    } else if (!cloud.connection.SignedIn()) {
+    if (!cloud.connection.Up()) {
         failure = "The voice service cannot be reached";
+    } else if (!cloud.auth.CurrentUser() || !cloud.connection.SignedIn()) {
+        failure = "Nobody is signed in";
+    } else if (verbose) {
+        TAVLO_LOG("VOICE") << "ALREADY INITIALIZED";
+        TAVLO_LOG("VOICE") << "ALREADY SIGNED IN";
     }
     // The service is the connection itself, and is ready once the login is over.
     clock.Post(this, [this, verbose, failure, done] {

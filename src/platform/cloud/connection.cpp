@@ -62,6 +62,10 @@ void Connection::Tell(wire::Operation operation) {
     Up() ? link.Send(frame) : held.push_back(frame);
 }
 
+void Connection::TellDroppable(wire::Operation operation) {
+    if (Up()) link.SendDroppable(wire::Encode(wire::Request{wire::noReply, std::move(operation)}));
+}
+
 void Connection::FailSoon(Callback<Value> answer, Error error) {
     clock.Post(this, [answer = std::move(answer), error = std::move(error)] { answer(error, {}); });
 }

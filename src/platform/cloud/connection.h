@@ -33,6 +33,8 @@ public:
     void Request(wire::Operation operation, Done done);
     // Asks for no answer, and is lost while the link is down.
     void Tell(wire::Operation operation);
+    // As Tell, but lost too while the link is backed up or not yet up, so that nothing else waits behind it.
+    void TellDroppable(wire::Operation operation);
 
 signals:
     void Greeted(const ValueMap& config);

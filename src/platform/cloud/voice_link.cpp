@@ -11,6 +11,7 @@ VoiceLink::VoiceLink(Connection& connection, const Auth& auth, Clock& clock)
     connect(&connection, &Connection::Heard, this, [this](const wire::ServerMessage& message) {
         if (const auto* joined = std::get_if<wire::VoiceJoined>(&message)) {
             if (state == State::Out || joined->channel != channel) return;
+            announced = true;
             emit ParticipantAdded(joined->user, joined->user == this->auth.UserId());
         } else if (const auto* left = std::get_if<wire::VoiceLeft>(&message)) {
             if (state == State::Out || left->channel != channel) return;
@@ -26,6 +27,10 @@ VoiceLink::VoiceLink(Connection& connection, const Auth& auth, Clock& clock)
         }
     });
     connect(&connection, &Connection::Lost, this, [this] {
+        if (state != State::Out) End(false);
+    });
+    // The server has put the old user out already.
+    connect(&auth, &Auth::UserChanged, this, [this] {
         if (state != State::Out) End(false);
     });
 }
@@ -54,12 +59,13 @@ void VoiceLink::Leave() {
 
 void VoiceLink::Send(std::int64_t sequence, const QByteArray& packet) {
     if (state == State::Joined && connection.SignedIn()) {
-        connection.Tell(wire::SendVoice{sequence, wire::PackVoiceFrame(packet)});
+        connection.TellDroppable(wire::SendVoice{sequence, wire::PackVoiceFrame(packet)});
     }
 }
 
 void VoiceLink::End(bool tellServer) {
-    const bool entered = state == State::Joined;
+    // The members come before the answer, so a join cut short may have shown some.
+    const bool entered = std::exchange(announced, false) || state == State::Joined;
     const QString ended = std::exchange(channel, {});
     state = State::Out;
     ++attempt;

@@ -23,7 +23,7 @@ public:
     void Join(const QString& channel, Done done);
     // Also cancels a join under way. Costs nothing when there is no channel.
     void Leave();
-    // An Opus packet, while joined. Lost, not kept, while the link is down.
+    // An Opus packet, while joined. Lost, not kept, while the link is down or backed up.
     void Send(std::int64_t sequence, const QByteArray& packet);
 
     bool Joined() const { return state == State::Joined; }
@@ -35,7 +35,8 @@ signals:
     void ParticipantRemoved(const QString& userId, bool own);
     // Only well-formed packets, from the others.
     void Heard(const QString& userId, std::int64_t sequence, const QByteArray& packet);
-    // Once for each channel entered, however it ends: left, put out by the server, or the link lost.
+    // Once for each channel entered or whose members were reported, however it ends: left (a join under way too), put
+    // out by the server, the link lost, or signed out.
     void ChannelLeft(const QString& channel);
 
 private:
@@ -50,6 +51,8 @@ private:
     QString channel;
     // Tells the answer to a cancelled join from the current one.
     int attempt = 0;
+    // Somebody in the channel has been reported.
+    bool announced = false;
 };
 
 }  // namespace tavlo

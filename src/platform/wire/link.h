@@ -17,6 +17,9 @@ public:
     // Starts a fresh connection. Opened or Closed follows, unless the network swallows the attempt.
     virtual void Open() = 0;
     virtual void Send(const QByteArray& frame) = 0;
+    // One that is lost rather than queued, such as sound, while the way out is backed up: what follows it, a move
+    // say, must not wait behind it.
+    virtual void SendDroppable(const QByteArray& frame) { Send(frame); }
     // Drops the connection or the attempt. Nothing more is heard of it, not even Closed.
     virtual void Close() = 0;
 

@@ -1,5 +1,7 @@
 #include "server/voice/voice_relay.h"
 
+#include <algorithm>
+
 #include "core/room_settings.h"
 #include "server/names.h"
 #include "server/tree/room_node.h"
@@ -35,6 +37,13 @@ void VoiceRelay::Join(const ConnectionPtr& connection, const QString& channel) {
         PutOut(joined->second, connection->id, true);
     }
 
+    // A device that is back before its old link is found dead: the others would lose the voice when that link goes.
+    if (const auto existing = channels.find(channel); existing != channels.end()) {
+        const auto older = std::ranges::find(existing->second, connection->userId,
+                                             [](const auto& entry) { return entry.second.user; });
+        if (older != existing->second.end()) PutOut(channel, older->first, false);
+    }
+
     Channel& members = channels[channel];
     const wire::VoiceJoined news{channel, connection->userId};
     for (const auto& [id, member] : members) {
@@ -49,6 +58,11 @@ void VoiceRelay::Join(const ConnectionPtr& connection, const QString& channel) {
 void VoiceRelay::Leave(const Connection& connection) {
     const auto joined = channelOf.find(connection.id);
     if (joined != channelOf.end()) PutOut(joined->second, connection.id, true);
+}
+
+void VoiceRelay::SignedOut(const Connection& connection) {
+    const auto joined = channelOf.find(connection.id);
+    if (joined != channelOf.end()) PutOut(joined->second, connection.id, false);
 }
 
 void VoiceRelay::Relay(const Connection& connection, const wire::SendVoice& frame) {

@@ -15,10 +15,12 @@ class VoiceRelay {
 public:
     explicit VoiceRelay(Tree& tree);
 
-    // Throws a Refusal. Leaves any other channel first.
+    // Throws a Refusal. Leaves any other channel first, and takes the place of the user's older connection there.
     void Join(const ConnectionPtr& connection, const QString& channel);
     // Nothing happens when the connection is in no channel.
     void Leave(const Connection& connection);
+    // Before the connection's user changes or it ends. It is told, should it still be there to hear.
+    void SignedOut(const Connection& connection);
     void Relay(const Connection& connection, const wire::SendVoice& frame);
 
 private:

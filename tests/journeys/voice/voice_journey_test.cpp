@@ -67,6 +67,8 @@ TEST_F(VoiceJourney, TheOtherHearsASpeakerSoonWithoutAGapOnTheRightSeat) {
     TapMicrophone(bob);
     EXPECT_TRUE(ann.microphone.IsOpen() && bob.microphone.IsOpen());
     ann.WaitForText("Connected to voice successfully");
+    bob.WaitForText("تم التوصيل بالمايك بنجاح");
+    bob.SavePicture("voice/connected-arabic");
     EXPECT_EQ(StateOf(bob).comm, Value("v" + bob.Game().account.GetUserId()));
     EXPECT_TRUE(Silent(Listen(bob, 0.5)));
 

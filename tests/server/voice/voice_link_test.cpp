@@ -84,6 +84,16 @@ TEST_F(VoiceLinkTest, TheChannelIsLeftOnceWhateverEndsIt) {
     EXPECT_EQ(bobLeft->size(), 1U);
 }
 
+// The members are reported before the answer: those already shown must go again.
+TEST_F(VoiceLinkTest, AJoinCutShortAfterTheFirstMembersLeavesTheChannel) {
+    ASSERT_EQ(Join(bob), ErrorCode::None);
+    const auto left = Record(&ann->voice, &VoiceLink::ChannelLeft);
+    QObject::connect(&ann->voice, &VoiceLink::ParticipantAdded, &ann->voice, [&] { ann->voice.Leave(); });
+    EXPECT_EQ(Join(ann), ErrorCode::Conflict);
+    EXPECT_EQ(left->size(), 1U);
+    EXPECT_FALSE(ann->voice.Joined());
+}
+
 TEST_F(VoiceLinkTest, AMalformedFrameIsDropped) {
     ASSERT_EQ(Join(ann), ErrorCode::None);
     ASSERT_EQ(Join(bob), ErrorCode::None);

@@ -93,6 +93,44 @@ TEST_F(VoiceRelay, StandingUpTurningVoiceOffOrGoingPutsAPlayerOut) {
     EXPECT_EQ(Heard(ann).back(), "-" + ann.id);
 }
 
+TEST_F(VoiceRelay, SigningOutOrTheRoomGoingPutsAPlayerOutAndTellsThem) {
+    ann.Do(JoinVoice{roomId});
+    bob.Do(JoinVoice{roomId});
+    Forget();
+
+    // The connection stays, under another account, and must stop sending.
+    const QString was = bob.id;
+    bob.SignIn();
+    Settle();
+    EXPECT_EQ(Heard(bob), std::vector<QString>{"-" + was});
+    EXPECT_EQ(Heard(ann), std::vector<QString>{"-" + was});
+
+    Administrator().Do(SetTree{roomPath, {}});
+    Settle();
+    EXPECT_EQ(Heard(ann).back(), "-" + ann.id);
+    ann.Post(SendVoice{1, "AAAA"});
+    Settle();
+    EXPECT_EQ(Heard(bob).size(), 1U);
+}
+
+// A device back before its old link is found dead: when that link goes, the others must still hear the player.
+TEST_F(VoiceRelay, AUsersNewConnectionTakesThePlaceOfTheOld) {
+    // Which keeps the seat.
+    ann.Do(StartMatch());
+    ann.Do(JoinVoice{roomId});
+    bob.Do(JoinVoice{roomId});
+    RawClient& again = Reconnect(bob);
+    again.Do(JoinVoice{roomId});
+    EXPECT_EQ(Heard(ann), (std::vector<QString>{"+" + ann.id, "+" + bob.id, "-" + bob.id, "+" + bob.id}));
+    EXPECT_EQ(Heard(bob).back(), "-" + bob.id);
+    Forget();
+
+    service->Disconnect(bob.connection);
+    again.Post(SendVoice{3, "BBBB"});
+    Settle();
+    EXPECT_EQ(Heard(ann), std::vector<QString>{bob.id + ":3:BBBB"});
+}
+
 TEST_F(VoiceRelay, LeavingIsFreeAndAnOversizedFrameGoesNowhere) {
     EXPECT_EQ(ann.Try(LeaveVoice{}), None);
     ann.Do(JoinVoice{roomId});

@@ -7,18 +7,21 @@ Tappable {
     id: root
 
     required property VoiceSource source
+    readonly property int mark: 56
 
     objectName: "voice"
-    // By the top right of the avatar, where no other mark is.
-    anchors { right: parent?.right; top: parent?.top }
-    width: 56
+    // The mark sits by the top right of the avatar, where no other mark is; the touch target reaches past it.
+    anchors { right: parent?.right; top: parent?.top; margins: (mark - width) / 2 }
+    width: 88
     height: width
     enabled: source.enabled
     onClicked: source.ToggleMute()
 
     Rectangle {
         objectName: "indicator"
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: root.mark
+        height: width
         visible: root.source.speaking
         radius: width / 2
         color: Theme.good
@@ -27,7 +30,9 @@ Tappable {
     }
     Rectangle {
         objectName: "dis"
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: root.mark
+        height: width
         visible: root.source.muted
         radius: width / 2
         color: Theme.danger

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 
-#include "accounts/user_manager.h"
 #include "core/account_state.h"
 #include "core/banners.h"
 #include "platform/base/log.h"
