@@ -14,6 +14,7 @@
 #include "screens/menu/home/extra_page.h"
 #include "screens/menu/home/main_page.h"
 #include "screens/menu/home/online_page.h"
+#include "screens/menu/market/market_page.h"
 #include "screens/menu/moderation/admin_page.h"
 #include "screens/menu/moderation/ban_dialog.h"
 #include "screens/menu/moderation/notices_page.h"
@@ -67,6 +68,9 @@ public:
     BanDialog ban{shell, playerProfile};
     NoticesPage notices{shell};
     AdminPage admin{shell};
+
+    // What brings a player back
+    MarketPage market{shell};
 
 private:
     Routines routines{shell.context.clock};
