@@ -7,6 +7,7 @@
 #include "screens/menu/account/main_header.h"
 #include "screens/menu/account/profile_page.h"
 #include "screens/menu/account/welcome_page.h"
+#include "screens/menu/achievements/achievements_page.h"
 #include "screens/menu/chat/chat_page.h"
 #include "screens/menu/friends/blocked_page.h"
 #include "screens/menu/friends/friends_page.h"
@@ -71,6 +72,7 @@ public:
 
     // What brings a player back
     MarketPage market{shell};
+    AchievementsPage achievements{shell, startUp};
 
 private:
     Routines routines{shell.context.clock};
