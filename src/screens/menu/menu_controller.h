@@ -7,6 +7,7 @@
 #include "screens/menu/account/main_header.h"
 #include "screens/menu/account/profile_page.h"
 #include "screens/menu/account/welcome_page.h"
+#include "screens/menu/achievements/achievements_page.h"
 #include "screens/menu/chat/chat_page.h"
 #include "screens/menu/friends/blocked_page.h"
 #include "screens/menu/friends/friends_page.h"
@@ -15,6 +16,7 @@
 #include "screens/menu/home/main_page.h"
 #include "screens/menu/home/online_page.h"
 #include "screens/menu/lobby/lobby_page.h"
+#include "screens/menu/market/market_page.h"
 #include "screens/menu/moderation/admin_page.h"
 #include "screens/menu/moderation/ban_dialog.h"
 #include "screens/menu/moderation/notices_page.h"
@@ -69,6 +71,10 @@ public:
     BanDialog ban{shell, playerProfile};
     NoticesPage notices{shell};
     AdminPage admin{shell};
+
+    // What brings a player back
+    MarketPage market{shell};
+    AchievementsPage achievements{shell, startUp};
 
 private:
     Routines routines{shell.context.clock};

@@ -70,6 +70,13 @@ QtObject {
     // The last hand of a match.
     readonly property color better_red: "#FF9999"
 
+    // The buttons of the market's cards, and the tint of its first theme.
+    readonly property color martUsed: "#404080"
+    readonly property color martUse: "#406B80"
+    readonly property color martLocked: "#808080"
+    readonly property color martBuy: "#408060"
+    readonly property color martFirstTheme: "#041E4D"
+
     // Arabic letters and emoji come from their own fonts by themselves.
     readonly property string fontFamily: "Noto Sans"
     readonly property string iconFamily: "Material Icons"

@@ -1,0 +1,44 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tavlo.Screens.Menu
+import Tavlo.Ui
+
+Page {
+    id: root
+
+    required property MarketPage page
+    readonly property var shownCategories: page.categories.map(entry => entry.category)
+
+    titleId: "shop"
+    onBack: page.navigation.NavigateBack()
+    actions: [
+        Pill {
+            objectName: "count"
+            iconName: "inventory_2"
+            text: Tr.number(root.page.owned) + "/" + Tr.number(root.page.cards.count)
+        },
+        Pill { objectName: "coins"; sprite: "coin"; text: Tr.number(root.page.coins); size: Theme.large }
+    ]
+
+    Tabs {
+        objectName: "tabs"
+        tabs: root.page.categories.map(entry => entry.textId)
+        currentIndex: root.shownCategories.indexOf(root.page.category)
+        onPicked: index => root.page.MarketPlace(root.shownCategories[index])
+    }
+
+    TileGrid {
+        objectName: "cards"
+        model: root.page.cards
+        minimumCellWidth: 336
+        cellHeight: 400
+        delegate: MartCardView {
+            width: GridView.view.cellWidth - Theme.gap
+            height: GridView.view.cellHeight - Theme.gap
+            busy: root.page.busy
+            onTapped: root.page.Tap(model.code)
+            onExplain: root.page.ShowInfoPanel(model.code)
+        }
+    }
+}

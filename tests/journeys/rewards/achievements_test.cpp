@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "app/client.h"
+#include "journeys/harness/world.h"
+#include "screens/menu/menu_controller.h"
+#include "support/printers.h"
+
+namespace tavlo {
+namespace {
+
+User Me(Player& player) { return *player.Game().account.myAccount(); }
+
+TEST(AchievementsJourney, OpeningThePageGrantsWhatTheCountsHaveEarnedOneTrophyAtATime) {
+    World world;
+    Player& sam = world.Join({.handle = "Sam",
+                              .account = {{"coins", 100}, {"winsRow", 4}, {"achievements", ValueList{"acvc"}}},
+                              .prefs = {{"wins_easy", 3}}});
+    world.time.Wait(4);
+    sam.Tap("Main/Achievements");
+    sam.WaitFor("Achievements/achievements/win_10_easy/progress");
+    sam.SavePicture("rewards/achievements-en");
+
+    EXPECT_EQ(sam.Text("Achievements/achievements/win_10_easy/progress"), "3/10");
+    // A hidden one keeps its words until it is earned, but not its reward.
+    sam.ScrollTo("Achievements/achievements", "Achievements/achievements/win_1_super/reward");
+    EXPECT_EQ(sam.Text("Achievements/achievements/win_1_super/description"), "???");
+    EXPECT_TRUE(sam.Sees("Achievements/achievements/win_1_super/reward"));
+    // An earned one shows neither reward nor count.
+    sam.ScrollTo("Achievements/achievements", "Achievements/achievements/acvc/description");
+    EXPECT_FALSE(sam.Sees("Achievements/achievements/acvc/reward"));
+    sam.ScrollTo("Achievements/achievements", "Achievements/achievements/win_row_5/progress");
+    EXPECT_EQ(sam.Text("Achievements/achievements/win_row_5/progress"), "4/5");
+
+    sam.WaitForText("Win 1 match against Easy", 2);
+    sam.SavePicture("rewards/trophy-pop-up");
+    world.time.Wait(15);
+    const User me = Me(sam);
+    for (const char* earned : {"win_1_easy", "win_3_easy", "win_row_3"}) EXPECT_TRUE(me.achievements.contains(earned));
+    EXPECT_FALSE(me.achievements.contains("win_10_easy"));
+    EXPECT_EQ(me.coins, 100 + 5 + 10 + 30);
+    const auto listed = sam.Game().users.achievements.GetAchivements().size();
+    EXPECT_TRUE(sam.Text("Achievements/total").endsWith(QString("\n%1/%2").arg(me.achievements.size()).arg(listed)));
+
+    // Nothing is granted twice.
+    sam.Back();
+    sam.Tap("Main/Achievements");
+    world.time.Wait(10);
+    EXPECT_EQ(Me(sam).coins, me.coins);
+}
+
+TEST(AchievementsJourney, TheArabicPageReadsFromTheRight) {
+    World world;
+    Player& lina = world.Join({.handle = "Lina", .culture = "ar_JO", .prefs = {{"wins_easy", 3}}});
+    world.time.Wait(4);
+    lina.Tap("Main/Achievements");
+    lina.WaitFor("Achievements/achievements/win_10_easy/progress");
+    lina.SavePicture("rewards/achievements-ar");
+    const QRectF trophy = lina.Find("Achievements/achievements/win_10_easy/trophy").Bounds();
+    EXPECT_GT(trophy.left(), lina.Find("Achievements/achievements/win_10_easy/description").Bounds().right());
+}
+
+}  // namespace
+}  // namespace tavlo
