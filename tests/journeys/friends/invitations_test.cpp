@@ -79,5 +79,21 @@ TEST_F(FriendsJourney, FriendsAreListedFreeFirstAndAllCanBeInvitedAtOnce) {
     EXPECT_FALSE(ann.Sees("Share/all"));
 }
 
+TEST_F(FriendsJourney, AWatchedMatchIsSentToFriendsAndNobodyIsInvitedToIt) {
+    Befriend(ann, bob);
+    Host(ann);
+    const RoomPtr room = ann.Game().rooms.state.room;
+    ann.Game().rooms.history.Watch(room, Seat(0), false);
+    Await([&] { return ann.Game().rooms.state.isWatching && ann.Sees("HUD/share"); });
+
+    ann.Tap("HUD/share");
+    ann.WaitFor("Share/" + Id(bob));
+    for (const char* control : {"Share/all", "Share/link", "Share/qr"}) EXPECT_FALSE(ann.Sees(control)) << control;
+    ann.Tap("Share/" + Id(bob));
+    Await([&] { return SummaryWith(*bob.Game().account.myAccount(), Id(ann)).has_value(); });
+    EXPECT_EQ(SummaryWith(*bob.Game().account.myAccount(), Id(ann))->lastMessage,
+              "Match recording \"" + room->name + '"');
+}
+
 }  // namespace
 }  // namespace tavlo

@@ -25,7 +25,7 @@ const Text invitationsSent{"Invitations sent", "تم ارسال الدعوات"}
 // Free first, then offline, then at a table; the most recently seen first within each.
 std::pair<int, qint64> Nearness(const User& user, const AccountState& account) {
     const int group = !account.RoomOf(user).isEmpty() ? 2 : account.IsOnline(user) ? 0 : 1;
-    return {group, -account.LastSeen(user).time_since_epoch().count()};
+    return {group, -ToUnixMs(account.LastSeen(user))};
 }
 
 }  // namespace
@@ -59,13 +59,18 @@ void TableInvitations::Share(std::function<void(const User&)> onClick, std::func
 }
 
 void TableInvitations::Invite(const User& user) {
-    invitedFriends << user.id;
     const auto answered = [this](const Error& error) {
         context.banners.ShowBanner(error ? writeFailed : invitationSent);
     };
-    context.users.social.sender.SendChatMessageTransaction(
-        user.id, Invitation::Content(context.state.room->id, context.state.room->name), messageTypes::invite, true,
-        {this, answered});
+    SendInvitation(user.id, {this, answered});
+}
+
+// Without a seat, whichever the seat menu may offer.
+void TableInvitations::SendInvitation(const QString& friendId, Done done) {
+    invitedFriends << friendId;
+    const RoomPtr room = context.state.room;
+    context.users.social.sender.SendChatMessageTransaction(friendId, Invitation::Content(room->id, room->name),
+                                                           messageTypes::invite, true, std::move(done));
 }
 
 void TableInvitations::SendRecording(const User& user) {
@@ -81,17 +86,18 @@ void TableInvitations::SendRecording(const User& user) {
 void TableInvitations::InviteAll() {
     if (!context.state.room || context.state.isWatching) return;
     const std::vector<User> uninvited = Uninvited();
-    const auto outcome = std::make_shared<std::pair<std::size_t, bool>>(0, false);
-    const auto answered = [this, outcome, count = uninvited.size()](const Error& error) {
-        outcome->second |= bool(error);
-        if (++outcome->first == count) context.banners.ShowBanner(outcome->second ? writeFailed : invitationsSent);
+    if (uninvited.empty()) context.banners.ShowBanner(invitationsSent);
+
+    struct Tally {
+        std::size_t answers = 0;
+        bool failed = false;
     };
-    for (const User& user : uninvited) {
-        invitedFriends << user.id;
-        context.users.social.sender.SendChatMessageTransaction(
-            user.id, Invitation::Content(context.state.room->id, context.state.room->name), messageTypes::invite, true,
-            {this, answered});
-    }
+    const auto tally = std::make_shared<Tally>();
+    const auto answered = [this, tally, count = uninvited.size()](const Error& error) {
+        tally->failed |= bool(error);
+        if (++tally->answers == count) context.banners.ShowBanner(tally->failed ? writeFailed : invitationsSent);
+    };
+    for (const User& user : uninvited) SendInvitation(user.id, {this, answered});
     listed.clear();
     Refresh();
 }

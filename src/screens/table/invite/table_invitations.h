@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/cloud/callback.h"
 #include "screens/shared/players/presence_status.h"
 #include "ui/lists/row_model.h"
 
@@ -72,6 +73,7 @@ private:
     bool LinkOffered() const { return onLinkWanted != nullptr; }
 
     void Invite(const User& user);
+    void SendInvitation(const QString& friendId, Done done);
     void SendRecording(const User& user);
     void Refresh();
     std::vector<User> Uninvited() const;
