@@ -84,6 +84,26 @@ TEST_F(VoiceLinkTest, TheChannelIsLeftOnceWhateverEndsIt) {
     EXPECT_EQ(bobLeft->size(), 1U);
 }
 
+TEST_F(VoiceLinkTest, SigningInAsSomebodyElseLeavesTheChannel) {
+    TestPlayer& cat = backend.AddPlayer();
+    ASSERT_EQ(backend.Await([&](Done done) { cat->auth.LinkEmail("cat@example.org", "Seven long words 7", done); }),
+              ErrorCode::None);
+    ASSERT_EQ(Join(ann), ErrorCode::None);
+    ASSERT_EQ(Join(bob), ErrorCode::None);
+    const auto left = Record(&ann->voice, &VoiceLink::ChannelLeft);
+    const auto removed = Record(&bob->voice, &VoiceLink::ParticipantRemoved);
+    const QString was = ann.id();
+
+    ASSERT_EQ(
+        backend.Await([&](Done done) { ann->auth.SignInWithEmail("cat@example.org", "Seven long words 7", done); }),
+        ErrorCode::None);
+    Settle();
+    EXPECT_EQ(left->size(), 1U);
+    EXPECT_FALSE(ann->voice.Joined());
+    ASSERT_EQ(removed->size(), 1U);
+    EXPECT_EQ(std::get<0>(removed->front()), was);
+}
+
 // The members are reported before the answer: those already shown must go again.
 TEST_F(VoiceLinkTest, AJoinCutShortAfterTheFirstMembersLeavesTheChannel) {
     ASSERT_EQ(Join(bob), ErrorCode::None);
