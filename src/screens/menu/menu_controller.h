@@ -23,6 +23,7 @@
 #include "screens/menu/play/host_page.h"
 #include "screens/menu/play/single_page.h"
 #include "screens/menu/players/player_profile_page.h"
+#include "screens/menu/prize/prize_page.h"
 #include "screens/menu/shell/menu_shell.h"
 #include "screens/menu/start/start_prompts.h"
 #include "screens/menu/start/start_up.h"
@@ -73,6 +74,7 @@ public:
     // What brings a player back
     MarketPage market{shell};
     AchievementsPage achievements{shell, startUp};
+    PrizePage prize{shell};
 
 private:
     Routines routines{shell.context.clock};

@@ -99,7 +99,18 @@ Panel {
                     iconName: model.glyph
                     iconColor: model.lit ? Theme.brass : Theme.text
                     count: model.unread
+                    enabled: model.enabled
                     onClicked: root.page.entries.Activate(model.name)
+
+                    Pill {
+                        objectName: "note"
+                        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: -Theme.gap }
+                        z: 1
+                        visible: text !== ""
+                        text: button.model.note
+                        size: Theme.small
+                        color: Theme.raised
+                    }
 
                     NewMarker {
                         anchors { top: parent.top; left: parent.horizontalCenter; leftMargin: Theme.gapLarge }
