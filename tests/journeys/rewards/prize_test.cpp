@@ -64,6 +64,7 @@ TEST(PrizeJourney, ASpinPaysTheSectorUnderThePointerOnceAndTheNextComesADayLater
     sam.WaitFor("Main/bar");
     EXPECT_FALSE(sam.CanTap("Main/Prize"));
     EXPECT_EQ(sam.Text("Main/Prize/note"), "23 Hr");
+    sam.SavePicture("rewards/main-prize-shut");
     sam.Restart();
     world.time.Wait(4);
     EXPECT_FALSE(sam.CanTap("Main/Prize"));

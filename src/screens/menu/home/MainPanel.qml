@@ -104,12 +104,13 @@ Panel {
 
                     Pill {
                         objectName: "note"
-                        anchors { top: parent.top; horizontalCenter: parent.horizontalCenter; topMargin: -Theme.gap }
+                        anchors { bottom: parent.top; horizontalCenter: parent.horizontalCenter; bottomMargin: -Theme.gap }
                         z: 1
                         visible: text !== ""
                         text: button.model.note
                         size: Theme.small
                         color: Theme.raised
+                        textColor: Theme.brass
                     }
 
                     NewMarker {
