@@ -12,6 +12,7 @@
 #include "screens/menu/friends/blocked_page.h"
 #include "screens/menu/friends/friends_page.h"
 #include "screens/menu/friends/share_page.h"
+#include "screens/menu/hidden/hidden_doors.h"
 #include "screens/menu/home/extra_page.h"
 #include "screens/menu/home/main_page.h"
 #include "screens/menu/home/online_page.h"
@@ -75,6 +76,7 @@ public:
     MarketPage market{shell};
     AchievementsPage achievements{shell, startUp};
     PrizePage prize{shell};
+    HiddenDoors hidden{shell};
 
 private:
     Routines routines{shell.context.clock};

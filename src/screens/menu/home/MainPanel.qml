@@ -32,7 +32,7 @@ Panel {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             spacing: -Theme.padding
 
-            TitleEmblem { id: emblem; productName: root.page.productName }
+            TitleEmblem { id: emblem; objectName: "emblem"; productName: root.page.productName }
             Label {
                 objectName: "title ar"
                 width: emblem.width
