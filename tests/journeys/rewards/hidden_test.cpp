@@ -35,6 +35,8 @@ TEST(HiddenJourney, ThePasscodeAmongOtherKeysOpensTheSecretWhichUnlocksTheBirdOn
     Player& lina = world.Join({.handle = "Lina", .culture = "ar_JO", .settings = {{"secrets/passcode", "27182"}}});
     world.time.Wait(4);
     lina.Tap("Main/Extra");
+    lina.WaitFor("Extra/keypad/key9");
+    lina.SavePicture("rewards/extra-keypad-arabic");
     for (const int key : {2, 7, 1, 2, 7, 1, 8, 2}) lina.Tap(QString("Extra/keypad/key%1").arg(key));
     lina.WaitForScene("Secret");
     lina.WaitForText("تم فتح أفتار نادر!");
