@@ -1,4 +1,5 @@
 #include "app/client.h"
+#include "screens/menu/hidden/hidden_scenes.h"
 #include "screens/menu/menu_controller.h"
 
 namespace tavlo {
@@ -29,8 +30,12 @@ void Client::WireMenu() {
         return menu;
     });
 
+    RegisterHiddenScenes({scenes, stage.GetTemplates(), audio, account, users.writer, banners});
+
     connect(&stage, &Stage::BackPressed, this, [this] {
         if (auto* menu = scenes.Active<MenuController>()) menu->shell.navigation.BigBack();
+        if (auto* domain = scenes.Active<QuenvaraDomain>()) domain->BackToMainMenu();
+        if (auto* secret = scenes.Active<SecretController>()) secret->BackToMainMenu();
     });
 }
 

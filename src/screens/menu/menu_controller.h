@@ -12,6 +12,7 @@
 #include "screens/menu/friends/blocked_page.h"
 #include "screens/menu/friends/friends_page.h"
 #include "screens/menu/friends/share_page.h"
+#include "screens/menu/hidden/hidden_doors.h"
 #include "screens/menu/home/extra_page.h"
 #include "screens/menu/home/main_page.h"
 #include "screens/menu/home/online_page.h"
@@ -24,6 +25,7 @@
 #include "screens/menu/play/host_page.h"
 #include "screens/menu/play/single_page.h"
 #include "screens/menu/players/player_profile_page.h"
+#include "screens/menu/prize/prize_page.h"
 #include "screens/menu/shell/menu_shell.h"
 #include "screens/menu/start/start_prompts.h"
 #include "screens/menu/start/start_up.h"
@@ -75,6 +77,8 @@ public:
     // What brings a player back
     MarketPage market{shell};
     AchievementsPage achievements{shell, startUp};
+    PrizePage prize{shell};
+    HiddenDoors hidden{shell};
 
 private:
     Routines routines{shell.context.clock};

@@ -32,7 +32,7 @@ Panel {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             spacing: -Theme.padding
 
-            TitleEmblem { id: emblem; productName: root.page.productName }
+            TitleEmblem { id: emblem; objectName: "emblem"; productName: root.page.productName }
             Label {
                 objectName: "title ar"
                 width: emblem.width
@@ -99,7 +99,19 @@ Panel {
                     iconName: model.glyph
                     iconColor: model.lit ? Theme.brass : Theme.text
                     count: model.unread
+                    enabled: model.enabled
                     onClicked: root.page.entries.Activate(model.name)
+
+                    Pill {
+                        objectName: "note"
+                        anchors { bottom: parent.top; horizontalCenter: parent.horizontalCenter; bottomMargin: -Theme.gap }
+                        z: 1
+                        visible: text !== ""
+                        text: button.model.note
+                        size: Theme.small
+                        color: Theme.raised
+                        textColor: Theme.brass
+                    }
 
                     NewMarker {
                         anchors { top: parent.top; left: parent.horizontalCenter; leftMargin: Theme.gapLarge }

@@ -27,31 +27,10 @@ Surface {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Image {
+            MartPicture {
                 anchors.fill: parent
-                visible: card.model.category === 0 || card.model.category === 2
-                source: card.model.category === 0 ? Art.ThemePicture(card.model.icon)
-                      : card.model.category === 2 ? Art.TablePicture(card.model.icon) : ""
-                fillMode: Image.Stretch
-                layer.enabled: card.model.category === 0 && card.model.icon === 0
-                layer.effect: Tint { color: Theme.martFirstTheme }
-            }
-            CardStyleSample {
-                anchors.fill: parent
-                visible: card.model.category === 1
-                number: card.model.icon
-            }
-            Avatar {
-                anchors.centerIn: parent
-                visible: card.model.category === 4
-                number: card.model.icon
-                size: 0.8 * Math.min(parent.width, parent.height)
-            }
-            Emoji {
-                anchors.centerIn: parent
-                visible: card.model.category === 5
-                number: card.model.icon
-                size: 0.8 * Math.min(parent.width, parent.height)
+                category: card.model.category
+                icon: card.model.icon
             }
             IconButton {
                 objectName: "info"

@@ -30,6 +30,8 @@ struct MenuEntry {
     Q_PROPERTY(int unread MEMBER unread)
     Q_PROPERTY(bool isNew MEMBER isNew)
     Q_PROPERTY(bool lit MEMBER lit)
+    Q_PROPERTY(QString note MEMBER note)
+    Q_PROPERTY(bool enabled MEMBER enabled)
 
 public:
     MenuPlace place = MenuPlace::Extra;
@@ -48,6 +50,9 @@ public:
     // Stands out on the bar.
     bool lit = false;
     bool shown = true;
+    // A few words on the button, such as how long it stays shut.
+    QString note = {};
+    bool enabled = true;
 };
 
 // The buttons of "Main", "Online" and "Extra", so that the hubs need not know the pages behind them.

@@ -1,0 +1,43 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavlo.Screens.Menu
+import Tavlo.Ui
+
+// Nine faint stars in the corner of "Extra", which look like the lattice behind them. Keys 1 to 9.
+Grid {
+    id: keypad
+
+    required property HiddenDoors page
+
+    objectName: "keypad"
+    anchors { top: parent.top; right: parent.right; margins: Theme.margin }
+    columns: 3
+
+    Repeater {
+        model: 9
+
+        Item {
+            id: key
+
+            required property int index
+
+            objectName: "key" + (index + 1)
+            width: Theme.touch
+            height: Theme.touch
+
+            Icon {
+                anchors.centerIn: parent
+                name: "star"
+                size: Theme.small
+                color: Theme.hairline
+                scale: area.pressed ? Theme.pressedScale : 1
+            }
+            MouseArea {
+                id: area
+
+                anchors.fill: parent
+                onClicked: keypad.page.PasscodeKey(key.index + 1)
+            }
+        }
+    }
+}

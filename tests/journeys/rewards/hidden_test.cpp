@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "app/client.h"
+#include "journeys/harness/world.h"
+#include "support/printers.h"
+
+namespace tavlo {
+namespace {
+
+User Me(Player& player) { return *player.Game().account.myAccount(); }
+
+TEST(HiddenJourney, TenTapsOnTheEmblemOpenTheDomainAndTheWayBackLeadsHome) {
+    World world;
+    Player& sam = world.Join({.handle = "Sam"});
+    world.time.Wait(4);
+    for (int tap = 1; tap < 10; ++tap) sam.Tap("Main/emblem/quenvara");
+    world.time.Wait(1);
+    EXPECT_EQ(sam.Game().scenes.ActiveName(), "MainMenu");
+    sam.Tap("Main/emblem/quenvara");
+    sam.WaitForScene("Quenvara Domain");
+    sam.SavePicture("rewards/quenvara-domain");
+    sam.Tap("QuenvaraDomain/Back");
+    sam.WaitForScene("MainMenu");
+    sam.WaitFor("Main/bar");
+
+    // The count starts afresh with the menu, and the back key works too.
+    for (int tap = 0; tap < 10; ++tap) sam.Tap("Main/emblem/quenvara");
+    sam.WaitForScene("Quenvara Domain");
+    sam.Back();
+    sam.WaitForScene("MainMenu");
+}
+
+TEST(HiddenJourney, ThePasscodeAmongOtherKeysOpensTheSecretWhichUnlocksTheBirdOnce) {
+    World world;
+    Player& lina = world.Join({.handle = "Lina", .culture = "ar_JO", .settings = {{"secrets/passcode", "27182"}}});
+    world.time.Wait(4);
+    lina.Tap("Main/Extra");
+    lina.WaitFor("Extra/keypad/key9");
+    lina.SavePicture("rewards/extra-keypad-arabic");
+    for (const int key : {2, 7, 1, 2, 7, 1, 8, 2}) lina.Tap(QString("Extra/keypad/key%1").arg(key));
+    lina.WaitForScene("Secret");
+    lina.WaitForText("تم فتح أفتار نادر!");
+    lina.SavePicture("rewards/secret-arabic");
+    world.time.Wait(1);
+    EXPECT_TRUE(Me(lina).unlockables.contains("avrbird_color"));
+    lina.Tap("Secret/Back");
+    lina.WaitForScene("MainMenu");
+
+    // Once unlocked, the bird is for sale at no cost.
+    lina.Tap("Main/Shop");
+    lina.Tap("Mart/tabs/3");
+    lina.ScrollTo("Mart/cards", "Mart/cards/68/button");
+    EXPECT_TRUE(lina.Text("Mart/cards/68/button").startsWith("0\n"));
+}
+
+}  // namespace
+}  // namespace tavlo
