@@ -11,6 +11,7 @@
 #include "screens/menu/friends/blocked_page.h"
 #include "screens/menu/friends/friends_page.h"
 #include "screens/menu/friends/share_page.h"
+#include "screens/menu/history/history_page.h"
 #include "screens/menu/home/extra_page.h"
 #include "screens/menu/home/main_page.h"
 #include "screens/menu/home/online_page.h"
@@ -67,6 +68,9 @@ public:
     BanDialog ban{shell, playerProfile};
     NoticesPage notices{shell};
     AdminPage admin{shell};
+
+    // Stored matches, rankings and tournaments
+    HistoryPage history{shell, share};
 
 private:
     Routines routines{shell.context.clock};

@@ -7,6 +7,7 @@
 #include "screens/table/end/end_menu.h"
 #include "screens/table/pause/pause_menu.h"
 #include "screens/table/pause/table_settings.h"
+#include "screens/table/playback/playback.h"
 #include "screens/table/room/comm_rights.h"
 #include "screens/table/room/join_requests.h"
 #include "screens/table/room/match_start.h"
@@ -45,6 +46,7 @@ class UIController : public QObject, public Scene, public TableHost {
     Q_PROPERTY(tavlo::ProfileCard* card READ GetCard CONSTANT)
     Q_PROPERTY(tavlo::StarCounter* stars READ GetStars CONSTANT)
     Q_PROPERTY(tavlo::TableMicrophone* mic READ GetMic CONSTANT)
+    Q_PROPERTY(tavlo::Playback* playback READ GetPlayback CONSTANT)
 
 public:
     UIController(const ScreenServices& services, const Node& canvas);
@@ -64,7 +66,7 @@ public:
     void SetRefreshEnabled(bool enabled) override;
     void FurnishEndPanel(const EndPanelSlots& places) override;
     void DisplayEndMenu(const Match& finished) override;
-    void StartPlayback() override { emit PlaybackWanted(); }
+    void StartPlayback() override { playback.StartPlayback(); }
 
     const Node canvas;
     const ScreenContext context;
@@ -81,6 +83,7 @@ public:
     ConnectionWatch connection{context};
     EndMenu endMenu{context};
     TableMicrophone mic{context, canvas};
+    Playback playback{context, table};
 
     // Made last, since the table calls on the panels.
     std::unique_ptr<LogicController> logic;
@@ -88,8 +91,6 @@ public:
 
 signals:
     void canRefreshChanged();
-    // The scene has started on a stored match.
-    void PlaybackWanted();
     // The back key, with no panel open.
     void BackAtTable();
 
@@ -106,6 +107,7 @@ private:
     ProfileCard* GetCard() { return &profile.card; }
     StarCounter* GetStars() { return &endMenu.stars; }
     TableMicrophone* GetMic() { return &mic; }
+    Playback* GetPlayback() { return &playback; }
 
     void Build();
     void ConnectPanels();

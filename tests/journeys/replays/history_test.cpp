@@ -1,0 +1,126 @@
+#include "accounts/match_history.h"
+#include "journeys/table_screen/screen_steps.h"
+#include "rooms/hand_history.h"
+
+namespace tavlo {
+namespace {
+
+// Ann and Bob play a match of two hands across a table, and then look back on it.
+class Replays : public testing::Test {
+protected:
+    void PlayMatch() {
+        ann.prefs.SetInt("playerCount", 0);
+        ann.prefs.SetInt("hand_limit", 2);
+        ann.Game().rooms.joiner.CreateRoom(false, {}, {});
+        ann.WaitForScene("Game");
+        bob.Game().rooms.joiner.JoinRoom(StateOf(ann).room->id, Seat(2), StateOf(ann).room);
+        bob.WaitForScene("Game");
+        world.time.Wait(0.5);
+        historyId = HistoryId(*StateOf(ann).room, *StateOf(ann).match);
+        PlayToTheEnd(world, {&ann, &bob});
+        played = StateOf(ann).match->scores;
+        world.time.Wait(4);
+    }
+
+    void OpenRecordings(Player& player) {
+        player.Tap("End/quit");
+        player.WaitForScene("MainMenu");
+        player.Tap("Main/Extra");
+        player.Tap("Extra/Recordings");
+    }
+
+    Playback& PlaybackOf(Player& player) { return ScreenOf(player).playback; }
+
+    // The table shows exactly the state that the position stands for.
+    void ExpectShown(Player& player, int hand) {
+        SCOPED_TRACE(testing::Message() << "at " << PlaybackOf(player).property("position").toInt() << " of "
+                                        << PlaybackOf(player).property("maximum").toInt() << ", marks "
+                                        << PlaybackOf(player).property("handMarks").toList().front().toDouble());
+        const Match& shown = *StateOf(player).match;
+        EXPECT_EQ(shown.h, hand);
+        EXPECT_TRUE(ScreenOf(player).table->Displays(shown));
+    }
+
+    World world{Project::Dominoes};
+    Player& ann = JoinOnline(world, {.handle = "Ann"});
+    Player& bob = JoinOnline(world, {.handle = "Bob", .prefs = {{"language", 1}}});
+    QString historyId;
+    std::vector<int> played;
+};
+
+TEST_F(Replays, AFinishedMatchIsListedAndPlaysBackToItsLastActionWithTheScoresThatWerePlayed) {
+    PlayMatch();
+    OpenRecordings(ann);
+    const QString row = "Recordings/entries/" + historyId;
+    ann.WaitFor(row);
+    EXPECT_TRUE(Reads(ann, row, "Ann"));
+    EXPECT_TRUE(Reads(ann, row, "Bob"));
+    ann.SavePicture("replays/history");
+
+    ann.Tap(row);
+    ann.WaitForScene("Game");
+    ann.WaitFor("PlaybackControls");
+    const int stored = PlaybackOf(ann).property("maximum").toInt();
+    EXPECT_EQ(PlaybackOf(ann).property("handMarks").toList().size(), 1);
+    ASSERT_TRUE(world.time.WaitUntil([&] { return PlaybackOf(ann).property("showsPlay").toBool(); }, 900));
+    const int last = PlaybackOf(ann).property("maximum").toInt();
+    EXPECT_EQ(PlaybackOf(ann).property("position").toInt(), last);
+    EXPECT_TRUE(StateOf(ann).match->Over(false));
+    EXPECT_EQ(StateOf(ann).match->scores, played);
+    ann.SavePicture("replays/playback");
+
+    // Back into the first hand, and forward into the second.
+    PlaybackOf(ann).Drag(2);
+    world.time.Wait(1);
+    ExpectShown(ann, 0);
+    const double mark = PlaybackOf(ann).property("handMarks").toList().front().toDouble();
+    const int secondHand = qRound(mark * stored);
+    PlaybackOf(ann).Drag(secondHand + 1);
+    world.time.Wait(1);
+    ExpectShown(ann, 1);
+    ann.Tap("PlaybackControls/stepBack");
+    world.time.Wait(1);
+    ExpectShown(ann, 1);
+    ann.Tap("PlaybackControls/stepBack");
+    world.time.Wait(1);
+    ExpectShown(ann, 0);
+    EXPECT_TRUE(PlaybackOf(ann).property("paused").toBool());
+
+    bob.Tap("End/quit");
+    bob.WaitForScene("MainMenu");
+    bob.Game().users.history.FetchSentHistory(historyId);
+    bob.WaitFor("PlaybackControls");
+    world.time.Wait(3);
+    bob.SavePicture("replays/playback-arabic");
+
+    ann.Tap("PlaybackControls/Favorite");
+    ann.WaitForText("Added to favorites");
+    ann.WaitFor("PlaybackControls/Favorite/added");
+    EXPECT_TRUE(ann.Game().account.myAccount()->favorites.contains(historyId));
+}
+
+TEST_F(Replays, FavouritesAreKeptOnTheirOwnTabAndLeaveItWhenRemoved) {
+    PlayMatch();
+    OpenRecordings(bob);
+    const QString row = "Recordings/entries/" + historyId;
+    bob.WaitFor(row);
+    bob.Tap("Recordings/tabs/1");
+    bob.WaitFor("Recordings/entries/empty");
+    bob.SavePicture("replays/favourites-empty-arabic");
+    bob.Tap("Recordings/tabs/0");
+    bob.Tap(row + "/Favorite");
+    bob.WaitForText("تمت الاضافة الى المفضلة");
+    bob.WaitFor(row + "/Favorite/added");
+    bob.SavePicture("replays/history-arabic");
+
+    bob.Tap("Recordings/tabs/1");
+    bob.WaitFor(row);
+    bob.Tap(row + "/Favorite");
+    bob.Tap("Confirmation/yes");
+    bob.WaitForText("تم الحذف من المفضلة");
+    bob.WaitFor("Recordings/entries/empty");
+    EXPECT_TRUE(bob.Game().account.myAccount()->favorites.isEmpty());
+}
+
+}  // namespace
+}  // namespace tavlo
