@@ -15,6 +15,7 @@
 #include "screens/menu/home/extra_page.h"
 #include "screens/menu/home/main_page.h"
 #include "screens/menu/home/online_page.h"
+#include "screens/menu/leaderboards/leaderboard_page.h"
 #include "screens/menu/moderation/admin_page.h"
 #include "screens/menu/moderation/ban_dialog.h"
 #include "screens/menu/moderation/notices_page.h"
@@ -71,6 +72,7 @@ public:
 
     // Stored matches, rankings and tournaments
     HistoryPage history{shell, share};
+    LeaderboardPage leaderboard{shell, playerProfile};
 
 private:
     Routines routines{shell.context.clock};
