@@ -26,6 +26,7 @@
 #include "screens/menu/shell/menu_shell.h"
 #include "screens/menu/start/start_prompts.h"
 #include "screens/menu/start/start_up.h"
+#include "screens/menu/tournaments/tournaments_page.h"
 
 namespace tavlo {
 
@@ -73,6 +74,7 @@ public:
     // Stored matches, rankings and tournaments
     HistoryPage history{shell, share};
     LeaderboardPage leaderboard{shell, playerProfile};
+    TournamentsPage tournaments{shell, playerProfile};
 
 private:
     Routines routines{shell.context.clock};
