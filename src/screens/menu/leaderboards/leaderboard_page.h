@@ -16,7 +16,8 @@ class LeaderboardPage : public tavlo::MenuPage {
     QML_ELEMENT
     QML_UNCREATABLE("The menu owns its pages")
     Q_PROPERTY(tavlo::Rows* leaders READ Leaders CONSTANT)
-    Q_PROPERTY(tavlo::LeaderRow me MEMBER me NOTIFY changed)
+    // A LeaderRow.
+    Q_PROPERTY(QVariant me READ Me NOTIFY changed)
     Q_PROPERTY(int currentLeaderboardTab MEMBER currentLeaderboardTab NOTIFY changed)
     Q_PROPERTY(QStringList tabs READ Tabs CONSTANT)
     Q_PROPERTY(tavlo::PlayerProfilePage* profiles READ Profiles CONSTANT)
@@ -38,6 +39,7 @@ signals:
 
 private:
     Rows* Leaders() { return &leaders; }
+    QVariant Me() const { return QVariant::fromValue(me); }
     PlayerProfilePage* Profiles() { return &profiles; }
     QStringList Tabs() const;
 
