@@ -1,3 +1,4 @@
+#include "accounts/social/entries.h"
 #include "journeys/replays/replay_steps.h"
 
 namespace tavlo {
@@ -75,6 +76,32 @@ TEST_F(Replays, FavouritesAreKeptOnTheirOwnTabAndLeaveItWhenRemoved) {
     bob.WaitForText("تم الحذف من المفضلة");
     bob.WaitFor("Recordings/entries/empty");
     EXPECT_TRUE(bob.Game().account.myAccount()->favorites.isEmpty());
+}
+
+TEST_F(Replays, AFriendWatchesAMatchThatWasSharedInTheirChat) {
+    Social& annSocial = ann.Game().users.social;
+    annSocial.friends.SendFriendRequest(*bob.Game().account.myAccount());
+    ASSERT_TRUE(world.time.WaitUntil([&] { return !bob.Game().account.myAccount()->friendRequests.empty(); }));
+    bob.Game().users.social.friends.AddFriend(RequestsOf(*bob.Game().account.myAccount()).back());
+    world.time.Wait(4);
+    PlayMatch();
+
+    OpenRecordings(bob);
+    const QString row = "Recordings/entries/" + historyId;
+    bob.Tap(row + "/Share");
+    bob.Tap("Share/friends/" + ann.Game().account.GetUserId());
+    world.time.Wait(1);
+
+    ann.Tap("End/quit");
+    ann.WaitForScene("MainMenu");
+    ann.Tap("Main/Friends");
+    ann.Tap("conversations/" + bob.Game().account.GetUserId());
+    ann.Tap("messages/0/play");
+    ann.WaitForScene("Game");
+    ann.WaitFor("PlaybackControls");
+    EXPECT_EQ(StateOf(ann).room->id, historyId);
+    EXPECT_TRUE(world.time.WaitUntil([&] { return PlaybackOf(ann).property("showsPlay").toBool(); }, 900));
+    EXPECT_EQ(StateOf(ann).match->scores, played);
 }
 
 }  // namespace
