@@ -81,10 +81,9 @@ TournamentsPage::TournamentsPage(MenuShell& shell, PlayerProfilePage& profiles)
 }
 
 void TournamentsPage::OnOpened() {
-    if (shell.navigation.TopPanel() == listName) {
-        if (!context.rooms.listings.ListenToTournaments()) return;
-        tournaments.SetLoading();
-    }
+    // A fresh snapshot costs little, and the listener may have stopped while a profile covered the page.
+    if (!context.rooms.listings.ListenToTournaments()) return;
+    if (tournaments.Count() == 0) tournaments.SetLoading();
     if (!refresher.Running()) refresher = routines.Start(RefreshPeriodically());
 }
 

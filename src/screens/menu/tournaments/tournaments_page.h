@@ -31,6 +31,8 @@ public:
     TournamentsPage(MenuShell& shell, PlayerProfilePage& profiles);
 
     void OnOpened() override;
+    // Back from a profile: the listener stopped when the panel was covered.
+    void OnUncovered() override { OnOpened(); }
     void OnLeft(const QString& newTop) override;
 
     void RefreshTournaments();
