@@ -18,6 +18,11 @@
 #include "screens/menu/home/online_page.h"
 #include "screens/menu/lobby/lobby_page.h"
 #include "screens/menu/market/market_page.h"
+#include "screens/menu/history/history_page.h"
+#include "screens/menu/home/extra_page.h"
+#include "screens/menu/home/main_page.h"
+#include "screens/menu/home/online_page.h"
+#include "screens/menu/leaderboards/leaderboard_page.h"
 #include "screens/menu/moderation/admin_page.h"
 #include "screens/menu/moderation/ban_dialog.h"
 #include "screens/menu/moderation/notices_page.h"
@@ -29,6 +34,7 @@
 #include "screens/menu/shell/menu_shell.h"
 #include "screens/menu/start/start_prompts.h"
 #include "screens/menu/start/start_up.h"
+#include "screens/menu/tournaments/tournaments_page.h"
 
 namespace tavlo {
 
@@ -79,6 +85,10 @@ public:
     AchievementsPage achievements{shell, startUp};
     PrizePage prize{shell};
     HiddenDoors hidden{shell};
+    // Stored matches, rankings and tournaments
+    HistoryPage history{shell, share};
+    LeaderboardPage leaderboard{shell, playerProfile};
+    TournamentsPage tournaments{shell, playerProfile};
 
 private:
     Routines routines{shell.context.clock};

@@ -57,4 +57,11 @@ Panel {
         chat: root.screen.chat
         comm: root.screen.comm
     }
+    // Below the top tag, where it hides neither the viewer's hand nor the middle of the table.
+    PlaybackBar {
+        x: (root.width - width) / 2
+        y: 232
+        width: Math.min(1200, root.width - 2 * 248)
+        playback: root.screen.playback
+    }
 }

@@ -9,6 +9,7 @@
 #include "screens/table/invite/table_invitations.h"
 #include "screens/table/pause/pause_menu.h"
 #include "screens/table/pause/table_settings.h"
+#include "screens/table/playback/playback.h"
 #include "screens/table/room/comm_rights.h"
 #include "screens/table/room/join_requests.h"
 #include "screens/table/room/match_start.h"
@@ -53,6 +54,7 @@ class UIController : public QObject, public Scene, public TableHost {
     Q_PROPERTY(tavlo::StarCounter* stars READ GetStars CONSTANT)
     Q_PROPERTY(tavlo::TableMicrophone* mic READ GetMic CONSTANT)
     Q_PROPERTY(tavlo::TableInvitations* invitations READ GetInvitations CONSTANT)
+    Q_PROPERTY(tavlo::Playback* playback READ GetPlayback CONSTANT)
 
 public:
     UIController(const ScreenServices& services, const Node& canvas);
@@ -72,7 +74,7 @@ public:
     void SetRefreshEnabled(bool enabled) override;
     void FurnishEndPanel(const EndPanelSlots& places) override;
     void DisplayEndMenu(const Match& finished) override;
-    void StartPlayback() override { emit PlaybackWanted(); }
+    void StartPlayback() override { playback.StartPlayback(); }
 
     const Node canvas;
     const ScreenContext context;
@@ -93,6 +95,7 @@ public:
     EndMenu endMenu{context};
     TableMicrophone mic{context, canvas};
     TableInvitations invitations{context};
+    Playback playback{context, table};
 
     // Made last, since the table calls on the panels.
     std::unique_ptr<LogicController> logic;
@@ -100,8 +103,6 @@ public:
 
 signals:
     void canRefreshChanged();
-    // The scene has started on a stored match.
-    void PlaybackWanted();
     // The back key, with no panel open.
     void BackAtTable();
 
@@ -122,6 +123,7 @@ private:
     StarCounter* GetStars() { return &endMenu.stars; }
     TableMicrophone* GetMic() { return &mic; }
     TableInvitations* GetInvitations() { return &invitations; }
+    Playback* GetPlayback() { return &playback; }
 
     void Build();
     void ConnectPanels();

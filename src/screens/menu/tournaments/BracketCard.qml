@@ -1,0 +1,55 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tavlo.Ui
+
+// One table of the bracket, 290 high: its four seats, the two teams' scores, and what a tap does.
+Surface {
+    id: card
+
+    required property var table
+
+    signal tapped
+    signal seatTapped(int seat)
+
+    objectName: "table" + table.index
+    width: 420
+    height: 290
+    radius: Theme.radius
+
+    ColumnLayout {
+        anchors { fill: parent; margins: Theme.gap }
+        spacing: Theme.gapSmall
+
+        Repeater {
+            model: card.table.seats
+
+            Tappable {
+                id: seat
+
+                required property var modelData
+                required property int index
+
+                objectName: index + "b"
+                Layout.fillWidth: true
+                implicitHeight: 40
+                onClicked: card.seatTapped(index)
+                background: Rectangle { radius: Theme.radiusSmall; color: Qt.alpha(Theme[seat.modelData.tone] ?? Theme.empty_color, 0.8) }
+                contentItem: RowLayout {
+                    spacing: Theme.gapSmall
+                    InlineSprite { objectName: "crown" + seat.index; visible: seat.modelData.crowned; name: "crown"; size: 32 }
+                    Label { objectName: String(seat.index); Layout.fillWidth: true; text: Tr.pick(seat.modelData.name); size: Theme.small; shrinks: true }
+                    Label { visible: seat.index < 2; text: seat.index === 0 ? card.table.score1 : card.table.score2; size: Theme.small; bold: true; color: Theme.brass }
+                }
+            }
+        }
+        Tappable {
+            objectName: "button"
+            Layout.fillWidth: true
+            implicitHeight: 48
+            onClicked: card.tapped()
+            background: Rectangle { radius: Theme.radiusSmall; color: card.table.labelColor }
+            contentItem: Label { text: Tr.pick(card.table.label); size: Theme.small; bold: true; centered: true }
+        }
+    }
+}

@@ -1,0 +1,108 @@
+#include "accounts/social/entries.h"
+#include "journeys/replays/replay_steps.h"
+
+namespace tavlo {
+namespace {
+
+TEST_F(Replays, AFinishedMatchIsListedAndPlaysBackToItsLastActionWithTheScoresThatWerePlayed) {
+    PlayMatch();
+    OpenRecordings(ann);
+    const QString row = "Recordings/entries/" + historyId;
+    ann.WaitFor(row);
+    EXPECT_TRUE(Reads(ann, row, "Ann"));
+    EXPECT_TRUE(Reads(ann, row, "Bob"));
+    ann.SavePicture("replays/history");
+
+    ann.Tap(row);
+    ann.WaitForScene("Game");
+    ann.WaitFor("PlaybackControls");
+    const int stored = PlaybackOf(ann).property("maximum").toInt();
+    EXPECT_EQ(PlaybackOf(ann).property("handMarks").toList().size(), 1);
+    ASSERT_TRUE(world.time.WaitUntil([&] { return PlaybackOf(ann).property("showsPlay").toBool(); }, 900));
+    const int last = PlaybackOf(ann).property("maximum").toInt();
+    EXPECT_EQ(PlaybackOf(ann).property("position").toInt(), last);
+    EXPECT_TRUE(StateOf(ann).match->Over(false));
+    EXPECT_EQ(StateOf(ann).match->scores, played);
+    ann.SavePicture("replays/playback");
+
+    // Back into the first hand, and forward into the second.
+    PlaybackOf(ann).Drag(2);
+    world.time.Wait(1);
+    ExpectShown(ann, 0);
+    const double mark = PlaybackOf(ann).property("handMarks").toList().front().toDouble();
+    const int secondHand = qRound(mark * stored);
+    PlaybackOf(ann).Drag(secondHand + 1);
+    world.time.Wait(1);
+    ExpectShown(ann, 1);
+    ann.Tap("PlaybackControls/stepBack");
+    world.time.Wait(1);
+    ExpectShown(ann, 1);
+    ann.Tap("PlaybackControls/stepBack");
+    world.time.Wait(1);
+    ExpectShown(ann, 0);
+    EXPECT_TRUE(PlaybackOf(ann).property("paused").toBool());
+
+    bob.Tap("End/quit");
+    bob.WaitForScene("MainMenu");
+    bob.Game().users.history.FetchSentHistory(historyId);
+    bob.WaitFor("PlaybackControls");
+    world.time.Wait(3);
+    bob.SavePicture("replays/playback-arabic");
+
+    ann.Tap("PlaybackControls/Favorite");
+    ann.WaitForText("Added to favorites");
+    ann.WaitFor("PlaybackControls/Favorite/added");
+    EXPECT_TRUE(ann.Game().account.myAccount()->favorites.contains(historyId));
+}
+
+TEST_F(Replays, FavouritesAreKeptOnTheirOwnTabAndLeaveItWhenRemoved) {
+    PlayMatch();
+    OpenRecordings(bob);
+    const QString row = "Recordings/entries/" + historyId;
+    bob.WaitFor(row);
+    bob.Tap("Recordings/tabs/1");
+    bob.WaitFor("Recordings/entries/empty");
+    bob.SavePicture("replays/favourites-empty-arabic");
+    bob.Tap("Recordings/tabs/0");
+    bob.Tap(row + "/Favorite");
+    bob.WaitForText("تمت الاضافة الى المفضلة");
+    bob.WaitFor(row + "/Favorite/added");
+    bob.SavePicture("replays/history-arabic");
+
+    bob.Tap("Recordings/tabs/1");
+    bob.WaitFor(row);
+    bob.Tap(row + "/Favorite");
+    bob.Tap("Confirmation/yes");
+    bob.WaitForText("تم الحذف من المفضلة");
+    bob.WaitFor("Recordings/entries/empty");
+    EXPECT_TRUE(bob.Game().account.myAccount()->favorites.isEmpty());
+}
+
+TEST_F(Replays, AFriendWatchesAMatchThatWasSharedInTheirChat) {
+    Social& annSocial = ann.Game().users.social;
+    annSocial.friends.SendFriendRequest(*bob.Game().account.myAccount());
+    ASSERT_TRUE(world.time.WaitUntil([&] { return !bob.Game().account.myAccount()->friendRequests.empty(); }));
+    bob.Game().users.social.friends.AddFriend(RequestsOf(*bob.Game().account.myAccount()).back());
+    world.time.Wait(4);
+    PlayMatch();
+
+    OpenRecordings(bob);
+    const QString row = "Recordings/entries/" + historyId;
+    bob.Tap(row + "/Share");
+    bob.Tap("Share/friends/" + ann.Game().account.GetUserId());
+    world.time.Wait(1);
+
+    ann.Tap("End/quit");
+    ann.WaitForScene("MainMenu");
+    ann.Tap("Main/Friends");
+    ann.Tap("conversations/" + bob.Game().account.GetUserId());
+    ann.Tap("messages/0/play");
+    ann.WaitForScene("Game");
+    ann.WaitFor("PlaybackControls");
+    EXPECT_EQ(StateOf(ann).room->id, historyId);
+    EXPECT_TRUE(world.time.WaitUntil([&] { return PlaybackOf(ann).property("showsPlay").toBool(); }, 900));
+    EXPECT_EQ(StateOf(ann).match->scores, played);
+}
+
+}  // namespace
+}  // namespace tavlo

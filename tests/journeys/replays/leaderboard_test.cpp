@@ -1,0 +1,56 @@
+#include <QSignalSpy>
+
+#include "core/calendar.h"
+#include "journeys/replays/replay_steps.h"
+#include "platform/base/clock.h"
+#include "screens/menu/menu_controller.h"
+
+namespace tavlo {
+namespace {
+
+LeaderboardPage& BoardOf(Player& player) { return player.Game().scenes.Active<MenuController>()->leaderboard; }
+
+TEST_F(Replays, AfterARestartTheWinnerLeadsTheStarsAndTheWeeksWins) {
+    const Instant now = world.time.clock.UtcNow();
+    const QString week = WeekKey(now);
+    Player& cy = world.Join({.handle = "Cy",
+                             .account = {{"achievements", ValueList{"acvtableBG", "acvthemeBG", "acvbuyall"}},
+                                         {WeeklyMap("saimahs", ToDateTime(now).date().year()), ValueMap{{week, 4}}}},
+                             .prefs = {{"language", 1}}});
+    PlayMatch();
+    Player& winner = ann.Game().account.myAccount()->stars > bob.Game().account.myAccount()->stars ? ann : bob;
+    winner.Tap("End/quit");
+    winner.WaitForScene("MainMenu");
+    world.time.Wait(10);
+    winner.Restart();
+    cy.Restart();
+    winner.WaitForScene("MainMenu");
+    cy.WaitForScene("MainMenu");
+
+    winner.Tap("Main/Leaderboard");
+    const QString myRow = "Leaderboard/leaders/" + winner.Game().account.GetUserId();
+    winner.WaitFor(myRow);
+    EXPECT_TRUE(winner.Sees(myRow + "/medal"));
+    EXPECT_TRUE(winner.Sees("Leaderboard/me/crown"));
+    winner.SavePicture("replays/leaderboard");
+    winner.Tap("Leaderboard/tabs/3");
+    winner.WaitFor(myRow);
+    EXPECT_EQ(winner.Text(myRow + "/stars"), "1");
+    QSignalSpy scrolled(&BoardOf(winner), &LeaderboardPage::scrollWanted);
+    winner.Tap("Leaderboard/me");
+    ASSERT_EQ(scrolled.size(), 1);
+    EXPECT_EQ(scrolled.front().front().toInt(), 0);
+
+    cy.Tap("Main/Leaderboard");
+    const QString cyRow = "Leaderboard/leaders/" + cy.Game().account.GetUserId();
+    cy.Tap("Leaderboard/tabs/1");
+    cy.WaitFor(cyRow);
+    EXPECT_EQ(cy.Text(cyRow + "/stars"), "3");
+    cy.Tap("Leaderboard/tabs/2");
+    cy.WaitFor(cyRow);
+    EXPECT_EQ(cy.Text(cyRow + "/stars"), "4");
+    cy.SavePicture("replays/leaderboard-arabic");
+}
+
+}  // namespace
+}  // namespace tavlo
