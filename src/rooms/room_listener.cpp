@@ -61,9 +61,9 @@ void RoomListener::OnRoomSnapshot(const QString& roomId, const Value& node) {
 }
 
 void RoomListener::OnCommSnapshot(const Value& value) {
-    // It may come before the room does; the table shows it when it starts.
+    if (!state.room || value.IsNull()) return;
     state.comm = value;
-    if (state.room && !value.IsNull()) emit state.CommUpdated(value);
+    emit state.CommUpdated(value);
 }
 
 // The server ends a tournament table whose time is up by leaving an unreadable node in its place.
