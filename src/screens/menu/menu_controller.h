@@ -12,6 +12,7 @@
 #include "screens/menu/friends/blocked_page.h"
 #include "screens/menu/friends/friends_page.h"
 #include "screens/menu/friends/share_page.h"
+#include "screens/menu/guides/guide_page.h"
 #include "screens/menu/hidden/hidden_doors.h"
 #include "screens/menu/home/extra_page.h"
 #include "screens/menu/home/main_page.h"
@@ -77,6 +78,8 @@ public:
     AchievementsPage achievements{shell, startUp};
     PrizePage prize{shell};
     HiddenDoors hidden{shell};
+    GuidePage howTo{shell, GuidePage::Kind::HowTo};
+    GuidePage ratedGuide{shell, GuidePage::Kind::Rated};
 
 private:
     Routines routines{shell.context.clock};
