@@ -42,11 +42,16 @@ int ReadThrough(Player& player, const QString& guide, const QString& pictures) {
 
 TEST(GuidesJourney, EveryPageOfTheGuidesFitsInEitherLanguage) {
     for (const auto& [culture, language] : {std::pair{"en_US", "en"}, std::pair{"ar_JO", "ar"}}) {
-        World world(Project::Whist);
-        Player& sam = world.Join({.handle = "Sam", .culture = culture});
-        world.time.Wait(4);
-        EXPECT_EQ(ReadThrough(sam, "RatedGuide", QString("rated-%1").arg(language)), 8);
-        EXPECT_EQ(ReadThrough(sam, "HowTo", QString("whist-%1").arg(language)), 8);
+        for (const auto& [project, pages] : {std::pair{Project::Whist, 8}, std::pair{Project::Hearts, 7}}) {
+            World world(project);
+            Player& sam = world.Join({.handle = "Sam", .culture = culture});
+            world.time.Wait(4);
+            const QString title = world.title.productName().toLower();
+            EXPECT_EQ(ReadThrough(sam, "HowTo", QString("%1-%2").arg(title, language)), pages);
+            if (project == Project::Whist) {
+                EXPECT_EQ(ReadThrough(sam, "RatedGuide", QString("rated-%1").arg(language)), 8);
+            }
+        }
     }
 }
 
