@@ -17,6 +17,7 @@
 #include "screens/menu/home/extra_page.h"
 #include "screens/menu/home/main_page.h"
 #include "screens/menu/home/online_page.h"
+#include "screens/menu/links/community_links.h"
 #include "screens/menu/market/market_page.h"
 #include "screens/menu/moderation/admin_page.h"
 #include "screens/menu/moderation/ban_dialog.h"
@@ -80,6 +81,7 @@ public:
     HiddenDoors hidden{shell};
     GuidePage howTo{shell, GuidePage::Kind::HowTo};
     GuidePage ratedGuide{shell, GuidePage::Kind::Rated};
+    CommunityLinks links{shell};
 
 private:
     Routines routines{shell.context.clock};
