@@ -12,11 +12,13 @@
 #include "screens/menu/friends/blocked_page.h"
 #include "screens/menu/friends/friends_page.h"
 #include "screens/menu/friends/share_page.h"
+#include "screens/menu/guides/guide_page.h"
 #include "screens/menu/hidden/hidden_doors.h"
 #include "screens/menu/home/extra_page.h"
 #include "screens/menu/home/main_page.h"
 #include "screens/menu/home/online_page.h"
 #include "screens/menu/lobby/lobby_page.h"
+#include "screens/menu/links/community_links.h"
 #include "screens/menu/market/market_page.h"
 #include "screens/menu/history/history_page.h"
 #include "screens/menu/home/extra_page.h"
@@ -89,6 +91,9 @@ public:
     HistoryPage history{shell, share};
     LeaderboardPage leaderboard{shell, playerProfile};
     TournamentsPage tournaments{shell, playerProfile};
+    GuidePage howTo{shell, GuidePage::Kind::HowTo};
+    GuidePage ratedGuide{shell, GuidePage::Kind::Rated};
+    CommunityLinks links{shell};
 
 private:
     Routines routines{shell.context.clock};

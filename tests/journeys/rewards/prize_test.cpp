@@ -39,11 +39,11 @@ TEST(PrizeJourney, ASpinPaysTheSectorUnderThePointerOnceAndTheNextComesADayLater
 
     sam.Tap("Prize/spin");
     EXPECT_FALSE(sam.Sees("Prize/spin"));
-    ASSERT_TRUE(world.time.WaitUntil([&] { return !Prize(sam).property("won").toMap().isEmpty(); }, 12));
+    ASSERT_TRUE(world.time.WaitUntil([&] { return !Prize(sam).property("wonId").toString().isEmpty(); }, 12));
     sam.SavePicture("rewards/wheel-after");
     const int sector = PrizePage::SectorAt(Prize(sam).property("angle").toDouble());
     const QVariantMap won = Prize(sam).property("sectors").toList().at(sector).toMap();
-    EXPECT_EQ(Prize(sam).property("won").toMap().value("id"), won.value("id"));
+    EXPECT_EQ(Prize(sam).property("wonId"), won.value("id"));
 
     sam.WaitFor("PrizeWon/ok");
     sam.SavePicture("rewards/prize-won");

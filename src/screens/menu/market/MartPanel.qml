@@ -8,7 +8,6 @@ Page {
     id: root
 
     required property MarketPage page
-    readonly property var shownCategories: page.categories.map(entry => entry.category)
 
     titleId: "shop"
     onBack: page.navigation.NavigateBack()
@@ -23,19 +22,21 @@ Page {
 
     Tabs {
         objectName: "tabs"
-        tabs: root.page.categories.map(entry => entry.textId)
-        currentIndex: root.shownCategories.indexOf(root.page.category)
-        onPicked: index => root.page.MarketPlace(root.shownCategories[index])
+        tabs: root.page.tabs
+        currentIndex: root.page.tab
+        onPicked: index => root.page.ShowTab(index)
     }
 
     TileGrid {
+        id: grid
+
         objectName: "cards"
         model: root.page.cards
         minimumCellWidth: 336
         cellHeight: 400
         delegate: MartCardView {
-            width: GridView.view.cellWidth - Theme.gap
-            height: GridView.view.cellHeight - Theme.gap
+            width: grid.cellWidth - Theme.gap
+            height: grid.cellHeight - Theme.gap
             busy: root.page.busy
             onTapped: root.page.Tap(model.code)
             onExplain: root.page.ShowInfoPanel(model.code)

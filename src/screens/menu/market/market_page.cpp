@@ -120,13 +120,29 @@ bool MarketPage::CloseInfo() {
     return true;
 }
 
-QVariantList MarketPage::Categories() const {
-    QVariantList shown;
+void MarketPage::ShowTab(int tab) {
+    const auto sold = Sold();
+    if (tab >= 0 && tab < std::ssize(sold)) MarketPlace(static_cast<int>(sold[tab]));
+}
+
+std::vector<MartCategory> MarketPage::Sold() const {
+    std::vector<MartCategory> sold;
     for (std::size_t category = 0; category < martNames.size(); ++category) {
-        if (context.s.GetMarketPlaceItems(static_cast<MartCategory>(category)).empty()) continue;
-        shown.append(QVariantMap{{"category", static_cast<int>(category)}, {"textId", categoryIds[category]}});
+        const auto kind = static_cast<MartCategory>(category);
+        if (!context.s.GetMarketPlaceItems(kind).empty()) sold.push_back(kind);
     }
-    return shown;
+    return sold;
+}
+
+QStringList MarketPage::Tabs() const {
+    QStringList tabs;
+    for (const MartCategory category : Sold()) tabs << categoryIds[static_cast<std::size_t>(category)];
+    return tabs;
+}
+
+int MarketPage::Tab() const {
+    const auto sold = Sold();
+    return static_cast<int>(std::ranges::find(sold, which) - sold.begin());
 }
 
 int MarketPage::Coins() const {

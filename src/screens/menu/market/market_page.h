@@ -48,8 +48,9 @@ class MarketPage : public tavlo::MenuPage {
     QML_ELEMENT
     QML_UNCREATABLE("The menu owns its pages")
     Q_PROPERTY(tavlo::Rows* cards READ Cards CONSTANT)
-    Q_PROPERTY(QVariantList categories READ Categories CONSTANT)
-    Q_PROPERTY(int category READ Category NOTIFY changed)
+    // Text ids of the categories that the title sells, and the one shown among them.
+    Q_PROPERTY(QStringList tabs READ Tabs CONSTANT)
+    Q_PROPERTY(int tab READ Tab NOTIFY changed)
     Q_PROPERTY(int owned READ Owned NOTIFY changed)
     Q_PROPERTY(int coins READ Coins NOTIFY changed)
     Q_PROPERTY(bool busy READ IsBusy NOTIFY changed)
@@ -63,7 +64,9 @@ public:
     bool OnBack() override { return CloseInfo(); }
 
     // Shows a category, `MartCategory` by number.
-    Q_INVOKABLE void MarketPlace(int category);
+    void MarketPlace(int category);
+    // Shows the category of that tab.
+    Q_INVOKABLE void ShowTab(int tab);
     // What the card's button does: buy, or put in use.
     Q_INVOKABLE void Tap(const QString& code);
     // "Info", over the page.
@@ -88,7 +91,10 @@ private:
     };
 
     Rows* Cards() { return &cards; }
-    QVariantList Categories() const;
+    // The categories that the title sells.
+    std::vector<MartCategory> Sold() const;
+    QStringList Tabs() const;
+    int Tab() const;
     int Category() const { return static_cast<int>(which); }
     int Owned() const { return counts.purchased; }
     int Coins() const;

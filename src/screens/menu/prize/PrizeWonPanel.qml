@@ -8,7 +8,6 @@ Dialog {
     id: root
 
     required property PrizePage page
-    readonly property var common: page.won.common ?? null
 
     titleId: "prize_won"
     canGoBack: true
@@ -17,14 +16,14 @@ Dialog {
     PrizePicture {
         objectName: "prizeIcon"
         Layout.alignment: Qt.AlignHCenter
-        visible: root.common === null
-        kind: root.page.won.picture ?? "none"
+        visible: !root.page.commonShown
+        kind: root.page.wonPicture
         size: 160
     }
     Label {
         objectName: "prizeText"
         Layout.alignment: Qt.AlignHCenter
-        pair: root.page.won.label ?? ""
+        pair: root.page.wonLabel
         size: Theme.display
         color: Theme.brass
         bold: true
@@ -32,7 +31,7 @@ Dialog {
     ColumnLayout {
         objectName: "common"
         Layout.alignment: Qt.AlignHCenter
-        visible: root.common !== null
+        visible: root.page.commonShown
         spacing: Theme.gap
 
         RowLayout {
@@ -49,8 +48,8 @@ Dialog {
                 MartPicture {
                     objectName: "icon"
                     anchors { fill: parent; margins: Theme.gapSmall }
-                    category: root.common?.category ?? 0
-                    icon: root.common?.icon ?? 0
+                    category: root.page.commonCategory
+                    icon: root.page.commonIcon
                 }
             }
             Icon { objectName: "trumpet2"; name: "celebration"; size: 72; color: Theme.brass }
@@ -58,7 +57,7 @@ Dialog {
         Pill {
             objectName: "ribbon"
             Layout.alignment: Qt.AlignHCenter
-            pair: root.common?.title ?? ""
+            pair: root.page.commonTitle
             color: Theme.accept
         }
     }

@@ -188,7 +188,8 @@ void PrizePage::InitializeWheel() {
     angle = 0;
     startedRotation = gotPrize = false;
     cachedWheelCommonPrize.reset();
-    won.clear();
+    wonSector.reset();
+    commonShown = false;
     const auto& weights = context.account.remote().prizeWheelProbabilities;
     std::vector<Prize> poolA, poolB;
     for (std::size_t index = 0; index < wheelPrizes.size(); ++index) {
@@ -294,12 +295,11 @@ void PrizePage::FinalizePrize() {
 
 void PrizePage::ShowPrize(int sector) {
     const Prize& prize = prizes.at(sector);
-    const QVariantMap shown = Sectors().at(sector).toMap();
     const Text& label = labels.at(sector);
     context.audio.PlaySound("Win");
     // A moment to see the pointer on the prize.
     routines.Invoke([this] { shell.navigation.NavigateTo(wonPanel); }, secondsBeforeResult);
-    won = shown;
+    wonSector = sector;
     context.users.analytics.LogDailyBonus(prize.id);
 
     AccountWriter& writer = context.users.writer;
@@ -307,18 +307,25 @@ void PrizePage::ShowPrize(int sector) {
         writer.IncrementAccountProperty("coins", AmountOf(label.english));
     } else if (prize.id.contains("stars")) {
         writer.IncrementAccountProperty("stars", AmountOf(label.english));
-    } else if (cachedWheelCommonPrize && GetPrizeIcon(prize.id) != "diamond") {
+    } else if (const bool item =
+                   std::ranges::any_of(itemPrizes, [&](const PrizeRow& row) { return prize.id == row.id; });
+               item && cachedWheelCommonPrize) {
+        // Only a market item shows as one.
         writer.AddPurchase(cachedWheelCommonPrize->GetCodeName());
-        won["common"] = QVariantMap{{"title", QVariant::fromValue(Text{cachedWheelCommonPrize->GetDesc(),
-                                                                       cachedWheelCommonPrize->GetAraDesc()})},
-                                    {"category", static_cast<int>(*commonCategory)},
-                                    {"icon", cachedWheelCommonPrize->GetIcon()}};
+        commonShown = true;
     }
     if (prize.id.contains("diamond")) {
         writer.AddUnlockable(diamondAvatar);
         context.banners.ShowBanner({"A rare avatar was unlocked!", "تم فتح أفتار نادر!"});
     }
     emit wheelChanged();
+}
+
+QString PrizePage::WonPicture() const { return wonSector ? GetPrizeIcon(prizes.at(*wonSector).id) : QString(); }
+
+Text PrizePage::CommonTitle() const {
+    return cachedWheelCommonPrize ? Text{cachedWheelCommonPrize->GetDesc(), cachedWheelCommonPrize->GetAraDesc()}
+                                  : Text{};
 }
 
 void PrizePage::ReshowPrize() {

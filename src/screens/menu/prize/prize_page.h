@@ -21,7 +21,15 @@ class PrizePage : public tavlo::MenuPage {
     Q_PROPERTY(QVariantList sectors READ Sectors NOTIFY wheelChanged)
     Q_PROPERTY(double angle READ Angle NOTIFY turned)
     Q_PROPERTY(bool canSpin READ CanSpin NOTIFY wheelChanged)
-    Q_PROPERTY(QVariantMap won READ Won NOTIFY wheelChanged)
+    // What the last spin gave; empty before it stops.
+    Q_PROPERTY(QString wonId READ WonId NOTIFY wheelChanged)
+    Q_PROPERTY(tavlo::Text wonLabel READ WonLabel NOTIFY wheelChanged)
+    Q_PROPERTY(QString wonPicture READ WonPicture NOTIFY wheelChanged)
+    // A market item that it gave, by its title, category and number.
+    Q_PROPERTY(bool commonShown READ CommonShown NOTIFY wheelChanged)
+    Q_PROPERTY(tavlo::Text commonTitle READ CommonTitle NOTIFY wheelChanged)
+    Q_PROPERTY(int commonCategory READ CommonCategory NOTIFY wheelChanged)
+    Q_PROPERTY(int commonIcon READ CommonIcon NOTIFY wheelChanged)
     Q_PROPERTY(bool watchShown READ WatchShown NOTIFY wheelChanged)
 
 public:
@@ -57,7 +65,13 @@ private:
     QVariantList Sectors() const;
     double Angle() const { return angle; }
     bool CanSpin() const { return spinButtonShown; }
-    QVariantMap Won() const { return won; }
+    QString WonId() const { return wonSector ? prizes.at(*wonSector).id : QString(); }
+    Text WonLabel() const { return wonSector ? labels.at(*wonSector) : Text{}; }
+    QString WonPicture() const;
+    bool CommonShown() const { return commonShown; }
+    Text CommonTitle() const;
+    int CommonCategory() const { return static_cast<int>(commonCategory.value_or(MartCategory::Theme)); }
+    int CommonIcon() const { return cachedWheelCommonPrize ? cachedWheelCommonPrize->GetIcon() : 0; }
     bool WatchShown() const { return watchShown; }
 
     // The server's time, as last heard and run on since by the device's clock.
@@ -86,7 +100,8 @@ private:
     bool gotPrize = false;
     bool spinButtonShown = false;
     bool watchShown = false;
-    QVariantMap won;
+    std::optional<int> wonSector;
+    bool commonShown = false;
     struct Heard {
         Instant heard;
         Duration at;
