@@ -7,6 +7,8 @@ Tappable {
     id: button
 
     property string iconName
+    // For an icon that points along the reading direction, such as "exit_to_app".
+    property bool directional: false
     // Shown after the caption: a price's "coin".
     property string sprite
     property bool main: false
@@ -37,6 +39,7 @@ Tappable {
         Icon {
             visible: name !== ""
             name: button.iconName
+            directional: button.directional
             size: button.size * 1.3
             color: button.iconColor
         }

@@ -10,9 +10,29 @@ Item {
     property var choices: []
     property int currentValue: 0
 
+    // The width at which the widest choice reads at its full size, as when it is picked and bold.
+    readonly property real fittingWidth: choices.length * (widest.implicitWidth + 2 * Theme.gap)
+
     signal picked(int value)
 
-    implicitWidth: choices.length * 2 * Theme.touch
+    implicitWidth: Math.max(choices.length * 2 * Theme.touch, fittingWidth)
+
+    Column {
+        id: widest
+
+        visible: false
+
+        Repeater {
+            model: selector.choices
+
+            Label {
+                required property var modelData
+
+                text: Tr.choice(modelData)
+                bold: true
+            }
+        }
+    }
     implicitHeight: Theme.touch
 
     Surface {

@@ -16,7 +16,8 @@ OptionRow {
     Selector {
         id: selector
 
-        Layout.preferredWidth: option.controlWidth
+        // The caption wraps before a choice has to shrink.
+        Layout.preferredWidth: Math.min(Math.max(option.controlWidth, selector.fittingWidth), option.width)
         currentValue: option.value
         onPicked: value => binding.Choose(value)
     }

@@ -19,6 +19,7 @@ CenteredRow {
         objectName: "quit"
         textId: "leave_table"
         iconName: "exit_to_app"
+        directional: true
         color: Theme.danger
         onClicked: root.pause.Quit()
     }

@@ -43,6 +43,7 @@ Dialog {
         Layout.fillWidth: true
         textId: root.online ? "leave_room" : "leave_table"
         iconName: "exit_to_app"
+        directional: true
         color: Theme.danger
         onClicked: root.menu.Quit()
     }
