@@ -30,7 +30,7 @@ std::variant<Launch, Verdict> ParseCommandLine(const QStringList& arguments) {
         {{"h", "help"}, "Shows this text."},
         {{"v", "version"}, "Shows the version."},
     });
-    parser.addPositionalArgument("LINK", "A shared link to a table or a recording.", "[LINK]");
+    parser.addPositionalArgument("LINK", "A shared link to a table.", "[LINK]");
 
     if (!parser.parse(arguments)) return Refuse(parser.errorText());
     // The parser learns the program's name only from an application object, and there is none yet.
