@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "journeys/friends/friends_journey.h"
+#include "screens/table/ui_controller.h"
 
 namespace tavlo {
 namespace {
@@ -48,6 +49,23 @@ TEST_F(FriendsJourney, AnInvitationAndTheTablesQrCodeLeadToTheTable) {
     Player& dee = world.Join({.handle = "Dee", .launchLink = read});
     dee.WaitForScene("Game");
     EXPECT_EQ(dee.Game().rooms.state.room->id, roomId);
+}
+
+// The seat menu may seat a friend who is not in the room: that friend is invited, once for each table.
+TEST_F(FriendsJourney, AFriendSeatedFromTheSeatMenuIsInvitedOnce) {
+    Befriend(ann, bob);
+    Host(ann);
+    SeatActions& seats = ann.Game().scenes.Active<UIController>()->seats;
+
+    seats.SelectPlayer(Id(bob), 1);
+    ann.WaitForText("Invitation sent");
+    bob.WaitFor("Chat Notification");
+    world.time.Wait(popupSeconds + 1);
+
+    seats.SelectPlayer(Id(bob), 2);
+    world.time.Wait(1);
+    EXPECT_FALSE(ann.Text().contains("Invitation sent"));
+    EXPECT_FALSE(bob.Sees("Chat Notification"));
 }
 
 TEST_F(FriendsJourney, FriendsAreListedFreeFirstAndAllCanBeInvitedAtOnce) {

@@ -38,10 +38,11 @@ TableInvitations::TableInvitations(const ScreenContext& context) : context(conte
 void TableInvitations::OpenInvitationMenu() {
     if (!context.state.room) return;
     if (!context.state.isWatching) {
-        return Share(std::bind_front(&TableInvitations::Invite, this), [this] {
-            context.audio.PlaySound("Click");
-            ShareTableLink();
-        });
+        return Share([this](const User& user) { Invite(user.id); },
+                     [this] {
+                         context.audio.PlaySound("Click");
+                         ShareTableLink();
+                     });
     }
     TAVLO_DEBUG() << "[SHARE] recording of room " << context.state.room->id;
     Share(std::bind_front(&TableInvitations::SendRecording, this));
@@ -58,11 +59,11 @@ void TableInvitations::Share(std::function<void(const User&)> onClick, std::func
     Refresh();
 }
 
-void TableInvitations::Invite(const User& user) {
+void TableInvitations::Invite(const QString& friendId) {
     const auto answered = [this](const Error& error) {
         context.banners.ShowBanner(error ? writeFailed : invitationSent);
     };
-    SendInvitation(user.id, {this, answered});
+    SendInvitation(friendId, {this, answered});
 }
 
 // Without a seat, whichever the seat menu may offer.
@@ -71,6 +72,15 @@ void TableInvitations::SendInvitation(const QString& friendId, Done done) {
     const RoomPtr room = context.state.room;
     context.users.social.sender.SendChatMessageTransaction(friendId, Invitation::Content(room->id, room->name),
                                                            messageTypes::invite, true, std::move(done));
+}
+
+void TableInvitations::SeatChosen(const QString& userId) {
+    if (invitedFriends.contains(userId)) return;
+    invitedFriends << userId;
+    const RoomPtr room = context.state.room;
+    const UserPtr me = context.account.myAccount();
+    if (!room || !me || room->FindUser(userId)) return;
+    if (std::ranges::any_of(me->friends, [&](const User& user) { return user.id == userId; })) Invite(userId);
 }
 
 void TableInvitations::SendRecording(const User& user) {

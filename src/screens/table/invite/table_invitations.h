@@ -60,6 +60,8 @@ public:
     Q_INVOKABLE void ShareLink();
     void ShareTableLink();
     Q_INVOKABLE void ShowQr();
+    // The seat menu has seated this user: a friend who is not in the room is invited, once for each table.
+    void SeatChosen(const QString& userId);
 
     // Also the seats that the seat menu offered. Nobody is listed again at this table.
     QSet<QString> invitedFriends;
@@ -72,7 +74,7 @@ private:
     Rows* FriendRows() { return &friends; }
     bool LinkOffered() const { return onLinkWanted != nullptr; }
 
-    void Invite(const User& user);
+    void Invite(const QString& friendId);
     void SendInvitation(const QString& friendId, Done done);
     void SendRecording(const User& user);
     void Refresh();

@@ -144,6 +144,7 @@ void SeatActions::SelectPlayer(const QString& userId, int position) {
     HideSugg();
     ConfigSugg(true);
     context.rooms.management.UpdateSeat(context.rooms.seats.UnFixTurn(position), userId);
+    emit playerSeated(userId);
 }
 
 void SeatActions::SelectMe(int position) { SelectPlayer(context.rooms.seats.ViewerId(), position); }

@@ -77,6 +77,8 @@ signals:
     void perspectiveChanged();
     // The player has stood up.
     void stoodUp();
+    // The seat menu has put this user, or "robot", on a seat.
+    void playerSeated(const QString& userId);
 
 private:
     Rows* Spectators() { return &spectators; }
