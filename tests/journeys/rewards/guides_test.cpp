@@ -42,7 +42,8 @@ int ReadThrough(Player& player, const QString& guide, const QString& pictures) {
 
 TEST(GuidesJourney, EveryPageOfTheGuidesFitsInEitherLanguage) {
     for (const auto& [culture, language] : {std::pair{"en_US", "en"}, std::pair{"ar_JO", "ar"}}) {
-        for (const auto& [project, pages] : {std::pair{Project::Whist, 8}, std::pair{Project::Hearts, 7}}) {
+        for (const auto& [project, pages] : {std::pair{Project::Whist, 8}, std::pair{Project::Hearts, 7},
+                                             std::pair{Project::Zamrok, 10}, std::pair{Project::Dominoes, 8}}) {
             World world(project);
             Player& sam = world.Join({.handle = "Sam", .culture = culture});
             world.time.Wait(4);
