@@ -35,8 +35,8 @@ ObjPtr SampleRecording() {
     std::vector<qint32> deck(52);
     for (int i = 0; i < 52; ++i) deck[i] = i;
     const ObjPtr players =
-        Command(QStringLiteral("players"), {Text("Ann"), Text("Bo"), Text("Cy"), Text("Di"), Int(1), Int(2), Int(3),
-                                            Int(4), Text("a"), Text("me"), Text("CPU"), Text("CPU")});
+        Command(QStringLiteral("players"), {Str("Ann"), Str("Bo"), Str("Cy"), Str("Di"), Int(1), Int(2), Int(3), Int(4),
+                                            Str("a"), Str("me"), Str("CPU"), Str("CPU")});
     return Recording({Command(QStringLiteral("numbers"), {Ints(deck)}),
                       Command(QStringLiteral("name"), {Int(1), Int(7)}), Command(QStringLiteral("destroy"))},
                      {{0, players}});

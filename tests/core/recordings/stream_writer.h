@@ -25,7 +25,7 @@ inline ObjPtr Null() { return std::make_shared<Obj>(Obj{Obj::Kind::Null}); }
 inline ObjPtr Int(qint64 number) { return std::make_shared<Obj>(Obj{Obj::Kind::Int, number}); }
 inline ObjPtr Flag(bool flag) { return std::make_shared<Obj>(Obj{Obj::Kind::Flag, flag}); }
 inline ObjPtr Date(qint64 ticks) { return std::make_shared<Obj>(Obj{Obj::Kind::Date, ticks}); }
-inline ObjPtr Text(QString text) { return std::make_shared<Obj>(Obj{Obj::Kind::Text, 0, std::move(text)}); }
+inline ObjPtr Str(QString text) { return std::make_shared<Obj>(Obj{Obj::Kind::Text, 0, std::move(text)}); }
 inline ObjPtr Ints(std::vector<qint32> ints) {
     return std::make_shared<Obj>(Obj{Obj::Kind::Ints, 0, {}, {}, {}, std::move(ints)});
 }
@@ -73,7 +73,7 @@ inline ObjPtr Dictionary(std::vector<std::pair<ObjPtr, ObjPtr>> pairs) {
 
 // A command: its name, then numbers, texts and arrays of numbers.
 inline ObjPtr Command(const QString& name, std::vector<ObjPtr> elements = {}) {
-    elements.insert(elements.begin(), Text(name));
+    elements.insert(elements.begin(), Str(name));
     return List(std::move(elements));
 }
 
@@ -85,12 +85,12 @@ inline ObjPtr Recording(std::vector<ObjPtr> commands, std::vector<std::pair<int,
     return Class(QStringLiteral("RecordedMatch"),
                  {{QStringLiteral("commands"), Later(List(std::move(commands), QStringLiteral("List`1")))},
                   {QStringLiteral("asyncCommands"), Later(Dictionary(std::move(pairs)))},
-                  {QStringLiteral("myId"), Later(Text(myId))},
+                  {QStringLiteral("myId"), Later(Str(myId))},
                   {QStringLiteral("time"), Date(638'000'000'000'000'000)},
                   {QStringLiteral("scores"), Later(List({Int(3), Int(1)}, QStringLiteral("System.Int32")))},
                   {QStringLiteral("players"), Null()},
-                  {QStringLiteral("name"), Later(Text(QStringLiteral("evening")))},
-                  {QStringLiteral("id"), Later(Text(QStringLiteral("table")))}});
+                  {QStringLiteral("name"), Later(Str(QStringLiteral("evening")))},
+                  {QStringLiteral("id"), Later(Str(QStringLiteral("table")))}});
 }
 
 class StreamWriter {
