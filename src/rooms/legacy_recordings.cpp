@@ -1,6 +1,6 @@
 #include "rooms/legacy_recordings.h"
 
-#include "core/ids.h"
+#include "core/recordings/recorded_match.h"
 #include "platform/base/log.h"
 
 namespace tavlo {
@@ -13,8 +13,8 @@ std::vector<RoomPtr> ListLegacyHistories(const LegacyRecordings& recordings, Ins
         try {
             const std::optional<ValueMap> node = recordings.DictFromLegacyHistory(file);
             if (!node) continue;
-            // The node's "o" is the recorder's short id and then the recording's name.
-            rooms.push_back(std::make_shared<Room>(node->At("o").AsText().mid(user_id_max_length), *node, now));
+            // The node's "o" ends in the name, after the player's short id, which may be shorter than most.
+            rooms.push_back(std::make_shared<Room>(GetRecordingName(file.filePath()), *node, now));
         } catch (const DecodeError& error) {
             qCWarning(logTavlo).noquote() << "[RECORDINGS] left out" << file.filePath() << error.what();
         }
