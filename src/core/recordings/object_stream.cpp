@@ -119,7 +119,7 @@ public:
             if (!IsObjectRecord(kind)) Fail("a record that does not stand alone");
             ReadObject(kind, 0);
         }
-        buildBudget = 4 * bytes.size() + 64;
+        buildBudget = 2 * bytes.size() + 64;
         return Build(rootId, 0);
     }
 

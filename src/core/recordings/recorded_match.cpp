@@ -9,7 +9,7 @@
 namespace tavlo {
 namespace {
 
-constexpr qint64 maxFileSize = 16 << 20;  // a long match is a few kilobytes
+constexpr qint64 maxFileSize = 1 << 20;  // a long match takes some tens of kilobytes
 
 [[noreturn]] void Fail(const QString& what) { throw DecodeError(QStringLiteral("recording: ") + what); }
 
