@@ -14,6 +14,7 @@
 #include "platform/device/device.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/stage.h"
+#include "rooms/legacy_recordings.h"
 #include "rooms/room_controller.h"
 #include "screens/menu/shell/menu_context.h"
 #include "screens/shared/popups/chat_popups.h"
@@ -53,6 +54,10 @@ public:
     // Rooms
     RoomController rooms{{RulesOf(given.title.project()), account, cloud.realtime, cloud.documents, given.device,
                           banners, given.prefs, given.clock, given.random}};
+
+    // Only a title whose old releases saved recordings reads them.
+    const std::unique_ptr<LegacyRecordings> recordings =
+        game.makeRecordings ? game.makeRecordings(rooms.context) : nullptr;
 
     // Accounts
     UserManager users{cloud, rooms, TitleCatalogue::Of(*s), given.pictureHost};

@@ -9,9 +9,11 @@
 namespace tavlo {
 
 class GraphicsController;
+class LegacyRecordings;
 class LogicController;
 class RoomController;
 class UserManager;
+struct RoomsContext;
 struct TableContext;
 
 // All that a title hands to the client. Each game's folder makes its own, in MakeGame.
@@ -22,6 +24,8 @@ struct Game {
     // Each table scene makes one of both, the turn flow first.
     std::function<std::unique_ptr<LogicController>(RoomController&, UserManager&)> makeLogic = {};
     std::function<std::unique_ptr<GraphicsController>(const TableContext&)> makeTable = {};
+    // The reader of the recordings that the title's old releases saved, for a title that made them.
+    std::function<std::unique_ptr<LegacyRecordings>(const RoomsContext&)> makeRecordings = {};
 };
 
 }  // namespace tavlo

@@ -23,6 +23,7 @@ void Client::WireMenu() {
             .rooms = rooms,
             .users = users,
             .memory = menuMemory,
+            .recordings = recordings.get(),
         };
         auto menu = std::make_unique<MenuController>(context, root);
         // Every start of the menu logs in to the voice service, in the background.

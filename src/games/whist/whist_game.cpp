@@ -2,7 +2,10 @@
 
 #include "games/whist/table/whist_graphics.h"
 #include "games/whist/whist_logic.h"
+#include "games/whist/whist_recordings.h"
 #include "games/whist/whist_vars.h"
+#include "platform/device/device.h"
+#include "rooms/rooms_context.h"
 
 namespace tavlo::whist {
 
@@ -18,6 +21,11 @@ Game MakeGame(const GameRules& rules, const Settings& settings) {
         .makeLogic = [](RoomController& rooms,
                         UserManager& users) { return std::make_unique<WhistLogic>(rooms, users); },
         .makeTable = [](const TableContext& context) { return std::make_unique<WhistGraphics>(context); },
+        .makeRecordings =
+            [](const RoomsContext& context) {
+                return std::make_unique<WhistRecordings>(context.rules, context.prefs, context.account, context.random,
+                                                         context.device.Facts().dataFolder);
+            },
     };
 }
 

@@ -8,8 +8,10 @@
 #include "core/banners.h"
 #include "core/constants.h"
 #include "core/s.h"
+#include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/prefs.h"
+#include "rooms/legacy_recordings.h"
 #include "rooms/room_controller.h"
 #include "screens/menu/friends/share_page.h"
 #include "screens/menu/shell/menu_shell.h"
@@ -48,7 +50,10 @@ HistoryPage::HistoryPage(MenuShell& shell, SharePage& share)
     connect(&context.account, &AccountState::AccountChanged, this, &HistoryPage::Redraw);
 }
 
-QStringList HistoryPage::Tabs() const { return {"history_matches", "history_favorites"}; }
+QStringList HistoryPage::Tabs() const {
+    if (context.recordings) return {"history_matches", "history_favorites", "history_recordings"};
+    return {"history_matches", "history_favorites"};
+}
 
 void HistoryPage::SelectHistoryTab(int tab) {
     if (tab == -1) {
@@ -68,6 +73,19 @@ void HistoryPage::RefreshRecordings(int increment) {
     newer = historyPage > 0;
     emit changed();
     if (currentHistoryTab == Matches || currentHistoryTab == Favorites) FetchHistory(currentHistoryTab == Favorites);
+    if (currentHistoryTab == Legacy) ShowLegacyRecordings();
+}
+
+// The device's recordings all show on one page.
+void HistoryPage::ShowLegacyRecordings() {
+    historyPage = 0;
+    newer = false;
+    std::vector<RoomPtr> rooms = ListLegacyHistories(*context.recordings, context.clock.UtcNow());
+    emptyId = rooms.empty() ? "recordings_empty" : QString();
+    emit changed();
+    RefreshHistory(std::move(rooms), true);
+    older = false;
+    emit changed();
 }
 
 void HistoryPage::FetchHistory(bool favorites) {

@@ -48,6 +48,7 @@ private:
     QStringList Tabs() const;
 
     void FetchHistory(bool favorites);
+    void ShowLegacyRecordings();
     void RefreshHistory(std::vector<RoomPtr> rooms, bool legacy);
     void Redraw();
     HistoryRow RowOf(const Room& room) const;

@@ -11,6 +11,7 @@ class AudioManager;
 class Banners;
 class Clock;
 class Device;
+class LegacyRecordings;
 class Options;
 class Prefs;
 class Random;
@@ -46,6 +47,8 @@ struct MenuContext {
     RoomController& rooms;
     UserManager& users;
     MenuMemory& memory;
+    // The old recordings on the device; none in a title that never saved any.
+    const LegacyRecordings* recordings = nullptr;
 };
 
 }  // namespace tavlo

@@ -1,0 +1,47 @@
+#include <QDir>
+#include <QFile>
+
+#include "games/whist/recordings/recording_fixture.h"
+#include "journeys/harness/window/warnings.h"
+#include "journeys/table_screen/screen_steps.h"
+
+namespace tavlo {
+namespace {
+
+void Save(const Player& player, const QString& name, const QByteArray& bytes) {
+    const QString folder = player.folder.path() + "/recordings/";
+    QDir().mkpath(folder);
+    QFile file(folder + "rec_" + name + ".whist");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+TEST(LegacyRecordings, TheOldRecordingsTabListsWhatReadsAndPlaysItFromTheRecordersSeat) {
+    World world{Project::Whist};
+    Player& ann = JoinOnline(world, {.handle = "Ann"});
+    const QByteArray good = test::StreamWriter::Write(test::GoodRecording());
+    Save(ann, "evening", good);
+    Save(ann, "cut", good.first(good.size() - 9));
+
+    const ExpectedWarning leftOut("rec_cut.whist");
+    ann.Tap("Main/Extra");
+    ann.Tap("Extra/Recordings");
+    ann.Tap("Recordings/tabs/2");
+    ann.WaitFor("Recordings/entries/evening");
+    EXPECT_FALSE(ann.Sees("Recordings/entries/cut"));
+    ann.SavePicture("replays/old-recordings");
+
+    ann.Tap("Recordings/entries/evening");
+    ann.WaitForScene("Game");
+    ann.WaitFor("PlaybackControls");
+    const TableState& state = StateOf(ann);
+    EXPECT_TRUE(state.isWatching);
+    EXPECT_TRUE(state.legacyHistory);
+    EXPECT_EQ(state.perspective, Seat(0));
+    EXPECT_EQ(state.room->dict.At("p/0").AsText(), test::me);
+    // Two hands passed out, and the third one dealt.
+    ASSERT_TRUE(world.time.WaitUntil([&] { return StateOf(ann).match->h == 2; }, 900));
+}
+
+}  // namespace
+}  // namespace tavlo
