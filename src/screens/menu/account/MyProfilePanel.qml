@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tavlo.Screens.Menu
+import Tavlo.Screens.Shared
 import Tavlo.Ui
 
 Page {
@@ -105,13 +106,32 @@ Page {
 
         ProfileFigure {
             objectName: "total"
+            large: true
             iconName: "style"
             captionId: "my_matches"
             figure: Tr.number(root.page.total)
         }
-        ProfileFigure { objectName: "win"; iconName: "emoji_events"; captionId: "my_wins"; figure: root.page.winShare }
-        ProfileFigure { objectName: "seek"; iconName: "bolt"; captionId: "my_feats"; figure: Tr.number(root.page.seeks) }
-        ProfileFigure { objectName: "lose"; iconName: "directions_run"; captionId: "my_runs"; figure: root.page.runShare }
+        ProfileFigure {
+            objectName: "win"
+            large: true
+            iconName: "emoji_events"
+            captionId: "my_wins"
+            figure: root.page.winShare
+        }
+        ProfileFigure {
+            objectName: "seek"
+            large: true
+            iconName: "bolt"
+            captionId: "my_feats"
+            figure: Tr.number(root.page.seeks)
+        }
+        ProfileFigure {
+            objectName: "lose"
+            large: true
+            iconName: "directions_run"
+            captionId: "my_runs"
+            figure: root.page.runShare
+        }
     }
     Spacer {}
 }
