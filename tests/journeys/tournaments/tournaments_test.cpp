@@ -1,11 +1,21 @@
+#include "core/texts/text_format.h"
 #include "journeys/table_screen/screen_steps.h"
+#include "platform/cloud/realtime.h"
+#include "rooms/room_paths.h"
+#include "rooms/seat_map.h"
 #include "server/operator.h"
+#include "server/tournaments/bracket.h"
 #include "server/tournaments/plan.h"
 
 namespace tavlo {
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr int fee = 50;
+constexpr int prize = 1500;
+constexpr auto registration = 2min;
+constexpr auto round = 15min;
 
 class Tournaments : public testing::Test {
 protected:
@@ -15,56 +25,197 @@ protected:
         player.WaitFor(Card());
     }
     QString Card() const { return "Tournaments/tournaments/" + id; }
+    void Register(Player& player) {
+        player.Tap(Card());
+        player.Tap("Confirmation/yes");
+    }
+    int Coins(Player& player) { return player.Game().account.myAccount()->coins; }
+
+    // As the server keeps it.
+    Value Node() {
+        const auto read = [&](auto answer) { ann.Game().cloud.realtime.Read(TournamentPath(id), answer); };
+        return world.backend.Await<Value>(read).result;
+    }
+    Value Table(int round, int table) {
+        return Node()[QString::number(round)][server::bracket::RoomId(id, round, table)];
+    }
+    // Where the player sits at a table of the bracket; no seat when elsewhere.
+    static Seat SeatAt(const Value& table, Player& player) {
+        for (const Seat seat : allSeats) {
+            if (table["p"][QString::number(seat.Index())] == player.Game().account.GetUserId()) return seat;
+        }
+        return Seat::None();
+    }
+    static bool Seated(const Value& table, Player& player) { return SeatAt(table, player).IsValid(); }
+    static bool Won(const Value& table, Player& player) { return table["r"] == (SeatAt(table, player).Team() == 0); }
+
+    // To a few seconds before the round's time runs out, so that what the players are then shown can be seen.
+    void SkipToTheEndOfRound(int number) {
+        if (!created) created = FromUnixMs(-Node()["t"].AsInteger());
+        world.time.Skip(*created + registration + (number + 1) * round - world.time.clock.UtcNow() - 5s);
+    }
+
+    // From the bracket, into the player's own table of the round, and onto the seat that the server kept.
+    void EnterAndSit(Player& player) {
+        player.Tap(Card());
+        player.Tap("TournamentView/next");
+        player.WaitForScene("Game");
+        player.WaitFor("PlayerTags");
+        const TableState& state = StateOf(player);
+        const Seat kept = SeatOf(state.room->reservations, player.Game().account.GetUserId());
+        ASSERT_TRUE(kept.IsValid());
+        player.Tap("PlayerTags/plr" + QString::number(player.Game().rooms.seats.FixTurn(kept)));
+        ASSERT_TRUE(world.time.WaitUntil([&] { return player.Game().rooms.seats.GetRealIndex() == kept; }));
+    }
 
     World world{Project::Dominoes};
-    const QString id = server::CreateTournament(
-        world.backend.DataDir(),
-        {.name = "Night Cup", .places = 8, .fee = 50, .coins = 1500, .stars = 9, .registration = 1, .round = 4});
-    Player& ann = JoinOnline(world, {.handle = "Ann", .account = {{"coins", 500}}});
-    Player& bob = JoinOnline(world, {.handle = "Bob", .account = {{"coins", 20}}, .prefs = {{"language", 1}}});
+    std::optional<Instant> created;
+    const QString id = server::CreateTournament(world.backend.DataDir(), {.name = "Night Cup",
+                                                                          .places = 8,
+                                                                          .fee = fee,
+                                                                          .minRank = 1,
+                                                                          .coins = prize,
+                                                                          .stars = 9,
+                                                                          .registration = registration.count(),
+                                                                          .round = round.count()});
+    Player& ann = JoinOnline(world, {.handle = "Ann", .account = {{"coins", 500}, {"stars", 600}}});
+    Player& bob =
+        JoinOnline(world, {.handle = "Bob", .account = {{"coins", 20}, {"stars", 600}}, .prefs = {{"language", 1}}});
 };
 
-TEST_F(Tournaments, APlayerPaysOnceEntersAndFindsTheirTableInTheBracket) {
+TEST_F(Tournaments, EightPlacesRunFromTheFeesToThePrizesAcrossARestartOfTheServer) {
+    Player& cid = JoinOnline(world, {.handle = "Cid", .account = {{"coins", 500}, {"stars", 600}}});
+    Player& dan = JoinOnline(world, {.handle = "Dan", .account = {{"coins", 500}, {"stars", 600}}});
+
+    // Ann pays once, whatever she taps afterwards.
     OpenList(ann);
     EXPECT_TRUE(Reads(ann, Card(), "OPEN (0/8)"));
     EXPECT_TRUE(Reads(ann, Card() + "/rewards/coins", "1,500"));
-    ann.Tap(Card());
-    ann.Tap("Confirmation/yes");
+    Register(ann);
     ann.WaitForText("Registered successfully!");
-    ASSERT_TRUE(world.time.WaitUntil([&] { return ann.Game().account.myAccount()->coins == 450; }));
-    ann.WaitFor(Card() + "/button");
+    ASSERT_TRUE(world.time.WaitUntil([&] { return Coins(ann) == 500 - fee; }));
     world.time.Wait(2);
     EXPECT_TRUE(Reads(ann, Card(), "Starts in"));
-    ann.SavePicture("replays/tournaments");
+    ann.SavePicture("tournaments/list");
     ann.Tap(Card());
     ann.WaitForText("You're already registered for this tournament");
 
     OpenList(bob);
-    bob.Tap(Card());
-    bob.Tap("Confirmation/yes");
+    Register(bob);
     bob.WaitForText("ليس لديك عملات كافية");
-    bob.SavePicture("replays/tournaments-arabic");
+    bob.SavePicture("tournaments/list-arabic");
 
-    world.time.Skip(1min);
+    // Cid's place is held, but his fee cannot be written: he gives the place up again and keeps his coins.
+    const QString cidId = cid.Game().account.GetUserId();
+    world.backend.RefuseDocuments(
+        [&](const QString& collection, const QString& user, const Value& before, const Value& after) {
+            return collection == "Users" && user == cidId && after["coins"] != before["coins"];
+        });
+    {
+        const ExpectedWarning refused("Storage failed");
+        OpenList(cid);
+        Register(cid);
+        cid.WaitForText("Failed to complete operation");
+        ASSERT_TRUE(world.time.WaitUntil([&] { return Node()["c"] == 2 && Node()["u"][cidId].IsNull(); }));
+    }
+    world.backend.RefuseDocuments({});
+    world.time.Wait(2);
+    EXPECT_TRUE(Reads(cid, Card(), "Register"));
+    EXPECT_EQ(Coins(cid), 500);
+
+    OpenList(dan);
+    Register(dan);
+    dan.WaitForText("Registered successfully!");
+    world.time.Wait(2);
+    EXPECT_TRUE(Reads(dan, Card(), "OPEN (2/8)"));
+
+    SkipToTheEndOfRound(-1);
+    // At the deadline the two are drawn to one table, and robots fill the rest.
     ASSERT_TRUE(world.time.WaitUntil([&] { return Reads(ann, Card(), "View"); }, 120));
-    ann.Tap(Card());
-    ann.WaitFor("TournamentView/next");
-    EXPECT_TRUE(Reads(ann, "TournamentView/round_0", "Enter"));
-    EXPECT_TRUE(Reads(ann, "TournamentView/round_0", "Watch LIVE"));
-    EXPECT_TRUE(Reads(ann, "TournamentView/round_1", "FINALS"));
-    ann.SavePicture("replays/bracket");
-    EXPECT_EQ(ann.Game().account.myAccount()->coins, 450);
+    const Value first = Table(0, 0);
+    ASSERT_TRUE(Seated(first, ann) && Seated(first, dan));
+    EXPECT_EQ(Table(0, 1)["p"], Value(ValueList{"robot", "robot", "robot", "robot"}));
+    EXPECT_EQ(Coins(ann), 500 - fee);
 
+    // Nobody plays the robots' table: Bob watches it until its time is over.
     bob.WaitFor(Card());
     ASSERT_TRUE(world.time.WaitUntil([&] { return Reads(bob, Card(), "عرض"); }, 120));
     bob.Tap(Card());
     bob.WaitFor("TournamentView/round_1");
     EXPECT_FALSE(bob.Sees("TournamentView/next"));
-    bob.SavePicture("replays/bracket-arabic");
+    bob.SavePicture("tournaments/bracket-arabic");
+    bob.Tap("TournamentView/round_0/table1/button");
+    bob.WaitForScene("Game");
 
-    ann.Tap("TournamentView/next");
-    ann.WaitForScene("Game");
-    EXPECT_EQ(StateOf(ann).room->tournamentId, id);
+    // Ann and Dan sit down, which starts their match, and play it out.
+    EnterAndSit(ann);
+    EnterAndSit(dan);
+    ASSERT_TRUE(world.time.WaitUntil([&] { return StateOf(ann).room->Running(); }));
+    PlayToTheEnd(world, {&ann, &dan});
+    ASSERT_TRUE(world.time.WaitUntil([&] { return !Table(0, 0)["r"].IsNull(); }));
+    const bool annWon = Won(Table(0, 0), ann);
+    Player& winner = annWon ? ann : dan;
+    Player& loser = annWon ? dan : ann;
+    for (Player* player : {&ann, &dan}) {
+        player->Tap("End/quit");
+        player->WaitForScene("MainMenu");
+    }
+
+    // The round's time runs out; the robots' table is decided by lot, and its room says so.
+    SkipToTheEndOfRound(0);
+    bob.WaitForText("انتهى الوقت المتاح");
+    bob.SavePicture("tournaments/time-over-arabic");
+    EXPECT_EQ(Table(0, 1)["s"], "0|0");
+
+    // The bracket advances: the winning pair meets the robots' winners in the final.
+    ASSERT_TRUE(Seated(Table(1, 0), winner));
+    EXPECT_FALSE(Seated(Table(1, 0), loser));
+    OpenList(winner);
+    winner.Tap(Card());
+    winner.WaitFor("TournamentView/next");
+    EXPECT_TRUE(Reads(winner, "TournamentView/round_1", "Enter"));
+    int crowns = 0;
+    for (int seat = 0; seat < seatCount; ++seat)
+        crowns += std::ssize(winner.FindAll("TournamentView/round_0/crown" + QString::number(seat)));
+    EXPECT_EQ(crowns, 4);
+    EXPECT_EQ(winner.Text("TournamentView/round_0").count("View Replay"), 2);
+    winner.SavePicture("tournaments/final");
+    winner.Tap("TournamentView/round_0/table1/button");
+    winner.WaitForText("Failed to fetch replay");
+
+    // The final is not played. Its time runs out while the server is down, and the server pays when it is back.
+    const int winnerHad = Coins(winner);
+    const int loserHad = Coins(loser);
+    world.backend.Stop();
+    SkipToTheEndOfRound(1);
+    world.time.Wait(10);
+    world.backend.Start();
+    ASSERT_TRUE(world.time.WaitUntil([&] { return Node()["e"] == true; }, 120));
+    // The seed has the players' pair win the lot, so that a player rather than a robot is paid.
+    ASSERT_TRUE(Won(Table(1, 0), winner));
+    ASSERT_TRUE(world.time.WaitUntil([&] { return Coins(winner) == winnerHad + prize; }));
+
+    // Once: another restart pays nobody again.
+    world.backend.Stop();
+    world.time.Wait(5);
+    world.backend.Start();
+    world.time.Wait(10);
+    EXPECT_EQ(Coins(winner), winnerHad + prize);
+    EXPECT_EQ(Coins(loser), loserHad);
+    EXPECT_EQ(Coins(cid), 500);
+    winner.Tap("TournamentView/Back");
+    ASSERT_TRUE(world.time.WaitUntil([&] { return Reads(winner, Card(), "ENDED"); }));
+}
+
+TEST_F(Tournaments, ThePlayerBelowTheRankIsTurnedAwayByTheServerAndPaysNothing) {
+    Player& eve = JoinOnline(world, {.handle = "Eve", .account = {{"coins", 500}, {"stars", 100}}});
+    OpenList(eve);
+    EXPECT_TRUE(eve.Sees(Card() + "/rank"));
+    Register(eve);
+    eve.WaitForText("Failed to complete secure register");
+    world.time.Wait(2);
+    EXPECT_EQ(eve.Game().account.myAccount()->coins, 500);
+    EXPECT_TRUE(Reads(eve, Card(), "OPEN (0/8)"));
 }
 
 }  // namespace

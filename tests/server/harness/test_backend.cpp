@@ -1,6 +1,7 @@
 #include "server/harness/test_backend.h"
 
 #include "server/local_link.h"
+#include "server/store/sqlite_store.h"
 
 namespace tavlo {
 
@@ -21,7 +22,8 @@ void TestBackend::Stop() {
 
 void TestBackend::Start() {
     const server::Options options{.title = title, .dataDir = DataDir(), .hasty = true, .seed = seed};
-    running = std::make_unique<server::Service>(clock, worker, options);
+    running = std::make_unique<server::Service>(clock, worker, options,
+                                                std::make_unique<FaultyStore>(server::OpenStore(options), refuses));
 }
 
 std::unique_ptr<Link> TestBackend::Dial() {

@@ -2,6 +2,7 @@
 
 #include "platform/base/virtual_clock.h"
 #include "server/harness/backend.h"
+#include "server/harness/faulty_store.h"
 #include "server/service.h"
 
 namespace tavlo {
@@ -18,6 +19,8 @@ public:
     void Start() override;
 
     server::Service& service() { return *running; }
+    // From now on, and across restarts, the disk turns down the documents that this picks out; empty, it takes all.
+    void RefuseDocuments(FaultyStore::Refuses picks) { refuses = std::move(picks); }
 
 protected:
     std::unique_ptr<Link> Dial() override;
@@ -26,6 +29,7 @@ private:
     VirtualClock& time;
     const std::uint64_t seed;
     server::InlineWorker worker;
+    FaultyStore::Refuses refuses;
     std::unique_ptr<server::Service> running;
 };
 

@@ -32,6 +32,8 @@ Surface {
 
                 objectName: index + "b"
                 Layout.fillWidth: true
+                leftPadding: Theme.gapSmall
+                rightPadding: Theme.gapSmall
                 implicitHeight: 40
                 onClicked: card.seatTapped(index)
                 background: Rectangle { radius: Theme.radiusSmall; color: Qt.alpha(Theme[seat.modelData.tone] ?? Theme.empty_color, 0.8) }
