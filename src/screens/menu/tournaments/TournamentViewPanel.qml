@@ -11,21 +11,21 @@ Page {
     required property TournamentsPage page
 
     objectName: "TournamentView"
-    title: page.selectedName
+    title: page.bracket.name
     maximumWidth: 1824
     onBack: page.navigation.NavigateBack()
     actions: MainButton {
         objectName: "next"
-        visible: root.page.nextShown
+        visible: root.page.bracket.nextShown
         textId: "tournament_enter"
-        onClicked: root.page.JoinNextMatch()
+        onClicked: root.page.bracket.JoinNextMatch()
     }
 
     Label {
         objectName: "time"
         Layout.fillWidth: true
-        visible: root.page.timeShown
-        text: Tr.pick(root.page.timeText)
+        visible: root.page.bracket.timeShown
+        text: Tr.pick(root.page.bracket.timeText)
         color: Theme.brass
         centered: true
         wraps: true
@@ -50,7 +50,7 @@ Page {
             spacing: Theme.gapLarge
 
             Repeater {
-                model: root.page.rounds
+                model: root.page.bracket.rounds
 
                 Column {
                     id: round
@@ -88,8 +88,8 @@ Page {
                                 required property var modelData
 
                                 table: modelData
-                                onTapped: root.page.OpenTable(round.index, modelData.index)
-                                onSeatTapped: seat => root.page.OpenSeat(round.index, modelData.index, seat)
+                                onTapped: root.page.bracket.OpenTable(round.index, modelData.index)
+                                onSeatTapped: seat => root.page.bracket.OpenSeat(round.index, modelData.index, seat)
                             }
                         }
                     }

@@ -15,7 +15,7 @@ Page {
 
     RowList {
         objectName: "tournaments"
-        model: root.page.tournaments
+        model: root.page.cards.rows
         emptyId: "tournaments_empty"
         emptyIcon: "emoji_events"
         delegate: TournamentCard { onClicked: root.page.OpenTournament(model.id) }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+#include "platform/base/instant.h"
+#include "screens/menu/tournaments/tournament_rows.h"
+#include "ui/lists/row_model.h"
+
+namespace tavlo {
+
+class Tournament;
+struct MenuContext;
+
+// The cards of "Tournaments", one for each delivered tournament, in the order delivered: its name, who may enter, what
+// it pays, its state, and what the player can do next and when.
+class TournamentCards : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The tournaments page owns its cards")
+    Q_PROPERTY(tavlo::Rows* rows READ Rows CONSTANT)
+
+public:
+    explicit TournamentCards(const MenuContext& context) : context(context) {}
+
+    // The list as the listener delivered it last.
+    const std::vector<std::shared_ptr<const Tournament>>& cachedTournaments() const { return cached; }
+    std::shared_ptr<const Tournament> Find(const QString& id) const;
+    // Until the first list comes.
+    void ShowLoading();
+    void Show(std::vector<std::shared_ptr<const Tournament>> delivered);
+    // Again from the list last delivered, so that the countdowns move on.
+    void RefreshTournaments();
+
+private:
+    tavlo::Rows* Rows() { return &rows; }
+    TournamentRow RowOf(const Tournament& tournament, Instant now) const;
+
+    const MenuContext& context;
+    std::vector<std::shared_ptr<const Tournament>> cached;
+    RowModel<TournamentRow> rows{&TournamentRow::id};
+};
+
+}  // namespace tavlo
