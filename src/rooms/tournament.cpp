@@ -15,6 +15,11 @@ const Value& NotNull(const ValueMap& node, const QString& key) {
     return value;
 }
 
+// The server stores every number in 64 bits; a field of 32 keeps the low half, as the record always has.
+std::int32_t Low32(const Value& stored) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(stored.AsInteger()));
+}
+
 // The time is stored negated, so that the newest tournament sorts first.
 Instant CreationTime(const Value& stored, Instant now) {
     if (stored.IsInstant()) return stored.AsInstant();
@@ -38,12 +43,12 @@ TournamentMatch::TournamentMatch(QString roomId, const ValueMap& node, const std
 }
 
 Tournament::Tournament(QString tournamentId, const ValueMap& node, Instant now) : id(std::move(tournamentId)) {
-    c = node.At("c").AsInteger();
-    minRank = node.At("q").AsInt();
-    maxPlayers = node.At("x").AsInt();
-    fee = node.At("f").AsInt();
-    type = node.At("y").AsInt();
-    currentRound = std::max(node.At("s").AsInt(), 0) - 1;
+    c = Low32(node.At("c"));
+    minRank = Low32(node.At("q"));
+    maxPlayers = Low32(node.At("x"));
+    fee = Low32(node.At("f"));
+    type = Low32(node.At("y"));
+    currentRound = std::max(Low32(node.At("s")), 0) - 1;
     spectating = node.At("g").AsFlag();
     ended = node.Get("e", false).AsFlag();
     for (const auto& [kind, amount] : node.At("r").AsMap()) rewards[kind] = amount.AsInteger();

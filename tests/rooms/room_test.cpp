@@ -221,5 +221,27 @@ TEST(Tournament, DecodesItsBracketAndFollowsTheClock) {
     EXPECT_FALSE(Tournament::IsValid("abcde", node));
 }
 
+TEST(Tournament, KeepsTheLowHalfOfTheNumbersThatItHoldsInThirtyTwoBits) {
+    constexpr std::int64_t high = std::int64_t{1} << 32;
+    const ValueMap node{{"c", high + 0xFFFF'FFFF},
+                        {"q", high + 2},
+                        {"x", 3 * high + 8},
+                        {"f", high},
+                        {"y", -high},
+                        {"s", high + 1},
+                        {"g", false},
+                        {"i", 0},
+                        {"n", "Cup"},
+                        {"h", "Tavlo"},
+                        {"r", ValueMap()},
+                        {"tr", 0},
+                        {"td", 0}};
+    const Tournament cup("abcde", node, Instant());
+    EXPECT_EQ(cup.c, -1);
+    EXPECT_EQ(std::tuple(cup.minRank, cup.maxPlayers, cup.fee, cup.type), std::tuple(2, 8, 0, 0));
+    EXPECT_EQ(cup.currentRound, 0);
+    EXPECT_EQ(cup.rounds.size(), 2u);
+}
+
 }  // namespace
 }  // namespace tavlo
