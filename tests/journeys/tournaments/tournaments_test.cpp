@@ -3,6 +3,8 @@
 #include "platform/cloud/realtime.h"
 #include "rooms/room_paths.h"
 #include "rooms/seat_map.h"
+#include "screens/menu/menu_controller.h"
+#include "screens/menu/tournaments/tournament_rows.h"
 #include "server/operator.h"
 #include "server/tournaments/bracket.h"
 #include "server/tournaments/plan.h"
@@ -182,6 +184,11 @@ TEST_F(Tournaments, EightPlacesRunFromTheFeesToThePrizesAcrossARestartOfTheServe
     winner.SavePicture("tournaments/final");
     winner.Tap("TournamentView/round_0/table1/button");
     winner.WaitForText("Failed to fetch replay");
+    OpenList(loser);
+    loser.Tap(Card());
+    loser.Tap("TournamentView/round_0/table0/button");
+    loser.WaitFor("PlaybackControls");
+    EXPECT_EQ(StateOf(loser).room->id, server::bracket::RoomId(id, 0, 0) + "1");
 
     // The final is not played. Its time runs out while the server is down, and the server pays when it is back.
     const int winnerHad = Coins(winner);
@@ -216,6 +223,46 @@ TEST_F(Tournaments, ThePlayerBelowTheRankIsTurnedAwayByTheServerAndPaysNothing) 
     world.time.Wait(2);
     EXPECT_EQ(eve.Game().account.myAccount()->coins, 500);
     EXPECT_TRUE(Reads(eve, Card(), "OPEN (0/8)"));
+}
+
+TEST_F(Tournaments, ALongBracketNamesItsRoundsFromTheFinalBackAndSetsEachTableBesideTheTwoThatFeedIt) {
+    const QString cup = server::CreateTournament(world.backend.DataDir(),
+                                                 {.name = "Grand Cup", .places = 32, .registration = 1, .round = 5});
+    const QString card = "Tournaments/tournaments/" + cup;
+    OpenList(ann);
+    ann.WaitFor(card);
+    ann.Tap(card);
+    ann.Tap("Confirmation/yes");
+    ann.WaitForText("Registered successfully!");
+    world.time.Skip(1min);
+    ASSERT_TRUE(world.time.WaitUntil([&] { return Reads(ann, card, "Round: 1/4"); }, 120));
+    ann.Tap(card);
+    ann.WaitFor("TournamentView/round_3");
+    ann.SavePicture("tournaments/long-bracket");
+
+    const QVariantList rounds = ann.Game()
+                                    .scenes.Active<MenuController>()
+                                    ->tournaments.property("bracket")
+                                    .value<QObject*>()
+                                    ->property("rounds")
+                                    .toList();
+    ASSERT_EQ(rounds.size(), 4);
+    const std::array<QString, 4> titles{"ROUND 1", "QUARTER-\nFINALS", "SEMI-\nFINALS", "FINALS"};
+    const std::array<int, 4> spacings{20, 330, 950, 2190};
+    for (int round = 0; round < 4; ++round) {
+        const auto shown = rounds[round].value<BracketRound>();
+        EXPECT_EQ(shown.title.english, titles[round]);
+        EXPECT_EQ(shown.spacing, spacings[round]);
+        EXPECT_EQ(shown.tables.size(), 8 >> round);
+    }
+    EXPECT_TRUE(Reads(ann, "TournamentView/round_0", "Watch LIVE"));
+    EXPECT_TRUE(Reads(ann, "TournamentView/round_1", "-"));
+
+    // The countdown moves on with the list's rhythm, every 60 steps, in its own words.
+    EXPECT_TRUE(world.time.WaitUntil([&] { return Reads(ann, "TournamentView/time", "Next round in:\n4m"); }, 1.3));
+    ann.Tap("TournamentView/round_1/table0/button");
+    world.time.Wait(1);
+    EXPECT_FALSE(ann.Sees("BLOCKER"));
 }
 
 }  // namespace
