@@ -23,6 +23,26 @@ protected:
         world.time.Wait(4);
     }
 
+    // Both take their seats again, and the room deals its next match.
+    void PlayAgain() {
+        const std::pair<Player*, Seat> seated[]{{&ann, Seat(0)}, {&bob, Seat(2)}};
+        for (const auto& [player, seat] : seated) {
+            player->Tap("End/continue");
+            player->Tap(QString("PlayerTags/plr%1").arg(player->Game().rooms.seats.FixTurn(seat)));
+            world.time.Wait(0.5);
+        }
+        const auto dealt = [&] {
+            const TableState& state = StateOf(bob);
+            return state.room->Running() && HistoryId(*state.room, *state.match) != historyId;
+        };
+        ASSERT_TRUE(world.time.WaitUntil(dealt));
+        world.time.Wait(0.5);
+        historyId = HistoryId(*StateOf(ann).room, *StateOf(ann).match);
+        PlayToTheEnd(world, {&ann, &bob});
+        played = StateOf(ann).match->scores;
+        world.time.Wait(4);
+    }
+
     void OpenRecordings(Player& player) {
         player.Tap("End/quit");
         player.WaitForScene("MainMenu");

@@ -8,11 +8,18 @@ namespace tavlo::test {
 inline const QString me = QStringLiteral("me_player_id");
 
 // Recorded seat k holds the cards k, k + 4, k + 8 and so on: a deal that Whist accepts.
-inline ObjPtr Numbers() {
+inline std::vector<qint32> Deck() {
     std::vector<qint32> deck;
     for (int seat = 0; seat < 4; ++seat) {
         for (int i = 0; i < 13; ++i) deck.push_back(seat + 4 * i);
     }
+    return deck;
+}
+inline ObjPtr Numbers() { return Command(QStringLiteral("numbers"), {Ints(Deck())}); }
+// The same, but the first seat is dealt its first card again in place of its second.
+inline ObjPtr TwiceDealt() {
+    std::vector<qint32> deck = Deck();
+    deck[1] = deck[0];
     return Command(QStringLiteral("numbers"), {Ints(deck)});
 }
 inline ObjPtr Call(int seat, int call) { return Command(QStringLiteral("name"), {Int(seat), Int(call)}); }

@@ -114,10 +114,28 @@ TEST_F(WhistRecordingsTest, LeavesOutWhatCannotBePlayed) {
         {"a deal with a card of 60",
          Recording({Command(QStringLiteral("numbers"), {Ints(std::vector<qint32>(52, 60))})})},
         {"a call as text", Recording({Numbers(), Command(QStringLiteral("name"), {Int(0), Str("7")})})},
+        {"a deal that deals a card twice", Recording({TwiceDealt()})},
     };
     for (const auto& [what, recording] : cases) {
         Save("bad", StreamWriter::Write(recording));
         EXPECT_TRUE(ListLegacyHistories(recordings, clock.UtcNow()).empty()) << what;
+    }
+}
+
+// Whatever a damaged file holds, the list goes on without it.
+TEST_F(WhistRecordingsTest, DamagedFilesAreLeftOutOfTheList) {
+    const QByteArray good = StreamWriter::Write(GoodRecording());
+    for (qsizetype at = 0; at < good.size(); ++at) {
+        for (const char odd : {'\x00', '\x01', '\x7f', '\x80', '\xff'}) {
+            QByteArray bytes = good;
+            bytes[at] = odd;
+            Save("damaged", bytes);
+            try {
+                EXPECT_LE(ListLegacyHistories(recordings, clock.UtcNow()).size(), 1u);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "byte " << at << ": " << error.what();
+            }
+        }
     }
 }
 
