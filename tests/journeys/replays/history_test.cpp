@@ -1,5 +1,6 @@
 #include "accounts/social/entries.h"
 #include "journeys/replays/replay_steps.h"
+#include "screens/menu/menu_controller.h"
 
 namespace tavlo {
 namespace {
@@ -76,6 +77,29 @@ TEST_F(Replays, FavouritesAreKeptOnTheirOwnTabAndLeaveItWhenRemoved) {
     bob.WaitForText("تم الحذف من المفضلة");
     bob.WaitFor("Recordings/entries/empty");
     EXPECT_TRUE(bob.Game().account.myAccount()->favorites.isEmpty());
+}
+
+int RowsOf(Player& player) {
+    return player.Game().scenes.Active<MenuController>()->history.property("entries").value<Rows*>()->Count();
+}
+
+TEST_F(Replays, ElevenMatchesTakeTwoPagesNewestFirst) {
+    PlayMatch(1);
+    const QString oldest = historyId;
+    for (int match = 1; match < 11; ++match) PlayAgain();
+    OpenRecordings(ann);
+    ann.WaitFor("Recordings/entries/" + historyId);
+    EXPECT_EQ(RowsOf(ann), 10);
+    EXPECT_FALSE(ann.Sees("Recordings/entries/" + oldest));
+    EXPECT_FALSE(ann.Sees("Recordings/newer"));
+
+    ann.Tap("Recordings/older");
+    ann.WaitFor("Recordings/entries/" + oldest);
+    EXPECT_EQ(RowsOf(ann), 1);
+    EXPECT_FALSE(ann.Sees("Recordings/older"));
+    ann.Tap("Recordings/newer");
+    ann.WaitFor("Recordings/entries/" + historyId);
+    EXPECT_FALSE(ann.Sees("Recordings/entries/" + oldest));
 }
 
 // Cy was not at the table: the match is shared with them in the chat, and plays from the first seat.

@@ -6,12 +6,12 @@
 
 namespace tavlo {
 
-// Ann and Bob play a match of two hands across a table, and then look back on it.
+// Ann and Bob play matches across a table, of two hands unless asked otherwise, and then look back on them.
 class Replays : public testing::Test {
 protected:
-    void PlayMatch() {
+    void PlayMatch(int hands = 2) {
         ann.prefs.SetInt("playerCount", 0);
-        ann.prefs.SetInt("hand_limit", 2);
+        ann.prefs.SetInt("hand_limit", hands);
         ann.Game().rooms.joiner.CreateRoom(false, {}, {});
         ann.WaitForScene("Game");
         bob.Game().rooms.joiner.JoinRoom(StateOf(ann).room->id, Seat(2), StateOf(ann).room);

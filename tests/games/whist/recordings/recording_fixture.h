@@ -39,4 +39,11 @@ inline ObjPtr GoodRecording() {
                      {{0, Players()}}, me);
 }
 
+// The stream with its first deal's count of numbers, which follows its record kind, id and length, made huge.
+inline QByteArray Oversized(QByteArray stream) {
+    const qsizetype deal = stream.indexOf(QByteArrayLiteral("\x0f"), stream.indexOf("numbers"));
+    if (deal > 0) stream[deal + 8] = '\x7f';
+    return stream;
+}
+
 }  // namespace tavlo::test

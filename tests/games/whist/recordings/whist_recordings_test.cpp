@@ -68,12 +68,8 @@ TEST_F(WhistRecordingsTest, ListsOnlyTheRecordingThatReads) {
     const QByteArray good = StreamWriter::Write(GoodRecording());
     Save("good", good);
     Save("cut", good.first(good.size() / 2));
-    QByteArray oversized = good;
-    // The deal's count of numbers, which follows its record kind, id and length.
-    const qsizetype deal = oversized.indexOf(QByteArrayLiteral("\x0f"), oversized.indexOf("numbers"));
-    ASSERT_GT(deal, 0);
-    oversized[deal + 8] = '\x7f';
-    Save("huge", oversized);
+    ASSERT_NE(Oversized(good), good);
+    Save("huge", Oversized(good));
 
     EXPECT_EQ(recordings.GetRecordings().size(), 3u);
     const std::vector<RoomPtr> rooms = ListLegacyHistories(recordings, clock.UtcNow());
