@@ -147,6 +147,8 @@ TEST(RecordingFolders, EachFolderIsListedOnce) {
     QDir(data.path()).mkpath("recordings");
     QFile(data.path() + "/recordings/rec_a.whist").open(QIODevice::WriteOnly);
     EXPECT_EQ(RecordedMatch::GetRecordings(data.path()).size(), 1u);
+    EXPECT_TRUE(RecordingExits(data.path(), "a"));
+    EXPECT_FALSE(RecordingExits(data.path(), "rec_a"));
     EXPECT_EQ(GetRecordingName("C:\\x\\recordings\\rec_my game.whist"), "my game");
     const auto folders = RecordingFolders("/d/Tavlo Systems Inc_/w");
     EXPECT_EQ(folders[1], "/d/Dorvik Tavlo Designs/w/recordings/");
