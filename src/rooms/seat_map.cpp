@@ -9,6 +9,9 @@ namespace {
 
 constexpr Seat firstSeat{0};
 
+// Clockwise play exchanges left and right.
+int Handed(int position, bool clockWise) { return clockWise ? (seatCount - position) % seatCount : position; }
+
 }  // namespace
 
 QString SeatMap::ViewerId() const {
@@ -36,18 +39,15 @@ Seat SeatMap::GetGraphicalIndex() const {
     return own.IsValid() || !state.room ? own : state.perspective;
 }
 
-int SeatMap::FixTurn(Seat who) const { return Handed(who.StepsFrom(Origin())); }
+int SeatMap::FixTurn(Seat who) const { return Handed(who.StepsFrom(Origin()), context.rules.ClockWise()); }
 
-Seat SeatMap::UnFixTurn(int position) const { return Origin().Next(Handed(position)); }
+Seat SeatMap::UnFixTurn(int position) const { return UnFixTurn(Origin(), position, context.rules.ClockWise()); }
+
+Seat SeatMap::UnFixTurn(Seat origin, int position, bool clockWise) { return origin.Next(Handed(position, clockWise)); }
 
 Seat SeatMap::Origin() const {
     const Seat drawnFrom = GetGraphicalIndex();
     return drawnFrom.IsValid() ? drawnFrom : firstSeat;
-}
-
-// Clockwise play exchanges left and right.
-int SeatMap::Handed(int position) const {
-    return context.rules.ClockWise() ? (seatCount - position) % seatCount : position;
 }
 
 }  // namespace tavlo

@@ -25,10 +25,11 @@ public:
 
     int FixTurn(Seat who) const;
     Seat UnFixTurn(int position) const;
+    // The seat at a position of any table drawn from `origin`, such as a stored match drawn from the player's seat.
+    static Seat UnFixTurn(Seat origin, int position, bool clockWise);
 
 private:
     Seat Origin() const;
-    int Handed(int position) const;
 
     RoomsContext context;
     const TableState& state;

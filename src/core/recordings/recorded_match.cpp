@@ -91,6 +91,11 @@ QString GetRecordingName(const QString& path) {
     return name;
 }
 
+bool RecordingExits(const QString& dataFolder, const QString& name) {
+    return std::ranges::any_of(RecordedMatch::GetRecordings(dataFolder),
+                               [&](const QFileInfo& file) { return GetRecordingName(file.filePath()) == name; });
+}
+
 std::array<QString, 3> RecordingFolders(const QString& dataFolder) {
     const QString own = QStringLiteral("Tavlo Systems Inc_");
     const auto recordings = [](QString folder) { return folder + QStringLiteral("/recordings/"); };

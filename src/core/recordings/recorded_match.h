@@ -32,6 +32,9 @@ struct RecordedMatch {
 // The recording's name: the last part of the path, without "rec_" and ".whist".
 QString GetRecordingName(const QString& path);
 
+// Whether a recording file in the folders of `dataFolder` has that name.
+bool RecordingExits(const QString& dataFolder, const QString& name);
+
 // The recordings folder of a data folder, then those of the two earlier ones (which may be the same folder).
 std::array<QString, 3> RecordingFolders(const QString& dataFolder);
 

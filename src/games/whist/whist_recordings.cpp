@@ -53,6 +53,7 @@ DealOrder DealFrom(const RecordedCommand& command, int mine) {
             order[seat * cardsPerHand + i] = Card(static_cast<int>(id));
         }
     }
+    if (!IsWholeDeck(order)) throw DecodeError(QStringLiteral("a deal that deals a card twice"));
     return order;
 }
 

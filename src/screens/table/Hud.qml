@@ -37,7 +37,8 @@ Panel {
         }
         IconButton {
             objectName: "share"
-            visible: root.screen.online || root.screen.watching
+            // Old recordings from the device are not shared.
+            visible: root.screen.online || root.screen.watching && root.screen.playback.shareable
             iconName: "share"
             onClicked: root.screen.invitations.OpenInvitationMenu()
         }

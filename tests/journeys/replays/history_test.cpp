@@ -1,5 +1,6 @@
 #include "accounts/social/entries.h"
 #include "journeys/replays/replay_steps.h"
+#include "screens/menu/menu_controller.h"
 
 namespace tavlo {
 namespace {
@@ -78,30 +79,64 @@ TEST_F(Replays, FavouritesAreKeptOnTheirOwnTabAndLeaveItWhenRemoved) {
     EXPECT_TRUE(bob.Game().account.myAccount()->favorites.isEmpty());
 }
 
-TEST_F(Replays, AFriendWatchesAMatchThatWasSharedInTheirChat) {
-    Social& annSocial = ann.Game().users.social;
-    annSocial.friends.SendFriendRequest(*bob.Game().account.myAccount());
+int RowsOf(Player& player) {
+    return player.Game().scenes.Active<MenuController>()->history.property("entries").value<Rows*>()->Count();
+}
+
+TEST_F(Replays, ElevenMatchesTakeTwoPagesNewestFirst) {
+    PlayMatch(1);
+    const QString oldest = historyId;
+    for (int match = 1; match < 11; ++match) PlayAgain();
+    OpenRecordings(ann);
+    ann.WaitFor("Recordings/entries/" + historyId);
+    EXPECT_EQ(RowsOf(ann), 10);
+    EXPECT_FALSE(ann.Sees("Recordings/entries/" + oldest));
+    EXPECT_FALSE(ann.Sees("Recordings/newer"));
+
+    ann.Tap("Recordings/older");
+    ann.WaitFor("Recordings/entries/" + oldest);
+    EXPECT_EQ(RowsOf(ann), 1);
+    EXPECT_FALSE(ann.Sees("Recordings/older"));
+    ann.Tap("Recordings/newer");
+    ann.WaitFor("Recordings/entries/" + historyId);
+    EXPECT_FALSE(ann.Sees("Recordings/entries/" + oldest));
+}
+
+// Cy was not at the table: the match is shared with them in the chat, and plays from the first seat.
+TEST_F(Replays, ARoomsSecondMatchIsListedAndAFriendWhoWasNotThereWatchesItFromTheChat) {
+    Player& cy = JoinOnline(world, {.handle = "Cy"});
+    cy.Game().users.social.friends.SendFriendRequest(*bob.Game().account.myAccount());
     ASSERT_TRUE(world.time.WaitUntil([&] { return !bob.Game().account.myAccount()->friendRequests.empty(); }));
     bob.Game().users.social.friends.AddFriend(RequestsOf(*bob.Game().account.myAccount()).back());
     world.time.Wait(4);
     PlayMatch();
+    const QString first = historyId;
+    PlayAgain();
+    ASSERT_NE(historyId, first);
 
     OpenRecordings(bob);
     const QString row = "Recordings/entries/" + historyId;
+    bob.WaitFor(row);
+    // Bob sat across from Ann, and his own seat comes first, as at the table.
+    EXPECT_TRUE(Reads(bob, row + "/table/0", "Bob"));
+    EXPECT_TRUE(Reads(bob, row + "/table/1", "Ann"));
+    // Newest first.
+    EXPECT_GT(bob.Find(row).Position().y(), bob.WaitFor("Recordings/entries/" + first).Position().y());
     bob.Tap(row + "/Share");
-    bob.Tap("Share/friends/" + ann.Game().account.GetUserId());
+    bob.Tap("Share/friends/" + cy.Game().account.GetUserId());
     world.time.Wait(1);
 
-    ann.Tap("End/quit");
-    ann.WaitForScene("MainMenu");
-    ann.Tap("Main/Friends");
-    ann.Tap("conversations/" + bob.Game().account.GetUserId());
-    ann.Tap("messages/0/play");
-    ann.WaitForScene("Game");
-    ann.WaitFor("PlaybackControls");
-    EXPECT_EQ(StateOf(ann).room->id, historyId);
-    EXPECT_TRUE(world.time.WaitUntil([&] { return PlaybackOf(ann).property("showsPlay").toBool(); }, 900));
-    EXPECT_EQ(StateOf(ann).match->scores, played);
+    cy.Tap("Main/Friends");
+    cy.Tap("conversations/" + bob.Game().account.GetUserId());
+    cy.Tap("messages/0/play");
+    cy.WaitForScene("Game");
+    cy.WaitFor("PlaybackControls");
+    EXPECT_EQ(StateOf(cy).room->id, historyId);
+    EXPECT_FALSE(StateOf(cy).perspective.IsValid());
+    EXPECT_TRUE(world.time.WaitUntil([&] { return PlaybackOf(cy).property("showsPlay").toBool(); }, 900));
+    EXPECT_TRUE(StateOf(cy).match->Over(false));
+    EXPECT_EQ(StateOf(cy).match->scores, played);
+    EXPECT_TRUE(cy.Sees("HUD/share"));
 }
 
 }  // namespace

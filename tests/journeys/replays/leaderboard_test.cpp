@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "core/calendar.h"
 #include "journeys/replays/replay_steps.h"
@@ -50,6 +51,28 @@ TEST_F(Replays, AfterARestartTheWinnerLeadsTheStarsAndTheWeeksWins) {
     cy.WaitFor(cyRow);
     EXPECT_EQ(cy.Text(cyRow + "/stars"), "4");
     cy.SavePicture("replays/leaderboard-arabic");
+}
+
+// Dee is 26th on the stars board, well below the bottom of the list, until she taps her own row.
+TEST(Leaderboard, TheOwnRowBringsAPlayerFarDownTheBoardIntoView) {
+    World world{Project::Hearts};
+    std::vector<std::unique_ptr<QTemporaryDir>> rivals;
+    for (int rival = 0; rival < 25; ++rival) {
+        rivals.push_back(std::make_unique<QTemporaryDir>());
+        world.backend.PrepareProfile(rivals.back()->path(), QString("Rival%1").arg(rival), {{"stars", 5000 + rival}});
+    }
+    Player& dee = world.Join({.handle = "Dee", .account = {{"stars", 100}}});
+    dee.Tap("Main/Leaderboard");
+    const QString row = "Leaderboard/leaders/" + dee.Game().account.GetUserId();
+    dee.WaitForText("Rival24");
+    EXPECT_EQ(dee.Text("Leaderboard/me/place"), "26");
+    EXPECT_FALSE(dee.CanTap(row));
+
+    dee.Tap("Leaderboard/me");
+    world.time.Wait(0.6);
+    EXPECT_TRUE(dee.CanTap(row));
+    EXPECT_TRUE(Reads(dee, row, "Dee"));
+    dee.SavePicture("replays/leaderboard-scrolled");
 }
 
 }  // namespace

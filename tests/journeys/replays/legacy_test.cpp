@@ -22,13 +22,16 @@ TEST(LegacyRecordings, TheOldRecordingsTabListsWhatReadsAndPlaysItFromTheRecorde
     const QByteArray good = test::StreamWriter::Write(test::GoodRecording());
     Save(ann, "evening", good);
     Save(ann, "cut", good.first(good.size() - 9));
+    Save(ann, "huge", test::Oversized(good));
 
     const ExpectedWarning leftOut("rec_cut.whist");
+    const ExpectedWarning tooLong("rec_huge.whist");
     ann.Tap("Main/Extra");
     ann.Tap("Extra/Recordings");
     ann.Tap("Recordings/tabs/2");
     ann.WaitFor("Recordings/entries/evening");
-    EXPECT_FALSE(ann.Sees("Recordings/entries/cut"));
+    EXPECT_FALSE(ann.Sees("Recordings/entries/cut") || ann.Sees("Recordings/entries/huge"));
+    EXPECT_FALSE(ann.Sees("Recordings/entries/evening/Share") || ann.Sees("Recordings/entries/evening/Favorite"));
     ann.SavePicture("replays/old-recordings");
 
     ann.Tap("Recordings/entries/evening");
@@ -39,6 +42,7 @@ TEST(LegacyRecordings, TheOldRecordingsTabListsWhatReadsAndPlaysItFromTheRecorde
     EXPECT_TRUE(state.legacyHistory);
     EXPECT_EQ(state.perspective, Seat(0));
     EXPECT_EQ(state.room->dict.At("p/0").AsText(), test::me);
+    EXPECT_FALSE(ann.Sees("HUD/share") || ann.Sees("PlaybackControls/Favorite"));
     // Two hands passed out, and the third one dealt.
     ASSERT_TRUE(world.time.WaitUntil([&] { return StateOf(ann).match->h == 2; }, 900));
 }

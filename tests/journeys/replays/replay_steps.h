@@ -6,16 +6,36 @@
 
 namespace tavlo {
 
-// Ann and Bob play a match of two hands across a table, and then look back on it.
+// Ann and Bob play matches across a table, of two hands unless asked otherwise, and then look back on them.
 class Replays : public testing::Test {
 protected:
-    void PlayMatch() {
+    void PlayMatch(int hands = 2) {
         ann.prefs.SetInt("playerCount", 0);
-        ann.prefs.SetInt("hand_limit", 2);
+        ann.prefs.SetInt("hand_limit", hands);
         ann.Game().rooms.joiner.CreateRoom(false, {}, {});
         ann.WaitForScene("Game");
         bob.Game().rooms.joiner.JoinRoom(StateOf(ann).room->id, Seat(2), StateOf(ann).room);
         bob.WaitForScene("Game");
+        world.time.Wait(0.5);
+        historyId = HistoryId(*StateOf(ann).room, *StateOf(ann).match);
+        PlayToTheEnd(world, {&ann, &bob});
+        played = StateOf(ann).match->scores;
+        world.time.Wait(4);
+    }
+
+    // Both take their seats again, and the room deals its next match.
+    void PlayAgain() {
+        const std::pair<Player*, Seat> seated[]{{&ann, Seat(0)}, {&bob, Seat(2)}};
+        for (const auto& [player, seat] : seated) {
+            player->Tap("End/continue");
+            player->Tap(QString("PlayerTags/plr%1").arg(player->Game().rooms.seats.FixTurn(seat)));
+            world.time.Wait(0.5);
+        }
+        const auto dealt = [&] {
+            const TableState& state = StateOf(bob);
+            return state.room->Running() && HistoryId(*state.room, *state.match) != historyId;
+        };
+        ASSERT_TRUE(world.time.WaitUntil(dealt));
         world.time.Wait(0.5);
         historyId = HistoryId(*StateOf(ann).room, *StateOf(ann).match);
         PlayToTheEnd(world, {&ann, &bob});

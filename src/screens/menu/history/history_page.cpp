@@ -7,12 +7,14 @@
 #include "core/account_state.h"
 #include "core/banners.h"
 #include "core/constants.h"
+#include "core/game_rules.h"
 #include "core/s.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/prefs.h"
 #include "rooms/legacy_recordings.h"
 #include "rooms/room_controller.h"
+#include "rooms/seat_map.h"
 #include "screens/menu/friends/share_page.h"
 #include "screens/menu/shell/menu_shell.h"
 #include "ui/audio/audio_manager.h"
@@ -137,7 +139,10 @@ HistoryRow HistoryPage::RowOf(const Room& room) const {
                    .date = FormatTimeFull(room.t),
                    .shareable = !shownLegacy,
                    .added = !shownLegacy && me && me->favorites.contains(room.id)};
-    for (const Seat seat : allSeats) {
+    // As the table would show it: the player's own seat first.
+    const Seat mine = SeatOf(room.seats, myId);
+    for (int position = 0; position < seatCount; ++position) {
+        const Seat seat = SeatMap::UnFixTurn(mine.IsValid() ? mine : Seat(0), position, context.s.rules.ClockWise());
         if (room.Excluded(context.s.rules, seat)) continue;
         const UserPtr& user = room.seats[seat];
         const bool named = user && !user->handle.isEmpty();

@@ -83,7 +83,7 @@ Surface {
         IconButton {
             objectName: "Favorite"
             size: Theme.touch
-            visible: bar.playback.canFavor
+            visible: bar.playback.shareable
             iconName: bar.playback.added ? "star" : "star_border"
             iconColor: bar.playback.added ? Theme.brass : Theme.text
             onClicked: bar.playback.ToggleFavorite()

@@ -50,7 +50,7 @@ void Playback::StartPlayback() {
     paused = false;
     title = room->name;
     date = PlaybackDate(room->t);
-    canFavor = !context.state.legacyHistory;
+    shareable = !context.state.legacyHistory;
     const UserPtr account = context.account.myAccount();
     added = account && account->favorites.contains(room->id);
     MarkHands(history);

@@ -27,7 +27,8 @@ class Playback : public QObject {
     Q_PROPERTY(bool showsPlay READ ShowsPlay NOTIFY changed)
     Q_PROPERTY(QString title MEMBER title NOTIFY changed)
     Q_PROPERTY(QString date MEMBER date NOTIFY changed)
-    Q_PROPERTY(bool canFavor MEMBER canFavor NOTIFY changed)
+    // An old recording from the device is neither shared nor kept as a favourite.
+    Q_PROPERTY(bool shareable MEMBER shareable NOTIFY changed)
     Q_PROPERTY(bool added MEMBER added NOTIFY changed)
     // Where each later hand begins, as fractions of the bar.
     Q_PROPERTY(QVariantList handMarks MEMBER handMarks NOTIFY changed)
@@ -64,7 +65,7 @@ private:
     bool paused = false;
     QString title;
     QString date;
-    bool canFavor = false;
+    bool shareable = false;
     bool added = false;
     QVariantList handMarks;
     Routines routines;

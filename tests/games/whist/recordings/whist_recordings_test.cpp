@@ -68,12 +68,8 @@ TEST_F(WhistRecordingsTest, ListsOnlyTheRecordingThatReads) {
     const QByteArray good = StreamWriter::Write(GoodRecording());
     Save("good", good);
     Save("cut", good.first(good.size() / 2));
-    QByteArray oversized = good;
-    // The deal's count of numbers, which follows its record kind, id and length.
-    const qsizetype deal = oversized.indexOf(QByteArrayLiteral("\x0f"), oversized.indexOf("numbers"));
-    ASSERT_GT(deal, 0);
-    oversized[deal + 8] = '\x7f';
-    Save("huge", oversized);
+    ASSERT_NE(Oversized(good), good);
+    Save("huge", Oversized(good));
 
     EXPECT_EQ(recordings.GetRecordings().size(), 3u);
     const std::vector<RoomPtr> rooms = ListLegacyHistories(recordings, clock.UtcNow());
@@ -114,10 +110,28 @@ TEST_F(WhistRecordingsTest, LeavesOutWhatCannotBePlayed) {
         {"a deal with a card of 60",
          Recording({Command(QStringLiteral("numbers"), {Ints(std::vector<qint32>(52, 60))})})},
         {"a call as text", Recording({Numbers(), Command(QStringLiteral("name"), {Int(0), Str("7")})})},
+        {"a deal that deals a card twice", Recording({TwiceDealt()})},
     };
     for (const auto& [what, recording] : cases) {
         Save("bad", StreamWriter::Write(recording));
         EXPECT_TRUE(ListLegacyHistories(recordings, clock.UtcNow()).empty()) << what;
+    }
+}
+
+// Whatever a damaged file holds, the list goes on without it.
+TEST_F(WhistRecordingsTest, DamagedFilesAreLeftOutOfTheList) {
+    const QByteArray good = StreamWriter::Write(GoodRecording());
+    for (qsizetype at = 0; at < good.size(); ++at) {
+        for (const char odd : {'\x00', '\x01', '\x7f', '\x80', '\xff'}) {
+            QByteArray bytes = good;
+            bytes[at] = odd;
+            Save("damaged", bytes);
+            try {
+                EXPECT_LE(ListLegacyHistories(recordings, clock.UtcNow()).size(), 1u);
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << "byte " << at << ": " << error.what();
+            }
+        }
     }
 }
 
@@ -133,6 +147,8 @@ TEST(RecordingFolders, EachFolderIsListedOnce) {
     QDir(data.path()).mkpath("recordings");
     QFile(data.path() + "/recordings/rec_a.whist").open(QIODevice::WriteOnly);
     EXPECT_EQ(RecordedMatch::GetRecordings(data.path()).size(), 1u);
+    EXPECT_TRUE(RecordingExits(data.path(), "a"));
+    EXPECT_FALSE(RecordingExits(data.path(), "rec_a"));
     EXPECT_EQ(GetRecordingName("C:\\x\\recordings\\rec_my game.whist"), "my game");
     const auto folders = RecordingFolders("/d/Tavlo Systems Inc_/w");
     EXPECT_EQ(folders[1], "/d/Dorvik Tavlo Designs/w/recordings/");
