@@ -72,16 +72,16 @@ GuideArt {
                 ]
             }
         },
-        // The points of one hand, 20 in all; the player who took none is clean.
+        // One player took no point and is clean: that one scores 20, and the others lose what they took.
         State {
             name: "tut_tab_3_0"
             PropertyChanges {
                 target: art
                 groups: [
-                    { x: 0.27, y: 0.25, pieces: [42, 47], overlap: 0.5, caption: "2" },
-                    { x: 0.73, y: 0.25, pieces: [37, 40, 51], overlap: 0.5, caption: "9" },
-                    { x: 0.27, y: 0.72, pieces: [39, 41, 43, 44, 45, 46, 48, 49, 50], overlap: 0.7, caption: "9" },
-                    { x: 0.73, y: 0.72, pieces: [6, 19], overlap: 0.5, marked: [0, 1], caption: "0" }
+                    { x: 0.27, y: 0.25, pieces: [42, 47], overlap: 0.5, caption: "-2" },
+                    { x: 0.73, y: 0.25, pieces: [37, 40, 51], overlap: 0.5, caption: "-9" },
+                    { x: 0.27, y: 0.72, pieces: [39, 41, 43, 44, 45, 46, 48, 49, 50], overlap: 0.7, caption: "-9" },
+                    { x: 0.73, y: 0.72, pieces: [6, 19], overlap: 0.5, marked: [0, 1], caption: "20" }
                 ]
             }
         },
