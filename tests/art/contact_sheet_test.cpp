@@ -1,3 +1,8 @@
+#include "core/catalogue.h"
+#include "games/dominoes/dominoes_catalogue.h"
+#include "games/hearts/hearts_catalogue.h"
+#include "games/whist/whist_catalogue.h"
+#include "games/zamrok/zamrok_catalogue.h"
 #include "journeys/harness/window/test_stage.h"
 #include "ui/art/art.h"
 
@@ -37,7 +42,8 @@ double Difference(const QImage& a, const QImage& b) {
 // Draws `item` once for each number, which it reads as `modelData`, saves the sheet, and cuts it up again.
 QList<QImage> Sheet(const QString& name, const QString& item, const QList<int>& numbers, QSize cell) {
     const int columns = windowSize.width() / cell.width();
-    const QString grid = R"(import Tavlo.Ui; import Tavlo.Games.Common; import Tavlo.Games.Dominoes
+    const QString grid =
+        R"(import Tavlo.Ui; import Tavlo.Games.Common; import Tavlo.Games.Dominoes; import Tavlo.Screens.Menu
         Rectangle {
             property alias numbers: cells.model
             anchors.fill: parent
@@ -117,6 +123,48 @@ TEST(ContactSheet, EmblemsSamplesSuitsAndSkies) {
     ExpectNoBlankAndNoTwoAlike(Sheet("suits", "SuitSymbol { suit: modelData }", Count(4), {64, 64}), 0.1);
     const QString sky = "Sky { anchors.fill: parent; theme: 30 + modelData % 2; degrees: modelData * 170 }";
     ExpectNoBlankAndNoTwoAlike(Sheet("skies", sky, Count(4), {960, 540}), 0.1);
+}
+
+// Every row of each title's market, drawn as the shop draws its kind. Rows of one picture number share a picture, as
+// the catalogue means them to; any two numbers must look apart, and a theme or a table must have a picture of its own
+// rather than the default's.
+TEST(ContactSheet, EveryMarketRowOfEveryTitle) {
+    using Market = std::vector<Mart> (*)(MartCategory);
+    const std::array<std::pair<const char*, Market>, 4> titles{{{"zamrok", &zamrok::Market},
+                                                                {"whist", &whist::Market},
+                                                                {"hearts", &hearts::Market},
+                                                                {"dominoes", &dominoes::Market}}};
+    struct Kind {
+        MartCategory category;
+        const char* name;
+        QString item;
+        QSize cell;
+        double leastDifference;
+    };
+    const QString picture = "MartPicture { anchors.fill: parent; category: %1; icon: modelData }";
+    const std::array<Kind, 4> kinds{{
+        {MartCategory::Theme, "themes", picture.arg(int(MartCategory::Theme)), {320, 180}, 0.3},
+        {MartCategory::Table, "tables", picture.arg(int(MartCategory::Table)), {320, 180}, 0.3},
+        {MartCategory::Avatar, "avatars", picture.arg(int(MartCategory::Avatar)), {144, 144}, 0.04},
+        {MartCategory::Emoji, "emoji", picture.arg(int(MartCategory::Emoji)), {144, 144}, 0.04},
+    }};
+    for (const auto& [title, market] : titles) {
+        for (const Kind& kind : kinds) {
+            QList<int> icons;
+            for (const Mart& row : market(kind.category)) {
+                const int icon = row.GetIcon();
+                const bool drawn = kind.category == MartCategory::Theme    ? Art::KnownTheme(icon, -1) == icon
+                                   : kind.category == MartCategory::Table  ? Art::KnownTable(icon, -1) == icon
+                                   : kind.category == MartCategory::Avatar ? icon >= 0 && icon < Art::avatarCount
+                                                                           : Art::MartEmoji(icon) >= 0;
+                EXPECT_TRUE(drawn) << title << " has no picture for its " << kind.name << " row " << icon;
+                if (!icons.contains(icon)) icons << icon;
+            }
+            EXPECT_FALSE(icons.isEmpty()) << title << " sells no " << kind.name;
+            const QString sheet = QString("market-%1-%2").arg(title, kind.name);
+            ExpectNoBlankAndNoTwoAlike(Sheet(sheet, kind.item, icons, kind.cell), kind.leastDifference);
+        }
+    }
 }
 
 TEST(Art, TheServerHasEveryBackdropAtFullSize) {

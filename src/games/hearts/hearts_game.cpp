@@ -11,6 +11,7 @@ Game MakeGame(const GameRules& rules, const Settings& settings) {
         .s = std::make_unique<HeartsVars>(rules, settings),
         .templates =
             {
+                {"Tutorials/HEARTS", "Tavlo/Games/Hearts/HeartsTutorial.qml"},
                 {"Settings/HEARTS", "Tavlo/Games/Common/TrickLimits.qml"},
                 {"Options/HEARTS", "Tavlo/Games/Hearts/HeartsOptions.qml"},
                 {"GameOptions/HEARTS", "Tavlo/Games/Hearts/HeartsOptions.qml"},

@@ -14,6 +14,7 @@ Game MakeGame(const GameRules& rules, const Settings& settings) {
         .s = std::make_unique<WhistVars>(rules, settings),
         .templates =
             {
+                {"Tutorials/WHIST", "Tavlo/Games/Whist/WhistTutorial.qml"},
                 {"Settings/WHIST", "Tavlo/Games/Common/TrickLimits.qml"},
                 {"Options/WHIST", "Tavlo/Games/Whist/WhistOptions.qml"},
                 {"GameOptions/WHIST", "Tavlo/Games/Whist/WhistOptions.qml"},

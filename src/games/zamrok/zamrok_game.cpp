@@ -11,6 +11,7 @@ Game MakeGame(const GameRules& rules, const Settings& settings) {
         .s = std::make_unique<ZamrokVars>(rules, settings),
         .templates =
             {
+                {"Tutorials/ZAMROK", "Tavlo/Games/Zamrok/ZamrokTutorial.qml"},
                 {"Settings/ZAMROK", "Tavlo/Games/Zamrok/ZamrokSettings.qml"},
                 {"Options/ZAMROK", "Tavlo/Games/Zamrok/ZamrokOptions.qml"},
                 {"GameOptions/ZAMROK", "Tavlo/Games/Zamrok/ZamrokOptions.qml"},

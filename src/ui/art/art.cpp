@@ -146,4 +146,10 @@ bool Art::IsOrnateAvatar(int number) { return InRangeOrFirst(number, avatarCount
 
 QString Art::EmojiGlyph(int number) { return emoji[InRangeOrFirst(number, emojiCount)].toString(); }
 
+int Art::MartEmoji(int icon) {
+    constexpr int firstMartEmoji = 100;
+    const int number = icon - firstMartEmoji;
+    return number >= 0 && number < emojiCount ? number : -1;
+}
+
 }  // namespace tavlo

@@ -33,6 +33,8 @@ public:
     // The coloured avatars, which wear a brass ring.
     Q_INVOKABLE static bool IsOrnateAvatar(int number);
     Q_INVOKABLE static QString EmojiGlyph(int number);
+    // The emoji of a market row, whose picture numbers count them from 100; -1 for a number that is none.
+    Q_INVOKABLE static int MartEmoji(int icon);
 };
 
 }  // namespace tavlo

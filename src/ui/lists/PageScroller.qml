@@ -34,6 +34,8 @@ ListView {
     }
 
     onPageChanged: show(visible)
+    // A new model of as many pages moves the view back to its first.
+    onModelChanged: show(false)
     // Each page takes the scroller's size before the view places it.
     onCountChanged: {
         for (let i = 0; i < pages.length; ++i) {

@@ -9,7 +9,7 @@ namespace {
 
 // Reads a guide from its first page to its last, by the buttons at the foot of its pages, and saves each page. Every
 // page must fit without scrolling.
-int ReadThrough(Player& player, const QString& guide, const QString& pictures) {
+int ReadThrough(World& world, Player& player, const QString& guide, const QString& pictures) {
     player.Tap("Main/Extra");
     player.Tap("Extra/" + guide);
     player.WaitFor(guide + "/guide/title");
@@ -18,8 +18,11 @@ int ReadThrough(Player& player, const QString& guide, const QString& pictures) {
         const QString title = player.Text(guide + "/guide/title");
         EXPECT_FALSE(titles.contains(title)) << title.toStdString();
         titles << title;
+        // The picture comes in group by group.
+        world.time.Wait(1);
         player.SavePicture(QString("guides/%1-%2").arg(pictures).arg(read));
-        const Node body = player.Find(guide + "/guide/body");
+        const int page = player.Find(guide + "/guide/contents").Get("page").toInt();
+        const Node body = player.Find(QString("%1/guide/contents/page%2/body").arg(guide).arg(page));
         EXPECT_LE(body.Get("contentHeight").toDouble(), body.Get("height").toDouble()) << title.toStdString();
         if (player.Sees(guide + "/guide/next")) {
             player.Tap(guide + "/guide/next");
@@ -35,6 +38,11 @@ int ReadThrough(Player& player, const QString& guide, const QString& pictures) {
     EXPECT_EQ(player.Text(guide + "/guide/pages"), "2 / 2");
     EXPECT_FALSE(player.Sees(guide + "/guide/prev_tab"));
     EXPECT_TRUE(player.Sees(guide + "/guide/next_tab"));
+    // The tab opens again where the last way into it left it.
+    player.Tap(guide + "/tabs/1");
+    EXPECT_TRUE(player.Text(guide + "/guide/pages").startsWith("1 / "));
+    player.Tap(guide + "/tabs/0");
+    EXPECT_EQ(player.Text(guide + "/guide/pages"), "2 / 2");
     player.Back();
     player.Back();
     return static_cast<int>(titles.size());
@@ -48,11 +56,38 @@ TEST(GuidesJourney, EveryPageOfTheGuidesFitsInEitherLanguage) {
             Player& sam = world.Join({.handle = "Sam", .culture = culture});
             world.time.Wait(4);
             const QString title = world.title.productName().toLower();
-            EXPECT_EQ(ReadThrough(sam, "HowTo", QString("%1-%2").arg(title, language)), pages);
+            EXPECT_EQ(ReadThrough(world, sam, "HowTo", QString("%1-%2").arg(title, language)), pages);
             if (project == Project::Whist) {
-                EXPECT_EQ(ReadThrough(sam, "RatedGuide", QString("rated-%1").arg(language)), 8);
+                EXPECT_EQ(ReadThrough(world, sam, "RatedGuide", QString("rated-%1").arg(language)), 8);
             }
         }
+    }
+}
+
+// A swipe turns the page, the other way round in Arabic, and the picture follows it.
+TEST(GuidesJourney, ASwipeTurnsThePageAndItsPicture) {
+    for (const auto& [culture, forward] : {std::pair{"en_US", -1000.0}, std::pair{"ar_JO", 1000.0}}) {
+        World world(Project::Dominoes);
+        Player& sam = world.Join({.handle = "Sam", .culture = culture});
+        world.time.Wait(4);
+        sam.Tap("Main/Extra");
+        sam.Tap("Extra/HowTo");
+        const Node contents = sam.WaitFor("HowTo/guide/contents");
+        world.time.Wait(1);
+        EXPECT_EQ(sam.Find("HowTo/guide/art/art").Item()->state(), "tut_tab_0_0");
+
+        const auto swipe = [&](double way) {
+            sam.Drag(contents, contents.Position() + QPointF(way, 0));
+            world.time.Wait(3);
+        };
+        swipe(forward);
+        EXPECT_EQ(sam.Text("HowTo/guide/pages"), "2 / 2");
+        EXPECT_EQ(sam.Text("HowTo/guide/title"), sam.Game().translations.Fields().value("tut_page_0_1"));
+        EXPECT_EQ(sam.Find("HowTo/guide/art/art").Item()->state(), "tut_tab_0_1");
+
+        swipe(-forward);
+        EXPECT_EQ(sam.Text("HowTo/guide/pages"), "1 / 2");
+        EXPECT_EQ(sam.Find("HowTo/guide/art/art").Item()->state(), "tut_tab_0_0");
     }
 }
 

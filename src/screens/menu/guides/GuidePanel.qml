@@ -10,7 +10,7 @@ Page {
     required property GuidePage page
 
     titleId: page.headingId
-    maximumWidth: 1600
+    maximumWidth: 1800
     onBack: page.navigation.NavigateBack()
 
     Tabs {
@@ -21,78 +21,146 @@ Page {
     }
 
     Surface {
+        id: guide
+
         objectName: "guide"
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        ScrollColumn {
-            objectName: "body"
-            anchors { fill: parent; margins: Theme.padding; bottomMargin: Theme.touch + 2 * Theme.gap }
-            spacing: Theme.gapLarge
+        Heading {
+            id: title
 
-            Heading {
-                objectName: "title"
-                Layout.fillWidth: true
-                textId: root.page.titleId
-                wraps: true
+            objectName: "title"
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.padding }
+            textId: root.page.titleId
+            wraps: true
+        }
+        // The title's picture of the page, which the guide sets; it lies under the pages, so that a swipe over it
+        // turns them too.
+        Item {
+            id: art
+
+            objectName: "art"
+            anchors {
+                right: parent.right
+                top: title.bottom
+                bottom: parent.bottom
+                margins: Theme.padding
+                bottomMargin: Theme.touch + 2 * Theme.gap
             }
-            Label {
-                objectName: "text"
-                Layout.fillWidth: true
-                textId: root.page.textId
-                wraps: true
+            width: root.page.illustrated ? Math.round(guide.width * 0.36) : 0
+            visible: root.page.illustrated
+        }
+        PageScroller {
+            objectName: "contents"
+            anchors {
+                left: parent.left
+                right: parent.right
+                top: title.bottom
+                bottom: parent.bottom
+                topMargin: Theme.gapLarge
+                bottomMargin: Theme.touch + 2 * Theme.gap
             }
-            Repeater {
-                model: root.page.sections
+            model: root.page.pages
+            page: root.page.page
+            onTurned: shown => root.page.OnPageChanged(shown)
 
-                ColumnLayout {
-                    id: section
+            delegate: Item {
+                id: sheet
 
-                    required property var modelData
+                required property var modelData
+                required property int index
 
-                    Layout.fillWidth: true
-                    spacing: Theme.gapSmall
+                objectName: "page" + index
+                width: ListView.view.width
+                height: ListView.view.height
+
+                ScrollColumn {
+                    objectName: "body"
+                    anchors {
+                        fill: parent
+                        leftMargin: Theme.padding
+                        rightMargin: Theme.padding + (art.width > 0 ? art.width + Theme.padding : 0)
+                    }
+                    spacing: Theme.gapLarge
 
                     Label {
-                        objectName: "Title"
+                        objectName: "text"
                         Layout.fillWidth: true
-                        textId: section.modelData.titleId
-                        color: Theme.brass
-                        bold: true
+                        textId: sheet.modelData.textId
                         wraps: true
                     }
-                    Label {
-                        objectName: "Description"
-                        Layout.fillWidth: true
-                        textId: section.modelData.descriptionId
-                        color: Theme.quiet
-                        wraps: true
+                    Repeater {
+                        model: sheet.modelData.sections
+
+                        ColumnLayout {
+                            id: section
+
+                            required property var modelData
+
+                            Layout.fillWidth: true
+                            spacing: 0
+
+                            Label {
+                                objectName: "Title"
+                                Layout.fillWidth: true
+                                textId: section.modelData.titleId
+                                color: Theme.brass
+                                bold: true
+                                wraps: true
+                            }
+                            Label {
+                                objectName: "Description"
+                                Layout.fillWidth: true
+                                textId: section.modelData.descriptionId
+                                size: Theme.small
+                                color: Theme.quiet
+                                wraps: true
+                            }
+                        }
                     }
-                }
-            }
-            GridLayout {
-                objectName: "ranks"
-                visible: root.page.showsRanks
-                columns: 4
-                columnSpacing: Theme.padding
-                rowSpacing: 0
+                    GridLayout {
+                        objectName: "ranks"
+                        visible: sheet.modelData.ranks
+                        columns: 4
+                        columnSpacing: Theme.padding
+                        rowSpacing: 0
 
-                Repeater {
-                    model: ["elo_rank", "elo_stars", "elo_win", "elo_loss"]
+                        Repeater {
+                            model: ["elo_rank", "elo_stars", "elo_win", "elo_loss"]
 
-                    Label { required property string modelData; textId: modelData; color: Theme.quiet; bold: true }
-                }
-                Repeater {
-                    model: root.page.ranks.length * 4
+                            Label { required property string modelData; textId: modelData; color: Theme.quiet; bold: true }
+                        }
+                        Repeater {
+                            model: root.page.ranks.length * 4
 
-                    Label {
-                        required property int index
-                        readonly property var rank: root.page.ranks[Math.floor(index / 4)]
+                            Item {
+                                id: cell
 
-                        text: [rank.letter, Tr.number(rank.stars + 1) + "+", "×" + Tr.number(rank.multiplier),
-                               "×" + String(Math.round(rank.loss * 10) / 10)][index % 4]
-                        color: index % 4 === 0 ? Theme.brass : Theme.text
-                        bold: index % 4 === 0
+                                required property int index
+                                readonly property var rank: root.page.ranks[Math.floor(index / 4)]
+
+                                implicitWidth: index % 4 === 0 ? badge.width : figure.implicitWidth
+                                implicitHeight: Math.max(badge.height, figure.implicitHeight)
+
+                                RankBadge {
+                                    id: badge
+
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: cell.index % 4 === 0
+                                    rank: cell.rank.letter
+                                    size: 40
+                                }
+                                Label {
+                                    id: figure
+
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: cell.index % 4 !== 0
+                                    text: ["", Tr.number(cell.rank.stars + 1) + "+", "×" + Tr.number(cell.rank.multiplier),
+                                           "×" + String(Math.round(cell.rank.loss * 10) / 10)][cell.index % 4]
+                                }
+                            }
+                        }
                     }
                 }
             }

@@ -28,6 +28,7 @@ GuidePage::GuidePage(MenuShell& shell, Kind kind)
             lengths << ratedPagesPerTab;
         }
     }
+    startingPages.fill(0, tabNames.size());
     shell.entries.Add({.place = MenuPlace::Extra,
                        .order = kind == Kind::HowTo ? 10 : 20,
                        .name = kind == Kind::HowTo ? "HowTo" : "RatedGuide",
@@ -38,37 +39,56 @@ GuidePage::GuidePage(MenuShell& shell, Kind kind)
 }
 
 void GuidePage::NavigateTab(int shown) {
+    if (tabNames.isEmpty()) return;
     tab = std::clamp(shown, 0, static_cast<int>(tabNames.size()) - 1);
-    page = 0;
+    page = std::clamp(startingPages.at(tab), 0, std::max(0, PageCount() - 1));
+    emit tabChanged();
     emit changed();
+    Illustrate();
 }
 
 void GuidePage::OnPageChanged(int shown) {
     page = std::clamp(shown, 0, std::max(0, PageCount() - 1));
     emit changed();
+    Illustrate();
 }
 
 void GuidePage::GoToPrevTab() {
     if (PrevTab().isEmpty()) return;
+    startingPages[tab - 1] = lengths.at(tab - 1) - 1;
     NavigateTab(tab - 1);
-    OnPageChanged(PageCount() - 1);
 }
 
 void GuidePage::GoToNextTab() {
-    if (!NextTab().isEmpty()) NavigateTab(tab + 1);
+    if (NextTab().isEmpty()) return;
+    startingPages[tab + 1] = 0;
+    NavigateTab(tab + 1);
+}
+
+void GuidePage::Illustrate() {
+    if (kind != Kind::HowTo || tabNames.isEmpty()) return;
+    if (!art) art = EmbedTitleTemplate("Tutorials/", shell.canvas.Find(PanelName() + "/guide/art"));
+    art.Trigger("Default");
+    art.Trigger(QString("%1_%2").arg(tabNames.at(tab)).arg(page));
 }
 
 QString GuidePage::TitleId() const {
-    if (kind == Kind::Rated) return QString("elo_guide_%1").arg(PageAcrossTabs());
+    if (kind == Kind::Rated) return QString("elo_guide_%1").arg(PageAcrossTabs(page));
     return QString("tut_page_%1_%2").arg(tab).arg(page);
 }
 
-QString GuidePage::TextId() const {
-    if (kind == Kind::Rated) return QString("elo_guide_text_%1").arg(PageAcrossTabs());
-    return QString("tut_text_%1_%2").arg(tab).arg(page);
+QVariantList GuidePage::Pages() const {
+    QVariantList pages;
+    for (int shown = 0; shown < PageCount(); ++shown) {
+        const QString textId = kind == Kind::Rated ? QString("elo_guide_text_%1").arg(PageAcrossTabs(shown))
+                                                   : QString("tut_text_%1_%2").arg(tab).arg(shown);
+        const bool ranks = kind == Kind::Rated && tab == tabNames.size() - 1 && shown == PageCount() - 1;
+        pages.append(QVariantMap{{"textId", textId}, {"sections", Sections(shown)}, {"ranks", ranks}});
+    }
+    return pages;
 }
 
-QVariantList GuidePage::Sections() const {
+QVariantList GuidePage::Sections(int page) const {
     QVariantList sections;
     if (kind == Kind::Rated) return sections;
     // Section keys keep the title's prefix in the text table.
@@ -106,6 +126,8 @@ int GuidePage::KeysStarting(const QString& prefix) const {
                                                   [&](const QString& key) { return key.startsWith(prefix); }));
 }
 
-int GuidePage::PageAcrossTabs() const { return std::accumulate(lengths.begin(), lengths.begin() + tab, 0) + page; }
+int GuidePage::PageAcrossTabs(int page) const {
+    return std::accumulate(lengths.begin(), lengths.begin() + tab, 0) + page;
+}
 
 }  // namespace tavlo

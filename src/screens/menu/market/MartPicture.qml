@@ -35,7 +35,7 @@ Item {
     Emoji {
         anchors.centerIn: parent
         visible: picture.category === 5
-        number: picture.icon
+        number: Art.MartEmoji(picture.icon)
         size: 0.8 * Math.min(picture.width, picture.height)
     }
 }

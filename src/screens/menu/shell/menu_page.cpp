@@ -28,9 +28,9 @@ Node MenuPage::Embed(const QString& file, const Node& parent) {
     return context.templates.Instantiate("Tavlo/Screens/Menu/" + file, parent, {{"page", QVariant::fromValue(this)}});
 }
 
-void MenuPage::EmbedTitleTemplate(const QString& kind, const Node& parent) {
+Node MenuPage::EmbedTitleTemplate(const QString& kind, const Node& parent) {
     const QString path = kind + context.s.title.projectName();
-    if (context.templates.IsRegistered(path)) context.templates.Instantiate(path, parent);
+    return context.templates.IsRegistered(path) ? context.templates.Instantiate(path, parent) : Node();
 }
 
 MenuNavigation* MenuPage::Navigation() const { return &shell.navigation; }

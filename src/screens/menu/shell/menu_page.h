@@ -44,7 +44,7 @@ protected:
     // Draws part of this presenter inside an item of another panel.
     Node Embed(const QString& file, const Node& parent);
     // Puts the title's own template of a kind, such as "Settings/", into an item. A title may have none.
-    void EmbedTitleTemplate(const QString& kind, const Node& parent);
+    Node EmbedTitleTemplate(const QString& kind, const Node& parent);
 
     MenuShell& shell;
     const MenuContext& context;
