@@ -52,6 +52,8 @@ public:
 
     virtual std::vector<Achievement> GetAchievements() const = 0;
     virtual std::vector<Mart> GetMarketPlaceItems(MartCategory category) const = 0;
+    // Whether its tables are dealt with the card face that the player chose; only then does the market offer faces.
+    virtual bool HasCardFaces() const { return true; }
 
     // The quick-chat phrases. They travel by index, so their order is part of the table's protocol.
     std::vector<Text> phrases() const;

@@ -19,6 +19,7 @@ public:
     int GetDefaultCards() const override { return 0; }
     std::vector<Achievement> GetAchievements() const override;
     std::vector<Mart> GetMarketPlaceItems(MartCategory category) const override;
+    bool HasCardFaces() const override { return false; }
 
     QString SetSliderText(const Prefs& prefs, const QString& slider, int value) const override;
 };

@@ -5,6 +5,7 @@
 #include "games/whist/rules/whist_match.h"
 #include "games/whist/whist_catalogue.h"
 #include "platform/base/prefs.h"
+#include "rooms/seat_map.h"
 #include "rooms/table_state.h"
 
 namespace tavlo::whist {
@@ -12,7 +13,7 @@ namespace tavlo::whist {
 WhistLogic::WhistLogic(RoomController& rooms, UserManager& users) : AwardingLogic(rooms, users, WinAwards()) {}
 
 void WhistLogic::CalculateRoundEndAchivs(const Match&) {
-    if (state.online) writer.UpdateMyAccount("seeksRow", 0);
+    if (state.online && seats.PlayedSeat().IsValid()) writer.UpdateMyAccount("seeksRow", 0);
 }
 
 void WhistLogic::AwardWin(Seat seat, const Match& finished) {

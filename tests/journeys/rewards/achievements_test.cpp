@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/client.h"
+#include "core/constants.h"
 #include "journeys/harness/world.h"
 #include "screens/menu/menu_controller.h"
 #include "support/printers.h"
@@ -57,6 +58,25 @@ TEST(AchievementsJourney, TheArabicPageReadsFromTheRight) {
     lina.SavePicture("rewards/achievements-ar");
     const QRectF trophy = lina.Find("Achievements/achievements/win_10_easy/trophy").Bounds();
     EXPECT_GT(trophy.left(), lina.Find("Achievements/achievements/win_10_easy/description").Bounds().right());
+}
+
+TEST(AchievementsJourney, RatingTheAppEarnsItsAchievementOnce) {
+    World world;
+    Player& sam = world.Join({.handle = "Sam",
+                              .account = {{"coins", 100}},
+                              .prefs = {{"rate_reminder", rate_reminders}, {"signup_reminders", 100}},
+                              .reminders = true});
+    sam.WaitFor("Rate/yes", 4);
+    sam.Tap("Rate/yes");
+    sam.WaitForText("Rate the app", 2);
+    EXPECT_EQ(sam.device.opened, std::vector{QUrl(sam.Game().s->android_link())});
+
+    // Accepted again in the same run, before the account has it.
+    sam.Game().scenes.Active<MenuController>()->prompts.RateUsOk();
+    world.time.Wait(10);
+    EXPECT_TRUE(Me(sam).achievements.contains("acvrate"));
+    EXPECT_EQ(Me(sam).coins, 105);
+    EXPECT_EQ(sam.prefs.GetInt("has_rated"), 1);
 }
 
 }  // namespace

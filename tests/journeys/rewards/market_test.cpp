@@ -11,11 +11,11 @@ namespace {
 // The tabs of the shop in a title that sells no music.
 enum Tab { Themes, Cards, Tables, Avatars, Emoji };
 
+User Me(Player& player) { return *player.Game().account.myAccount(); }
+MenuController& Menu(Player& player) { return *player.Game().scenes.Active<MenuController>(); }
+
 class MarketJourney : public testing::Test {
 protected:
-    static User Me(Player& player) { return *player.Game().account.myAccount(); }
-    static MenuController& Menu(Player& player) { return *player.Game().scenes.Active<MenuController>(); }
-
     void Browse(Tab tab) {
         sam.Tap(QString("Mart/tabs/%1").arg(tab));
         world.time.Wait(0.5);
@@ -113,6 +113,77 @@ TEST_F(MarketJourney, ALockedItemSaysHowItIsUnlockedInEitherLanguage) {
     lina.Tap("Mart/cards/73/info");
     lina.WaitForText("يتم فتحها عن طريق:\n\nالفوز بالألماسة في عجلة الحظ");
     lina.SavePicture("rewards/shop-info-arabic");
+}
+
+// The codes of a category's items, but those that the test leaves out.
+ValueList Codes(Player& player, MartCategory category, const std::function<bool(const Mart&)>& keep) {
+    ValueList codes;
+    for (const Mart& item : player.Game().s->GetMarketPlaceItems(category)) {
+        if (keep(item)) codes.push_back(item.GetCodeName());
+    }
+    return codes;
+}
+
+TEST(MarketCollections, TheLastItemOfACategoryCompletesItAndTheFourCompleteTheMarket) {
+    World world;
+    Player& sam = world.Join({.handle = "Sam", .account = {{"coins", 3000}}});
+    world.time.Wait(4);
+    const auto take = [&](const QString& button) {
+        sam.Tap(button);
+        world.time.Wait(1);
+    };
+    QStringList granted;
+    QObject::connect(&sam.Game().users.achievements, &AchievementsDatabase::Queued, &sam.Game().users.achievements,
+                     [&](const QString& codedName) { granted << codedName; });
+    // All but the last theme; the common avatars and four of the five unlocked legendary ones.
+    const auto locked = Codes(sam, MartCategory::Avatar, &Mart::GetLocked);
+    ValueList owned =
+        Codes(sam, MartCategory::Theme, [](const Mart& item) { return item.GetCodeName() != "thmvalley"; });
+    for (const Value& code :
+         Codes(sam, MartCategory::Avatar, [](const Mart& item) { return item.GetStars() <= 500 && !item.GetLocked(); }))
+        owned.push_back(code);
+    owned.insert(owned.end(), locked.begin(), locked.begin() + 4);
+    sam.Game().users.writer.UpdateMyAccount({{"purchases", owned},
+                                             {"unlockables", ValueList(locked.begin(), locked.begin() + 5)},
+                                             {"achievements", ValueList{"acvtableBG", "acvemojiBG"}}});
+    world.time.Wait(1);
+
+    sam.Tap("Main/Shop");
+    sam.WaitFor("Mart/cards");
+    sam.ScrollTo("Mart/cards", "Mart/cards/24/button");
+    EXPECT_TRUE(granted.isEmpty());
+    take("Mart/cards/24/button");
+    EXPECT_EQ(granted, QStringList{"acvthemeBG"});
+
+    // Four legendary avatars are not yet five; the fifth, free once unlocked, makes them so.
+    sam.Tap(QString("Mart/tabs/%1").arg(Avatars));
+    world.time.Wait(0.5);
+    EXPECT_EQ(granted, (QStringList{"acvthemeBG", "acvavatarBG"}));
+    const auto avatars = sam.Game().s->GetMarketPlaceItems(MartCategory::Avatar);
+    const QString fifth = QString("Mart/cards/%1/button")
+                              .arg(std::ranges::find(avatars, locked[4].AsText(), &Mart::GetCodeName)->GetIcon());
+    sam.ScrollTo("Mart/cards", fifth);
+    EXPECT_TRUE(sam.Text(fifth).startsWith("0"));
+    take(fifth);
+    EXPECT_TRUE(granted.contains("acvavatarBGlegendary"));
+    EXPECT_TRUE(Me(sam).purchases.contains(locked[4].AsText()));
+
+    // Once the pop-ups have written the four, a page grants the whole market.
+    world.time.Wait(15);
+    sam.Tap(QString("Mart/tabs/%1").arg(Themes));
+    world.time.Wait(0.5);
+    EXPECT_TRUE(granted.contains("acvbuyall"));
+    EXPECT_FALSE(granted.contains("acvavatarBGrare"));
+}
+
+TEST(MarketCollections, DominoesSellsNoCardFaces) {
+    World world(Project::Dominoes);
+    Player& sam = world.Join({.handle = "Sam"});
+    world.time.Wait(4);
+    sam.Tap("Main/Shop");
+    sam.WaitFor("Mart/tabs");
+    const QStringList tabs = sam.Game().scenes.Active<MenuController>()->market.property("tabs").toStringList();
+    EXPECT_EQ(tabs, (QStringList{"mart_themes", "mart_tables", "mart_avatars", "mart_emoji"}));
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ std::vector<MartCategory> MarketPage::Sold() const {
     std::vector<MartCategory> sold;
     for (std::size_t category = 0; category < martNames.size(); ++category) {
         const auto kind = static_cast<MartCategory>(category);
+        if (kind == MartCategory::Cards && !context.s.HasCardFaces()) continue;
         if (!context.s.GetMarketPlaceItems(kind).empty()) sold.push_back(kind);
     }
     return sold;
