@@ -17,6 +17,13 @@ if(TAVLO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TAVLO_FUZZ)
+    # Only the entries link the fuzzer's own main.
+    add_compile_options(-g1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

@@ -182,6 +182,7 @@ void FaultRun::CheckHistory(const Value& node) {
 
     rooms.joiner.LeaveRoom();
     rooms.history.Watch(std::make_shared<Room>(roomId + '1', stored.AsMap(), world.time.clock.UtcNow()), Seat(0));
+    CheckMoves(history, played->h);
     ValueMap replayed = rooms.history.SnapshotFromHistory(static_cast<int>(total - 2));
     const MatchPtr last = rooms.context.rules.CreateMatch(replayed);
     last->UpdateWithAction(Action::FromValue(history[QString::number(last->h)].AsList().back()));
@@ -190,6 +191,28 @@ void FaultRun::CheckHistory(const Value& node) {
     replayed[QString::number(last->h + 1)] = node[QString::number(played->h)];
     const std::vector<int> scores = rooms.context.rules.CreateMatch(replayed)->scores;
     Require(scores == played->scores, "the replay scores " + Join("|", scores) + ", not " + Join("|", played->scores));
+}
+
+// Each stored hand played again from its deal, as the history shows it: a move that was written twice, or two moves
+// spliced, is refused here even where the ledger saw nothing amiss.
+void FaultRun::CheckMoves(const Value& history, qint64 hands) {
+    RoomController& rooms = actors.front().Game().rooms;
+    for (qint64 hand = 0, first = 0; hand < hands; ++hand) {
+        const QString key = QString::number(hand);
+        const ValueList& actions = history[key].AsList();
+        const MatchPtr match =
+            rooms.context.rules.CreateMatch(rooms.history.SnapshotFromHistory(static_cast<int>(first)));
+        for (qint64 index = 1; index < std::ssize(actions); ++index) {
+            const Action action = Action::FromValue(actions[index]);
+            Require(!match->RoundOver() && rooms.context.rules.IsLegal(*match, action),
+                    QString("action %1 of hand %2 is not legal where it stands").arg(index).arg(hand));
+            match->UpdateWithAction(action);
+        }
+        const Value& summary = history['h' + key];
+        Require(summary.IsNull() || (match->RoundOver() && summary == match->CreateSummary()),
+                "hand " + key + " does not end as its summary says");
+        first += std::ssize(actions);
+    }
 }
 
 }  // namespace tavlo::tools

@@ -28,6 +28,7 @@ private:
     void CheckClients(const Value& node);
     void CheckStatistics();
     void CheckHistory(const Value& node);
+    void CheckMoves(const Value& history, qint64 hands);
 
     Random random;
     Ledger ledger;
