@@ -14,6 +14,7 @@ using Jobs = std::vector<Job>;
 struct Folders {
     QString builtIn;  // compiled into the game
     QString served;   // downloaded from the server
+    QString icons;    // the launchers', installed beside the game
 };
 
 // `folder/name`, with its parent folders made.

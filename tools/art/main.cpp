@@ -1,5 +1,5 @@
 // Draws and synthesises the game's pictures and sounds. The build runs it:
-//   tavlo-art BUILT_IN_FOLDER SERVED_FOLDER
+//   tavlo-art BUILT_IN_FOLDER SERVED_FOLDER ICON_FOLDER
 
 #include "job.h"
 
@@ -59,9 +59,9 @@ int main(int argc, char** argv) try {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
-    if (arguments.size() != 3) throw std::runtime_error("usage: tavlo-art BUILT_IN_FOLDER SERVED_FOLDER");
+    if (arguments.size() != 4) throw std::runtime_error("usage: tavlo-art BUILT_IN_FOLDER SERVED_FOLDER ICON_FOLDER");
 
-    tavlo::art::DrawEverything({.builtIn = arguments[1], .served = arguments[2]});
+    tavlo::art::DrawEverything({.builtIn = arguments[1], .served = arguments[2], .icons = arguments[3]});
     tavlo::art::WriteResourceList(arguments[1]);
     return 0;
 } catch (const std::exception& error) {

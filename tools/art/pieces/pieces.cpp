@@ -24,23 +24,67 @@ void Fan(QPainter& p, int count, QSize size, double degreesApart, const std::fun
     }
 }
 
+void DrawHand(QPainter& p, const QList<int>& ids, CardStyle style) {
+    Fan(p, static_cast<int>(ids.size()), cardSize, 11, [&](int i) { DrawCard(p, ids[i], style); });
+}
+
 void SaveHand(const QString& path, const QList<int>& ids, CardStyle style) {
-    SaveSvg(path, emblemSize, [&](QPainter& p) {
-        Fan(p, static_cast<int>(ids.size()), cardSize, 11, [&](int i) { DrawCard(p, ids[i], style); });
-    });
+    SaveSvg(path, emblemSize, [&](QPainter& p) { DrawHand(p, ids, style); });
+}
+
+// Each title's emblem, the hand that it is known by, on a canvas of `emblemSize`.
+struct Emblem {
+    QString name;
+    std::function<void(QPainter&)> draw;
+};
+
+std::vector<Emblem> Emblems() {
+    return {
+        {"zamrok",
+         [](QPainter& p) {
+             DrawHand(p, {48, 49, 50, 51, 39}, CardStyle::Drawn);
+         }},
+        {"whist",
+         [](QPainter& p) {
+             DrawHand(p, {0, 13, 39, 26}, CardStyle::Drawn);
+         }},
+        {"hearts",
+         [](QPainter& p) {
+             DrawHand(p, {40, 45, 37, 51, 39}, CardStyle::Classic);
+         }},
+        {"dominoes",
+         [](QPainter& p) {
+             constexpr int pips[][2] = {{1, 3}, {3, 6}, {6, 6}, {6, 5}};
+             Fan(p, std::size(pips), tileSize, 17, [&](int i) {
+                 Shadow(p, QRectF({}, tileSize).adjusted(3, 3, -3, -3), 18);
+                 DrawTile(p, pips[i][0], pips[i][1]);
+             });
+         }},
+    };
 }
 
 void SaveEmblems(const QString& folder) {
-    SaveHand(OutputPath(folder, "zamrok.svg"), {48, 49, 50, 51, 39}, CardStyle::Drawn);
-    SaveHand(OutputPath(folder, "whist.svg"), {0, 13, 39, 26}, CardStyle::Drawn);
-    SaveHand(OutputPath(folder, "hearts.svg"), {40, 45, 37, 51, 39}, CardStyle::Classic);
-    SaveSvg(OutputPath(folder, "dominoes.svg"), emblemSize, [](QPainter& p) {
-        constexpr int pips[][2] = {{1, 3}, {3, 6}, {6, 6}, {6, 5}};
-        Fan(p, std::size(pips), tileSize, 17, [&](int i) {
-            Shadow(p, QRectF({}, tileSize).adjusted(3, 3, -3, -3), 18);
-            DrawTile(p, pips[i][0], pips[i][1]);
+    for (const Emblem& emblem : Emblems()) SaveSvg(OutputPath(folder, emblem.name + ".svg"), emblemSize, emblem.draw);
+}
+
+// A launcher's icon: the emblem, whole and smaller, on a square of felt.
+void SaveIcons(const QString& folder) {
+    constexpr QSize iconSize(512, 512);
+    constexpr QRectF square(24, 24, 464, 464);
+    constexpr double emblemScale = 0.75;
+    constexpr QPointF emblemPlace(16, 104);
+    for (const Emblem& emblem : Emblems()) {
+        SaveSvg(OutputPath(folder, "tavlo-" + emblem.name + ".svg"), iconSize, [&](QPainter& p) {
+            QLinearGradient felt(square.topLeft(), square.bottomLeft());
+            felt.setColorAt(0, ink::feltCentre);
+            felt.setColorAt(1, ink::feltEdge);
+            Shadow(p, square, 96);
+            Outlined(p, Rounded(square, 96), felt, ink::brass, 10);
+            p.translate(emblemPlace);
+            p.scale(emblemScale, emblemScale);
+            emblem.draw(p);
         });
-    });
+    }
 }
 
 void SaveDeck(const QString& folder, CardStyle style) {
@@ -81,6 +125,7 @@ void DrawPieces(const Folders& folders) {
     SaveSuits(root + "/suits");
     SaveTiles(root + "/tiles");
     SaveEmblems(root + "/emblems");
+    SaveIcons(folders.icons);
     for (int type = 0; type <= trophyTypes; ++type)
         SaveSvg(OutputPath(root, QString("trophies/%1.svg").arg(type)), trophySize,
                 [&](QPainter& p) { DrawTrophy(p, type); });

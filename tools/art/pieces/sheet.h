@@ -16,6 +16,8 @@ inline constexpr QColor wine(0x8E, 0x2B, 0x35);
 inline constexpr QColor brass(0xE8, 0xB5, 0x4D);
 inline constexpr QColor brassShade(0x9A, 0x6F, 0x1C);
 inline constexpr QColor blue(0x2A, 0x56, 0x7E);
+inline constexpr QColor feltCentre(0x1F, 0x7A, 0x5C);
+inline constexpr QColor feltEdge(0x08, 0x2A, 0x26);
 }  // namespace ink
 
 // Writes what `draw` paints as an SVG file. Throws when it cannot.
