@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QRegularExpression>
+
 #include "core/game_rules.h"
 #include "core/ids.h"
 #include "platform/base/log.h"
@@ -36,6 +38,15 @@ Seat SeatOf(const SeatedUsers& seats, const QString& userId) {
         if (seats[seat] && seats[seat]->id == userId) return seat;
     }
     return Seat::None();
+}
+
+QString StockRoomName(int number) { return QString("Room %1").arg(number); }
+
+Text ShownRoomName(const QString& name) {
+    static const QRegularExpression stock(R"(^Room ([0-9]+)$)", QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch found = stock.match(name);
+    if (!found.hasMatch()) return {name};
+    return Text{"Room %1", "غرفة %1"}.Arg(found.captured(1));
 }
 
 QString SeatKey(const char* array, Seat seat) { return QString("%1/%2").arg(array).arg(seat.Index()); }

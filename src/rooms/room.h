@@ -7,6 +7,7 @@
 
 #include "core/room_settings.h"
 #include "core/seat.h"
+#include "core/texts/text.h"
 #include "core/user.h"
 #include "platform/base/value.h"
 
@@ -107,6 +108,11 @@ std::vector<UserPtr> DecodeUsers(const Value& shortMaps);
 
 // "p/2" and the like.
 QString SeatKey(const char* array, Seat seat);
+
+// The name that a first start gives the player's tables, "Room 512".
+QString StockRoomName(int number);
+// A room's name as each reader sees it: a stock name reads in the reader's language, any other as it was typed.
+Text ShownRoomName(const QString& name);
 
 // Throws for a span that no table has, rather than overflow.
 Instant AddMinutes(Instant start, qint64 minutes);

@@ -38,6 +38,12 @@ TEST(Room, ASeatWhosePlayerHasLeftIsEmptyButNotFree) {
     EXPECT_EQ(room.spectators[0]->id, "eve");
 }
 
+TEST(Room, OnlyTheStockNameReadsInEachLanguage) {
+    EXPECT_EQ(ShownRoomName(StockRoomName(512)), (Text{"Room 512", "غرفة 512"}));
+    for (const QString typed : {"Room", "Room 5b", "My Room 5", "room 5", "Room 5 ", "غرفة 7", "<b>Room 5</b>"})
+        EXPECT_EQ(ShownRoomName(typed), Text{typed}) << typed.toStdString();
+}
+
 TEST(Room, DamagedNodesAreUnreadable) {
     ASSERT_TRUE(Room::IsValid(rules, "r", NewRoom()));
     const std::vector<ValueMap> damage{

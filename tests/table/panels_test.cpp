@@ -29,12 +29,17 @@ TEST(Scoreboard, NamesItsColumnsAndListsTheHands) {
         sam.SavePicture(folder + "scores");
 
         const QString second = arabic ? "2" : "1";
-        EXPECT_EQ(sam.Text("Scores/names/" + second), arabic ? "يمين & يسار" : "robot");
+        EXPECT_EQ(sam.Text("Scores/names/" + second), arabic ? "يمين & يسار" : "Robot");
         EXPECT_EQ(sam.Text("Scores/totals/" + second), "131");
         EXPECT_TRUE(sam.Sees("Scores/flames/" + second));
         EXPECT_FALSE(sam.Sees("Scores/flames/0"));
         const QRectF list = sam.Find("Scores/scores").Bounds();
         EXPECT_TRUE(list.contains(sam.Find("Scores/scores/11").Position())) << "the latest hand is in sight";
+        if (arabic) {
+            screen.table.teams = false;
+            screen.table.FormatScoreboard();
+            EXPECT_EQ(sam.Text("Scores/names/1"), "روبوت") << "a robot's handle is read in the player's language";
+        }
     }
 }
 
@@ -55,7 +60,7 @@ TEST(EndPanel, DressesItselfByTheViewersResult) {
         {"loss", {teams}, true, "You Lose!", {"plr2", "plr1/crown", "plr3/crown"}},
         {"rout", {four, special}, true, "Saaimah!", {"broken_heart", "beams", "plr2", "plr1/crown"}},
         {"triumph", {three, special}, true, "Saaimah!", {"cards", "beams", "trophies", "plr0/crown", "plr3/crown"}},
-        {"watched", {four}, false, "robot Won!", {"cards", "beams", "plr2", "plr1/crown"}},
+        {"watched", {four}, false, "Robot Won!", {"cards", "beams", "plr2", "plr1/crown"}},
         {"watched-teams", {teams}, false, "Team 2 Won!", {"cards", "beams", "plr2", "plr1/crown", "plr3/crown"}},
     };
 

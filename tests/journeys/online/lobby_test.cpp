@@ -29,6 +29,7 @@ TEST_F(LobbyJourney, ARoomBySeatingRequestFillsFromTheLobbyAndItsMatchCountsOnce
     ann.prefs.SetInt("hand_limit", 1);
     ann.prefs.SetInt("seatingPermissions", static_cast<int>(Seating::ByRequest));
     ann.prefs.SetInt("auto_start", 1);
+    ann.prefs.SetString("room", "Room 512");
     ann.Game().rooms.joiner.CreateRoom(false, {}, {});
     ann.WaitForScene("Game");
 
@@ -37,6 +38,7 @@ TEST_F(LobbyJourney, ARoomBySeatingRequestFillsFromTheLobbyAndItsMatchCountsOnce
     const QString listing = "rooms_container/" + RoomId();
     bob.WaitFor(listing);
     EXPECT_TRUE(bob.Sees(listing + "/lock"));
+    EXPECT_EQ(bob.Text(listing + "/title"), "Room 512");
     bob.SavePicture("online/lobby");
     bob.Tap(listing + "/2");
     bob.WaitForText("Join request has been sent");
@@ -49,6 +51,7 @@ TEST_F(LobbyJourney, ARoomBySeatingRequestFillsFromTheLobbyAndItsMatchCountsOnce
     OpenLobby(cy);
     cy.WaitFor(listing);
     cy.SavePicture("online/lobby-arabic");
+    EXPECT_EQ(cy.Text(listing + "/title"), "غرفة 512") << "the stock name reads in the reader's language";
     cy.Tap(listing + "/spectate");
     cy.WaitForText("تم إرسال طلب الإنضمام");
 

@@ -62,6 +62,9 @@ TEST_F(TableChatJourney, EmojiPhrasesAndTextReachEveryoneFromTheirSendersPlace) 
     EXPECT_FALSE(noor.Sees("HUD/texting"));
     noor.Tap("HUD/phrases");
     noor.SavePicture("online/phrases-arabic");
+    ann.Tap("HUD/phrases");
+    ann.SavePicture("online/phrases");
+    ann.Tap("HUD/phrases");
     noor.Tap("Texting/phrase0");
     ann.WaitFor("ChatBubbles/slot2/textBubble");
     EXPECT_EQ(Said(ann, 2), "Hi");

@@ -39,12 +39,12 @@ void DrawTile(QPainter& p, int topPips, int bottomPips) {
     Pips(p, middle + half, bottomPips);
 }
 
+// Ebony under the same ivory rim as a face, with the face's brass pin: plainly a tile, and nothing like a card's back.
 void DrawTileBack(QPainter& p) {
-    Slab(p, ink::wine);
-    p.strokePath(Rounded(body.adjusted(16, 16, -16, -16), 6), QPen(ink::brass, 2.5));
-    p.strokePath(Place(EightPointStar(), middle, 40), QPen(ink::brass, 3));
-    p.fillPath(Place(EightPointStar(), middle, 20), ink::brass);
-    for (const double y : {-78, 78}) p.fillPath(Place(Lozenge(), middle + QPointF(0, y), 11), ink::brass);
+    Slab(p, QColor("#22303A"));
+    p.strokePath(Rounded(body.adjusted(15, 15, -15, -15), cornerRadius - 8), QPen(QColor("#40F6EFE0"), 2));
+    p.fillPath(Rounded({30, middle.y() - 1.5, 80, 3}, 1.5), QColor("#30F6EFE0"));
+    Outlined(p, Place(Disc(), middle, 9), ink::brass, ink::brassShade, 2);
 }
 
 }  // namespace tavlo::art

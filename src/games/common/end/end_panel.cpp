@@ -1,5 +1,6 @@
 #include "games/common/end/end_panel.h"
 
+#include "core/texts/translations.h"
 #include "platform/engine/stage.h"
 #include "rooms/seat_map.h"
 #include "rooms/table_state.h"
@@ -57,7 +58,8 @@ Text EndPanel::WinnerName(const MatchOutcome& outcome) const {
     const auto winner = std::ranges::find(outcome.standings, true, &MatchOutcome::Standing::won);
     if (teams) return Text{"Team %1", "فريق %1"}.Arg(winner == outcome.standings.begin() ? 1 : 2);
     const UserPtr user = winner == outcome.standings.end() ? nullptr : context.state.cachedSeats[winner->side.seat];
-    return {user && !user->handle.isEmpty() ? user->handle : "Player"};
+    if (!user || user->handle.isEmpty()) return {"Player"};
+    return {user->isRobot ? context.translations.GetText(user->handle) : user->handle};
 }
 
 }  // namespace tavlo

@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 
 #include "core/s.h"
+#include "core/texts/translations.h"
 #include "platform/base/owned.h"
 #include "platform/engine/stage.h"
 #include "rooms/seat_map.h"
@@ -79,7 +80,9 @@ void Scoreboard::Back() { context.host.NavigateBack(); }
 Text Scoreboard::NameOf(const Side& side) const {
     if (side.partner.IsValid()) return Text{"%1 & %2"}.Arg(PartnerName(side.seat), PartnerName(side.partner));
     const UserPtr user = context.state.cachedSeats[side.seat];
-    return {user ? user->handle : QString()};
+    if (!user) return {QString()};
+    // The robots' shared handle is a word of the text table, as their tags show it.
+    return {user->isRobot ? context.translations.GetText(user->handle) : user->handle};
 }
 
 Text Scoreboard::PartnerName(Seat seat) const {

@@ -3,7 +3,7 @@ import QtQuick
 import Tavlo.Games.Dominoes
 import Tavlo.Ui
 
-// The tiles still to be drawn: up to three backs, and their number once it runs low.
+// The tiles still to be drawn: up to three face down in a loose pile, and their number once it runs low.
 Tappable {
     id: deck
 
@@ -12,6 +12,8 @@ Tappable {
     // 0 in its corner, 1 in the middle of the table, where it deals.
     property real centred: 0
     readonly property int backs: 3
+    // How each tile of the pile lies askew, from the farthest to the nearest.
+    readonly property var skew: [5, -4, 2]
 
     objectName: "deck"
     width: 168
@@ -33,10 +35,9 @@ Tappable {
             readonly property int depth: deck.backs - 1 - index
 
             objectName: index
-            x: (deck.width - width) / 2 + 24 * (1 - depth)
-            y: (deck.height - height) / 2 - Theme.gapSmall
-            rotation: 12 * (1 - depth)
-            scale: 1.1
+            x: (deck.width - width) / 2 + Theme.gapSmall * (index - 1)
+            y: (deck.height - height) / 2 + 36 * (index - 1) - Theme.gapSmall
+            rotation: 90 + deck.skew[index]
             visible: deck.size > depth
             faceUp: false
         }

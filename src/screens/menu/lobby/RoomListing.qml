@@ -10,7 +10,7 @@ ListRow {
 
     required property LobbyPage lobby
     required property string roomId
-    required property string name
+    required property var name
     required property var subtitle
     required property string rank
     required property int speed
@@ -29,7 +29,7 @@ ListRow {
         Layout.preferredWidth: 440
         spacing: 0
 
-        Label { objectName: "title"; Layout.fillWidth: true; text: row.name; size: Theme.large; bold: true }
+        Label { objectName: "title"; Layout.fillWidth: true; pair: row.name; size: Theme.large; bold: true }
         Label { Layout.fillWidth: true; pair: row.subtitle; size: Theme.small; color: Theme.quiet }
         Row {
             spacing: Theme.gap

@@ -111,7 +111,7 @@ LobbyRow LobbyPage::RowOf(const RoomPtr& listedRoom) {
     const Decoded& match = DecodedOf(listedRoom);
     const QString userId = context.account.GetUserId();
     const bool admin = context.account.myAccount() && context.account.myAccount()->admin;
-    LobbyRow row{.roomId = room.id, .name = room.name, .subtitle = match.subtitle, .speed = match.speed};
+    LobbyRow row{.roomId = room.id, .name = ShownRoomName(room.name), .subtitle = match.subtitle, .speed = match.speed};
 
     if (const JoinRequest* request = room.FindRequest(userId);
         request && request->status == JoinRequest::Status::Accepted && !acceptedRooms.contains(room.id)) {
@@ -204,7 +204,7 @@ void LobbyPage::Delete(const QString& roomId) {
     const RoomPtr room = Listed(roomId);
     if (!room) return;
     const Text question{"Do you want to delete this room?\n(%1)", "هل تريد حذف هذه الغرفة؟\n(%1)"};
-    shell.dialogs.confirmation.ShowConfirmation(question.Arg(room->name), [this, roomId] {
+    shell.dialogs.confirmation.ShowConfirmation(question.Arg(ShownRoomName(room->name)), [this, roomId] {
         const auto me = context.account.myAccount();
         if (!me || !me->admin) return;
         const auto deleted = [this](const Error& error) {

@@ -18,7 +18,7 @@ enum class LobbySeatTone { Empty, Sit, Robot, Mine, Player };
 struct LobbyRow {
     Q_GADGET
     Q_PROPERTY(QString roomId MEMBER roomId)
-    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(tavlo::Text name MEMBER name)
     Q_PROPERTY(tavlo::Text subtitle MEMBER subtitle)
     Q_PROPERTY(QString rank MEMBER rank)
     Q_PROPERTY(int speed MEMBER speed)
@@ -31,7 +31,7 @@ struct LobbyRow {
 
 public:
     QString roomId;
-    QString name;
+    Text name;
     Text subtitle;
     QString rank;
     int speed = 0;     // 0 slow, 1 medium, 2 fast.

@@ -5,6 +5,7 @@
 #include "platform/base/prefs.h"
 #include "platform/base/random.h"
 #include "platform/device/device.h"
+#include "rooms/room.h"
 #include "screens/menu/shell/menu_context.h"
 
 namespace tavlo {
@@ -45,7 +46,7 @@ void WriteFirstStart(const MenuContext& context) {
     const Language language =
         context.device.Facts().culture.name().contains("ar") ? Language::Arabic : Language::English;
     context.prefs.SetInt("FirstStart", 1);
-    context.prefs.SetString("room", QString("Room %1").arg(context.random.Range(firstRoomNumber, roomNumberLimit)));
+    context.prefs.SetString("room", StockRoomName(context.random.Range(firstRoomNumber, roomNumberLimit)));
     context.prefs.SetInt("language", static_cast<int>(language));
 }
 

@@ -21,6 +21,7 @@ TournamentsPage::TournamentsPage(MenuShell& shell, PlayerProfilePage& profiles)
                        .order = 30,
                        .name = listName,
                        .captionId = "tournaments",
+                       .hintId = "tournaments_hint",
                        .glyph = "emoji_events"});
     connect(&context.rooms.listings, &Listings::TournamentsChanged, this, &TournamentsPage::OnTournaments);
 }

@@ -140,7 +140,9 @@ Item {
                     required property string modelData
 
                     objectName: "phrase" + index
-                    width: 264
+                    // Room for the longest phrase in either language at the body size.
+                    width: 336
+                    horizontalPadding: Theme.gap
                     text: modelData
                     onClicked: root.chat.SelectPhrase(index)
                 }

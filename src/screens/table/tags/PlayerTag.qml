@@ -84,11 +84,24 @@ Tappable {
         visible: tag.onTurn && tag.human
     }
 
+    // A long name first shrinks, and then takes a second line, before it loses its end.
+    MarkupLabel {
+        id: nameAtFull
+
+        visible: false
+        pair: tag.look.username
+        size: Theme.small
+        bold: true
+    }
     Rectangle {
+        readonly property real room: width - 2 * Theme.gap
+        readonly property real smallest: 20
+        readonly property real fitted: Theme.small * room / Math.max(1, nameAtFull.implicitWidth)
+
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         width: parent.width
-        height: 48
-        radius: height / 2
+        height: Math.max(48, name.implicitHeight + Theme.gapSmall)
+        radius: Math.min(height / 2, 24)
         color: !tag.onTurn ? tag.tone
                            : Qt.rgba(tag.tone.r + tag.turnBoost.r, tag.tone.g + tag.turnBoost.g,
                                      tag.tone.b + tag.turnBoost.b, 1)
@@ -96,12 +109,19 @@ Tappable {
         border.color: tag.onTurn ? Theme.brass : Theme.night
 
         MarkupLabel {
+            id: name
+
             objectName: "username"
-            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+            anchors { left: parent.left; right: parent.right; leftMargin: Theme.gap; rightMargin: Theme.gap }
+            anchors.verticalCenter: parent.verticalCenter
             pair: tag.look.username
-            size: Theme.small
+            size: Math.max(parent.smallest, Math.min(Theme.small, parent.fitted))
             bold: true
             centered: true
+            wraps: parent.fitted < parent.smallest
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            maximumLineCount: 2
+            elide: Text.ElideRight
         }
     }
 

@@ -211,6 +211,8 @@ TEST(TableTags, ASpectatorSeesEverySeatAndMayLookFromAny) {
     EXPECT_FALSE(guest.Sees("unsit") || guest.Sees("unspectate") || players[0]->Sees("spectate"));
     EXPECT_TRUE(Reads(*players[1], "PlayerTags/plr0", "Noor"));
     EXPECT_GT(guest.Find("PlayerTags/time").Get("fill").toDouble(), 0);
+    for (const Node& name : guest.FindAll("PlayerTags/username"))
+        EXPECT_FALSE(name.Get("truncated").toBool()) << "a long handle fits its tag whole";
 }
 
 }  // namespace
