@@ -182,6 +182,12 @@ TEST_F(Tournaments, EightPlacesRunFromTheFeesToThePrizesAcrossARestartOfTheServe
     EXPECT_EQ(crowns, 4);
     EXPECT_EQ(winner.Text("TournamentView/round_0").count("View Replay"), 2);
     winner.SavePicture("tournaments/final");
+    const QString played = "TournamentView/round_0/table0/";
+    winner.Tap(played + QString::number(SeatAt(Table(0, 0), loser).Index()) + "b");
+    winner.WaitFor("PlayerProfile");
+    EXPECT_TRUE(Reads(winner, "PlayerProfile/username", annWon ? "Dan" : "Ann"));
+    winner.Tap("PlayerProfile/Back");
+    winner.WaitFor("TournamentView/next");
     winner.Tap("TournamentView/round_0/table1/button");
     winner.WaitForText("Failed to fetch replay");
     OpenList(loser);
