@@ -145,6 +145,7 @@ TEST_F(Tournaments, EightPlacesRunFromTheFeesToThePrizesAcrossARestartOfTheServe
     bob.Tap(Card());
     bob.WaitFor("TournamentView/round_1");
     EXPECT_FALSE(bob.Sees("TournamentView/next"));
+    EXPECT_TRUE(Reads(bob, "TournamentView/time", " in:"));
     bob.SavePicture("tournaments/bracket-arabic");
     bob.Tap("TournamentView/round_0/table1/button");
     bob.WaitForScene("Game");
