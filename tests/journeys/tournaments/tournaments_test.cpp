@@ -262,6 +262,10 @@ TEST_F(Tournaments, ALongBracketNamesItsRoundsFromTheFinalBackAndSetsEachTableBe
         EXPECT_EQ(shown.spacing, spacings[round]);
         EXPECT_EQ(shown.tables.size(), 8 >> round);
     }
+    for (int round = 0; round < 4; ++round) {
+        const QString joins = "TournamentView/bracket_" + QString::number(round) + "/connector";
+        EXPECT_EQ(ann.FindAll(joins).size(), round < 3 ? 4u >> round : 0u) << round;
+    }
     EXPECT_TRUE(Reads(ann, "TournamentView/round_0", "Watch LIVE"));
     EXPECT_TRUE(Reads(ann, "TournamentView/round_1", "-"));
 
