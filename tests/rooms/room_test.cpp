@@ -227,6 +227,46 @@ TEST(Tournament, DecodesItsBracketAndFollowsTheClock) {
     EXPECT_FALSE(Tournament::IsValid("abcde", node));
 }
 
+TEST(Tournament, LaysOutItsRoundsByItsPlacesAndFollowsItsRoundAndEnd) {
+    using namespace std::chrono_literals;
+    const ValueMap bare{{"c", 0}, {"q", 0},     {"x", 8},       {"f", 0},          {"y", 0},  {"s", 0},  {"g", true},
+                        {"i", 0}, {"n", "Cup"}, {"h", "Tavlo"}, {"r", ValueMap()}, {"tr", 0}, {"td", 30}};
+    const auto with = [&](ValueMap changes) {
+        ValueMap node = bare;
+        for (auto& [key, value] : changes) node[key] = value;
+        return node;
+    };
+    const struct {
+        int places;
+        std::vector<std::size_t> tables;
+    } layouts[] = {{16, {4, 2, 1}}, {12, {3, 1, 0}}, {8, {2, 1}}, {6, {1, 0}}, {4, {1}}, {2, {}}, {0, {}}};
+    for (const auto& [places, tables] : layouts) {
+        const Tournament cup("abcde", with({{"x", places}}), Instant());
+        std::vector<std::size_t> made;
+        for (const auto& round : cup.rounds) made.push_back(round.size());
+        EXPECT_EQ(made, tables) << places;
+        EXPECT_EQ(cup.totalRounds, std::ssize(tables)) << places;
+    }
+
+    const Tournament second("abcde", with({{"s", 2}}), Instant());
+    EXPECT_EQ(second.currentRound, 1);
+    EXPECT_EQ(second.State(Instant()), Tournament::Stage::Running);
+    EXPECT_EQ(second.nextRoundAt, Instant(30min + 2 * 15min));
+    const Tournament ended("abcde", with({{"s", 2}, {"e", true}}), Instant());
+    EXPECT_EQ(ended.State(Instant()), Tournament::Stage::Ended);
+    EXPECT_EQ(ended.nextRoundAt, Instant::min());
+
+    // Without a creation time, the window moves with each decoding.
+    const Tournament undated("abcde", bare, Instant(7min));
+    EXPECT_EQ(undated.deadlineAt, Instant(37min));
+    for (const char* key : {"i", "n", "h", "r", "tr"}) {
+        ValueMap lacking = bare;
+        lacking.Erase(key);
+        EXPECT_FALSE(Tournament::IsValid("abcde", lacking)) << key;
+    }
+    EXPECT_FALSE(Tournament::IsValid("abcde", with({{"0", ValueMap{{"abcde_0_00", ValueMap{{"p", "ann"}}}}}})));
+}
+
 TEST(Tournament, KeepsTheLowHalfOfTheNumbersThatItHoldsInThirtyTwoBits) {
     constexpr std::int64_t high = std::int64_t{1} << 32;
     const ValueMap node{{"c", high + 0xFFFF'FFFF},

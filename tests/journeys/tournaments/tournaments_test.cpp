@@ -145,6 +145,7 @@ TEST_F(Tournaments, EightPlacesRunFromTheFeesToThePrizesAcrossARestartOfTheServe
     bob.Tap(Card());
     bob.WaitFor("TournamentView/round_1");
     EXPECT_FALSE(bob.Sees("TournamentView/next"));
+    EXPECT_TRUE(Reads(bob, "TournamentView/time", " in:"));
     bob.SavePicture("tournaments/bracket-arabic");
     bob.Tap("TournamentView/round_0/table1/button");
     bob.WaitForScene("Game");
@@ -182,6 +183,12 @@ TEST_F(Tournaments, EightPlacesRunFromTheFeesToThePrizesAcrossARestartOfTheServe
     EXPECT_EQ(crowns, 4);
     EXPECT_EQ(winner.Text("TournamentView/round_0").count("View Replay"), 2);
     winner.SavePicture("tournaments/final");
+    const QString played = "TournamentView/round_0/table0/";
+    winner.Tap(played + QString::number(SeatAt(Table(0, 0), loser).Index()) + "b");
+    winner.WaitFor("PlayerProfile");
+    EXPECT_TRUE(Reads(winner, "PlayerProfile/username", annWon ? "Dan" : "Ann"));
+    winner.Tap("PlayerProfile/Back");
+    winner.WaitFor("TournamentView/next");
     winner.Tap("TournamentView/round_0/table1/button");
     winner.WaitForText("Failed to fetch replay");
     OpenList(loser);
@@ -254,6 +261,10 @@ TEST_F(Tournaments, ALongBracketNamesItsRoundsFromTheFinalBackAndSetsEachTableBe
         EXPECT_EQ(shown.title.english, titles[round]);
         EXPECT_EQ(shown.spacing, spacings[round]);
         EXPECT_EQ(shown.tables.size(), 8 >> round);
+    }
+    for (int round = 0; round < 4; ++round) {
+        const QString joins = "TournamentView/bracket_" + QString::number(round) + "/connector";
+        EXPECT_EQ(ann.FindAll(joins).size(), round < 3 ? 4u >> round : 0u) << round;
     }
     EXPECT_TRUE(Reads(ann, "TournamentView/round_0", "Watch LIVE"));
     EXPECT_TRUE(Reads(ann, "TournamentView/round_1", "-"));

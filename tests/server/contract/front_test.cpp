@@ -163,7 +163,7 @@ TEST_F(Front, TheResetPageSetsANewPasswordAndEndsTheOldSignIns) {
     EXPECT_EQ(backend.Await([&](Done done) { ann->auth.SignInWithEmail("ann@example.com", "new one+&é", done); }), ok);
 }
 
-TEST_F(Front, TheCommandLineAppointsAdministratorsAndComplainsInOneLine) {
+TEST_F(Front, TheCommandLineAppointsAdministratorsAnnouncesTournamentsAndComplainsInOneLine) {
     const auto run = [](const QStringList& arguments) {
         QProcess program;
         program.start(ProcessBackend::Program(), arguments);
@@ -173,6 +173,19 @@ TEST_F(Front, TheCommandLineAppointsAdministratorsAndComplainsInOneLine) {
     const Recording own(ann, ann.document());
     EXPECT_EQ(run({"admin", "--data", backend.DataDir(), ann.id()}).first, 0);
     EXPECT_TRUE(backend.RunUntil([&] { return own.Last()["admin"] == true; }));
+
+    QProcess announce;
+    announce.start(ProcessBackend::Program(),
+                   {"tournament", "--data", backend.DataDir(), "--name", "Cup", "--places", "8"});
+    ASSERT_TRUE(announce.waitForFinished());
+    EXPECT_EQ(announce.exitCode(), 0);
+    const QString cup = QString::fromUtf8(announce.readAllStandardOutput()).trimmed();
+    EXPECT_EQ(cup.size(), 5);
+    const auto named = [&] {
+        const auto read = [&](auto answer) { ann->realtime.Read("t10/" + cup + "/n", answer); };
+        return backend.Await<Value>(read).result == "Cup";
+    };
+    EXPECT_TRUE(backend.RunUntil(named));
 
     backend.process().terminate();
     ASSERT_TRUE(backend.process().waitForFinished());
@@ -189,6 +202,10 @@ TEST_F(Front, TheCommandLineAppointsAdministratorsAndComplainsInOneLine) {
         {"serve", "--title", "Whist", "--data", backend.DataDir(), "--listen", "127.0.0.1:0"},
         {"serve", "--title", "Zamrok"},
         {"admin", "--data", backend.DataDir(), "nobody"},
+        {"tournament", "--data", backend.DataDir(), "--name", "Cup", "--places", "12"},
+        {"tournament", "--data", backend.DataDir(), "--name", "Cup", "--places", "8", "--fee", "some"},
+        {"tournament", "--data", backend.DataDir(), "--places", "8"},
+        {"tournament", "--data", untouched, "--name", "Cup", "--places", "8"},
     };
     for (const QStringList& mistake : mistakes) {
         EXPECT_THAT(run(mistake), testing::Pair(1, 1)) << mistake.join(' ').toStdString();

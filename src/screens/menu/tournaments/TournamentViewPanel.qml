@@ -47,49 +47,78 @@ Page {
             id: columns
 
             anchors.left: parent.left
-            spacing: Theme.gapLarge
 
             Repeater {
                 model: root.page.bracket.rounds
 
-                Column {
+                Row {
                     id: round
 
                     required property var modelData
                     required property int index
+                    readonly property int pitch: modelData.spacing + tableHeight
+                    readonly property int tableHeight: 290
+                    readonly property int headerHeight: 152
 
-                    objectName: "round_" + index
-                    spacing: Theme.gap
+                    Column {
+                        objectName: "round_" + round.index
+                        spacing: Theme.gap
 
-                    Rectangle {
-                        objectName: "header"
-                        width: 420
-                        height: 152
-                        radius: Theme.radius
-                        color: round.modelData.current ? "#3E4E5A" : "#1B2227"
-                        border.width: round.modelData.current ? 3 : 0
-                        border.color: Theme.brass
+                        Rectangle {
+                            objectName: "header"
+                            width: 420
+                            height: round.headerHeight
+                            radius: Theme.radius
+                            color: round.modelData.current ? "#3E4E5A" : "#1B2227"
+                            border.width: round.modelData.current ? 3 : 0
+                            border.color: Theme.brass
+
+                            Column {
+                                anchors.centerIn: parent
+                                Label { objectName: "title"; anchors.horizontalCenter: parent.horizontalCenter; text: Tr.pick(round.modelData.title); bold: true; centered: true }
+                                Label { objectName: "time"; anchors.horizontalCenter: parent.horizontalCenter; text: round.modelData.time; size: Theme.small; color: Theme.quiet }
+                            }
+                        }
 
                         Column {
-                            anchors.centerIn: parent
-                            Label { objectName: "title"; anchors.horizontalCenter: parent.horizontalCenter; text: Tr.pick(round.modelData.title); bold: true; centered: true }
-                            Label { objectName: "time"; anchors.horizontalCenter: parent.horizontalCenter; text: round.modelData.time; size: Theme.small; color: Theme.quiet }
+                            topPadding: (round.modelData.spacing - 20) / 2
+                            spacing: round.modelData.spacing
+
+                            Repeater {
+                                model: round.modelData.tables
+
+                                BracketCard {
+                                    required property var modelData
+
+                                    table: modelData
+                                    onTapped: root.page.bracket.OpenTable(round.index, modelData.index)
+                                    onSeatTapped: seat => root.page.bracket.OpenSeat(round.index, modelData.index, seat)
+                                }
+                            }
                         }
                     }
 
+                    // Joins each two tables of this round to the one of the next that they feed, from centre to centre.
                     Column {
-                        topPadding: (round.modelData.spacing - 20) / 2
-                        spacing: round.modelData.spacing
+                        objectName: "bracket_" + round.index
+                        readonly property bool last: round.index === root.page.bracket.rounds.length - 1
+
+                        width: last ? Theme.gapLarge : 56
+                        topPadding: round.headerHeight + Theme.gap + (round.modelData.spacing - 20) / 2 + round.tableHeight / 2
+                        spacing: round.pitch
 
                         Repeater {
-                            model: round.modelData.tables
+                            model: parent.last ? 0 : Math.floor(round.modelData.tables.length / 2)
 
-                            BracketCard {
-                                required property var modelData
+                            Item {
+                                objectName: "connector"
+                                width: 56
+                                height: round.pitch
 
-                                table: modelData
-                                onTapped: root.page.bracket.OpenTable(round.index, modelData.index)
-                                onSeatTapped: seat => root.page.bracket.OpenSeat(round.index, modelData.index, seat)
+                                Rectangle { anchors { left: parent.left; top: parent.top } width: 28; height: 3; color: Theme.quiet; opacity: 0.5 }
+                                Rectangle { anchors { left: parent.left; bottom: parent.bottom } width: 28; height: 3; color: Theme.quiet; opacity: 0.5 }
+                                Rectangle { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom } width: 3; color: Theme.quiet; opacity: 0.5 }
+                                Rectangle { anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 28; height: 3; color: Theme.quiet; opacity: 0.5 }
                             }
                         }
                     }

@@ -99,20 +99,23 @@ void TournamentBracket::SetupTournamentView(TournamentPtr tournament) {
         }
         rounds.push_back(QVariant::fromValue(round));
     }
-    ShowTime({"Your next match is in:\n", "مباراتك القادمة خلال:\n"});
+    ShowTime(Text{"Your next match is in:\n"});
 }
 
 void TournamentBracket::ShowNextRound() {
-    if (selected) ShowTime({"Next round in:\n", "الجولة القادمة خلال:\n"});
+    if (selected) ShowTime(Text{"Next round in:\n"});
 }
 
+// The wording has always been English in either language; the time left follows the language.
 void TournamentBracket::ShowTime(const Text& wording) {
     const Instant now = context.rooms.time.GetCalibratedTime();
     timeShown = selected && selected->nextRoundAt > now;
     if (timeShown) {
-        timeText = Text{"%1%2"}.Arg(
-            wording,
-            GetRemainingTimeString(std::chrono::duration_cast<std::chrono::milliseconds>(selected->nextRoundAt - now)));
+        const Text left =
+            GetRemainingTimeString(std::chrono::duration_cast<std::chrono::milliseconds>(selected->nextRoundAt - now));
+        // The English words set the direction, so the Arabic time left is isolated to read from the right.
+        timeText = {wording.english + left.english,
+                    wording.In(Language::Arabic) + QChar(0x2067) + left.arabic + QChar(0x2069)};
     }
     emit changed();
 }

@@ -73,21 +73,22 @@ TournamentRow TournamentCards::RowOf(const Tournament& tournament, Instant now) 
         row.stateText = Text{"%1 (%2/%3)"}.Arg(row.stateText, QString::number(tournament.users.size()),
                                                QString::number(tournament.maxPlayers));
     }
+    // The words before a countdown have always been English in either language; the countdown follows the language.
     const auto until = [&](Instant target) {
         return GetRemainingTimeString(std::chrono::duration_cast<std::chrono::milliseconds>(target - now));
     };
     switch (stage) {
         case Tournament::Stage::Announced:
-            row.buttonTitle = {"Opens in", "يفتح خلال"};
+            row.buttonTitle = Text{"Opens in"};
             row.buttonSubtitle = until(tournament.opensAt);
             break;
         case Tournament::Stage::Registering:
-            row.buttonTitle = tournament.IsRegistered(context.account.GetUserId()) ? Text{"Starts in", "يبدأ خلال"}
-                                                                                   : Text{"Register", "سجل"};
+            row.buttonTitle =
+                tournament.IsRegistered(context.account.GetUserId()) ? Text{"Starts in"} : Text{"Register", "سجل"};
             row.buttonSubtitle = until(tournament.deadlineAt);
             break;
         case Tournament::Stage::Closed:
-            row.buttonTitle = {"Starts in", "يبدأ خلال"};
+            row.buttonTitle = Text{"Starts in"};
             row.buttonSubtitle = until(tournament.deadlineAt);
             break;
         case Tournament::Stage::Running:
