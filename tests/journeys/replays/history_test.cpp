@@ -77,6 +77,18 @@ TEST_F(Replays, FavouritesAreKeptOnTheirOwnTabAndLeaveItWhenRemoved) {
     bob.WaitForText("تم الحذف من المفضلة");
     bob.WaitFor("Recordings/entries/empty");
     EXPECT_TRUE(bob.Game().account.myAccount()->favorites.isEmpty());
+
+    // A hundred are as many as a player keeps.
+    ValueList hundred;
+    for (int i = 0; i < 100; ++i) hundred.push_back(QString("kept%1").arg(i));
+    bob.Game().users.writer.UpdateMyAccount("favorites", hundred);
+    world.time.Wait(1);
+    bob.Tap("Recordings/tabs/0");
+    bob.Tap(row + "/Favorite");
+    bob.WaitForText("قائمة المفضلة ممتلئة");
+    world.time.Wait(1);
+    EXPECT_EQ(bob.Game().account.myAccount()->favorites.size(), 100);
+    EXPECT_FALSE(bob.Sees(row + "/Favorite/added"));
 }
 
 int RowsOf(Player& player) {

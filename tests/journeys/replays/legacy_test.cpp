@@ -26,10 +26,16 @@ TEST(LegacyRecordings, TheOldRecordingsTabListsWhatReadsAndPlaysItFromTheRecorde
 
     const ExpectedWarning leftOut("rec_cut.whist");
     const ExpectedWarning tooLong("rec_huge.whist");
+    // The first tab's page is still on its way when the player moves on, and is dropped when it comes.
+    ann.link->SetDelay(Seconds(2));
     ann.Tap("Main/Extra");
     ann.Tap("Extra/Recordings");
     ann.Tap("Recordings/tabs/2");
     ann.WaitFor("Recordings/entries/evening");
+    EXPECT_FALSE(ann.Sees("Recordings/loading"));
+    world.time.Wait(3);
+    ann.link->SetDelay({});
+    EXPECT_TRUE(ann.Sees("Recordings/entries/evening"));
     EXPECT_FALSE(ann.Sees("Recordings/entries/cut") || ann.Sees("Recordings/entries/huge"));
     EXPECT_FALSE(ann.Sees("Recordings/entries/evening/Share") || ann.Sees("Recordings/entries/evening/Favorite"));
     ann.SavePicture("replays/old-recordings");

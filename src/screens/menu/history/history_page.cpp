@@ -82,6 +82,8 @@ void HistoryPage::RefreshRecordings(int increment) {
 void HistoryPage::ShowLegacyRecordings() {
     historyPage = 0;
     newer = false;
+    // A page of the other tabs that is still on its way is dropped when it comes.
+    loading = false;
     std::vector<RoomPtr> rooms = ListLegacyHistories(*context.recordings, context.clock.UtcNow());
     emptyId = rooms.empty() ? "recordings_empty" : QString();
     emit changed();

@@ -35,7 +35,7 @@ QString PlaybackDate(Instant time) {
 }  // namespace
 
 Playback::Playback(const ScreenContext& context, const std::unique_ptr<GraphicsController>& table)
-    : context(context), table(table), routines(context.clock) {}
+    : context(context), table(table), shareable(!context.state.legacyHistory), routines(context.clock) {}
 
 void Playback::StartPlayback() {
     const RoomPtr room = context.state.room;
@@ -50,7 +50,6 @@ void Playback::StartPlayback() {
     paused = false;
     title = room->name;
     date = PlaybackDate(room->t);
-    shareable = !context.state.legacyHistory;
     const UserPtr account = context.account.myAccount();
     added = account && account->favorites.contains(room->id);
     MarkHands(history);

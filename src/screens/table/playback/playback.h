@@ -28,7 +28,7 @@ class Playback : public QObject {
     Q_PROPERTY(QString title MEMBER title NOTIFY changed)
     Q_PROPERTY(QString date MEMBER date NOTIFY changed)
     // An old recording from the device is neither shared nor kept as a favourite.
-    Q_PROPERTY(bool shareable MEMBER shareable NOTIFY changed)
+    Q_PROPERTY(bool shareable READ Shareable CONSTANT)
     Q_PROPERTY(bool added MEMBER added NOTIFY changed)
     // Where each later hand begins, as fractions of the bar.
     Q_PROPERTY(QVariantList handMarks MEMBER handMarks NOTIFY changed)
@@ -51,6 +51,7 @@ signals:
 
 private:
     Routine RunPlayback();
+    bool Shareable() const { return shareable; }
     bool ShowsPlay() const { return paused || position >= maximum; }
     void SetPosition(int value);
     void MarkHands(const ValueMap& history);
@@ -65,7 +66,7 @@ private:
     bool paused = false;
     QString title;
     QString date;
-    bool shareable = false;
+    const bool shareable;
     bool added = false;
     QVariantList handMarks;
     Routines routines;
