@@ -77,7 +77,11 @@ TEST(GuidesJourney, ASwipeTurnsThePageAndItsPicture) {
         EXPECT_EQ(sam.Find("HowTo/guide/art/art").Item()->state(), "tut_tab_0_0");
 
         const auto swipe = [&](double way) {
-            sam.Drag(contents, contents.Position() + QPointF(way, 0));
+            // Held before the release, so that the page settles where the finger left it rather than flies.
+            sam.Press(contents);
+            sam.DragTo(contents.Position() + QPointF(way, 0));
+            world.time.Wait(0.5);
+            sam.Release();
             world.time.Wait(3);
         };
         swipe(forward);
