@@ -89,6 +89,10 @@ TEST(GuidesJourney, ASwipeTurnsThePageAndItsPicture) {
         EXPECT_EQ(sam.Text("HowTo/guide/title"), sam.Game().translations.Fields().value("tut_page_0_1"));
         EXPECT_EQ(sam.Find("HowTo/guide/art/art").Item()->state(), "tut_tab_0_1");
 
+        // Nothing lies beyond the last page of a tab.
+        swipe(forward);
+        EXPECT_EQ(sam.Text("HowTo/guide/pages"), "2 / 2");
+
         swipe(-forward);
         EXPECT_EQ(sam.Text("HowTo/guide/pages"), "1 / 2");
         EXPECT_EQ(sam.Find("HowTo/guide/art/art").Item()->state(), "tut_tab_0_0");
