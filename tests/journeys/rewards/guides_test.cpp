@@ -21,6 +21,10 @@ int ReadThrough(World& world, Player& player, const QString& guide, const QStrin
         // The picture comes in group by group.
         world.time.Wait(1);
         player.SavePicture(QString("guides/%1-%2").arg(pictures).arg(read));
+        // Every page of "How to play" shows what it teaches.
+        if (guide == "HowTo") {
+            EXPECT_FALSE(player.Find("HowTo/guide/art/art").Get("groups").toList().isEmpty()) << title.toStdString();
+        }
         const int page = player.Find(guide + "/guide/contents").Get("page").toInt();
         const Node body = player.Find(QString("%1/guide/contents/page%2/body").arg(guide).arg(page));
         EXPECT_LE(body.Get("contentHeight").toDouble(), body.Get("height").toDouble()) << title.toStdString();
