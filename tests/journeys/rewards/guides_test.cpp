@@ -21,6 +21,10 @@ int ReadThrough(World& world, Player& player, const QString& guide, const QStrin
         // The picture comes in group by group.
         world.time.Wait(1);
         player.SavePicture(QString("guides/%1-%2").arg(pictures).arg(read));
+        // Every page of "How to play" shows what it teaches.
+        if (guide == "HowTo") {
+            EXPECT_FALSE(player.Find("HowTo/guide/art/art").Get("groups").toList().isEmpty()) << title.toStdString();
+        }
         const int page = player.Find(guide + "/guide/contents").Get("page").toInt();
         const Node body = player.Find(QString("%1/guide/contents/page%2/body").arg(guide).arg(page));
         EXPECT_LE(body.Get("contentHeight").toDouble(), body.Get("height").toDouble()) << title.toStdString();
@@ -77,13 +81,21 @@ TEST(GuidesJourney, ASwipeTurnsThePageAndItsPicture) {
         EXPECT_EQ(sam.Find("HowTo/guide/art/art").Item()->state(), "tut_tab_0_0");
 
         const auto swipe = [&](double way) {
-            sam.Drag(contents, contents.Position() + QPointF(way, 0));
+            // Held before the release, so that the page settles where the finger left it rather than flies.
+            sam.Press(contents);
+            sam.DragTo(contents.Position() + QPointF(way, 0));
+            world.time.Wait(0.5);
+            sam.Release();
             world.time.Wait(3);
         };
         swipe(forward);
         EXPECT_EQ(sam.Text("HowTo/guide/pages"), "2 / 2");
         EXPECT_EQ(sam.Text("HowTo/guide/title"), sam.Game().translations.Fields().value("tut_page_0_1"));
         EXPECT_EQ(sam.Find("HowTo/guide/art/art").Item()->state(), "tut_tab_0_1");
+
+        // Nothing lies beyond the last page of a tab.
+        swipe(forward);
+        EXPECT_EQ(sam.Text("HowTo/guide/pages"), "2 / 2");
 
         swipe(-forward);
         EXPECT_EQ(sam.Text("HowTo/guide/pages"), "1 / 2");

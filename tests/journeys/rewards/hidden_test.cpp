@@ -46,11 +46,36 @@ TEST(HiddenJourney, ThePasscodeAmongOtherKeysOpensTheSecretWhichUnlocksTheBirdOn
     lina.Tap("Secret/Back");
     lina.WaitForScene("MainMenu");
 
+    // A second visit finds the bird already there.
+    lina.Tap("Main/Extra");
+    for (const int key : {2, 7, 1, 8, 2}) lina.Tap(QString("Extra/keypad/key%1").arg(key));
+    lina.WaitForScene("Secret");
+    world.time.Wait(1);
+    EXPECT_FALSE(lina.Text().contains("تم فتح أفتار نادر!"));
+    lina.Tap("Secret/Back");
+    lina.WaitForScene("MainMenu");
+
     // Once unlocked, the bird is for sale at no cost.
     lina.Tap("Main/Shop");
     lina.Tap("Mart/tabs/3");
     lina.ScrollTo("Mart/cards", "Mart/cards/68/button");
     EXPECT_TRUE(lina.Text("Mart/cards/68/button").startsWith("0\n"));
+}
+
+TEST(HiddenJourney, WithoutAnAccountTheSecretUnlocksNothingAndStillPlaysTheMusic) {
+    World world;
+    Player& sam = world.Join({.settings = {{"secrets/passcode", "11111"}}, .offline = true});
+    world.time.Wait(4);
+    sam.Tap("Main/Extra");
+    for (int key = 0; key < 4; ++key) sam.Tap("Extra/keypad/key1");
+    QStringList started;
+    QObject::connect(&sam.Game().audio, &AudioManager::SoundStarted, [&](const QString& name) { started << name; });
+    sam.Tap("Extra/keypad/key1");
+    sam.WaitForScene("Secret");
+    world.time.Wait(1);
+    EXPECT_FALSE(sam.Text().contains("A rare avatar was unlocked!"));
+    EXPECT_FALSE(sam.Game().account.myAccount());
+    EXPECT_EQ(started, QStringList({"Click", "zamrokMusic"}));
 }
 
 }  // namespace

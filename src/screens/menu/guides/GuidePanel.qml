@@ -82,7 +82,7 @@ Page {
                         leftMargin: Theme.padding
                         rightMargin: Theme.padding + (art.width > 0 ? art.width + Theme.padding : 0)
                     }
-                    spacing: Theme.gapLarge
+                    spacing: Theme.gap
 
                     Label {
                         objectName: "text"
