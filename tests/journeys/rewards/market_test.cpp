@@ -4,6 +4,7 @@
 #include "journeys/harness/world.h"
 #include "screens/menu/menu_controller.h"
 #include "support/printers.h"
+#include "ui/art/art.h"
 
 namespace tavlo {
 namespace {
@@ -84,6 +85,26 @@ TEST_F(MarketJourney, WhatIsBoughtIsInUseAtOnceAndKeptOverARestart) {
     EXPECT_EQ(sam.Find("Main/header/profile/avatar").Get("number").toInt(), 1);
     sam.Tap("Main/Shop");
     EXPECT_EQ(sam.WaitFor("Mart/cards/28/button").Get("text").toString(), "Used");
+
+    // At a table the cloth and the faces of the cards are those chosen.
+    sam.Back();
+    sam.Tap("Main/Single");
+    sam.Tap("Single/start");
+    sam.WaitForScene("Game");
+    world.time.Wait(2);
+    sam.SavePicture("rewards/table-as-chosen");
+    EXPECT_EQ(sam.Find("background").Get("builtIn").toUrl(), Art::TablePicture(2));
+    int cards = 0;
+    const std::function<void(const QQuickItem*)> look = [&](const QQuickItem* item) {
+        if (const QVariant classic = item->property("classic");
+            classic.isValid() && item->isVisible() && item->property("faceUp").toBool()) {
+            ++cards;
+            EXPECT_EQ(classic.toBool(), 1 - face == 0);
+        }
+        for (const QQuickItem* child : item->childItems()) look(child);
+    };
+    look(sam.Window().contentItem());
+    EXPECT_GT(cards, 0);
 }
 
 TEST_F(MarketJourney, ALockedItemSaysHowItIsUnlockedInEitherLanguage) {

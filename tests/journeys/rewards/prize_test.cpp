@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/client.h"
+#include "games/whist/rules/whist_rules.h"
+#include "games/whist/whist_vars.h"
 #include "journeys/harness/world.h"
+#include "platform/base/settings.h"
 #include "screens/menu/menu_controller.h"
 #include "support/printers.h"
 
@@ -16,7 +19,7 @@ PrizePage& Prize(Player& player) { return player.Game().scenes.Active<MenuContro
 TEST(PrizeWheel, TheSectorUnderThePointerAndTheTimeLeft) {
     for (const auto& [degrees, sector] : std::vector<std::pair<double, int>>{
              {0, 0}, {29.9, 0}, {30, 1}, {89.9, 1}, {329.9, 5}, {330, 0}, {359.9, 0}, {-10, 0}, {200, 3}}) {
-        EXPECT_EQ(PrizePage::SectorAt(degrees), sector) << degrees;
+        EXPECT_EQ(WheelMotion::SectorAt(degrees), sector) << degrees;
     }
     const Instant now = FromUnixMs(1'800'000'000'000);
     for (const auto& [ago, shown] : std::vector<std::pair<Duration, QString>>{{23h + 59min + 30s, "0 Min"},
@@ -24,8 +27,75 @@ TEST(PrizeWheel, TheSectorUnderThePointerAndTheTimeLeft) {
                                                                               {1h + 20min, "22 Hr"},
                                                                               {23h + 15min, "45 Min"},
                                                                               {-48h, "3 Days"}}) {
-        EXPECT_EQ(PrizePage::TimeLeft(now - std::chrono::duration_cast<std::chrono::milliseconds>(ago), now), shown);
+        EXPECT_EQ(PrizeClock::TimeLeft(now - std::chrono::duration_cast<std::chrono::milliseconds>(ago), now), shown);
     }
+}
+
+// The weights of the eight small prizes, then of the ten large ones, each given by id.
+std::vector<float> Weights(const std::map<QString, float>& given) {
+    const std::array ids{"coins_5",  "stars_5",  "coins_10",  "stars_10",  "coins_15",    "stars_15",
+                         "coins_25", "stars_25", "coins_30",  "stars_30",  "coins_50",    "stars_50",
+                         "coins_80", "stars_80", "coins_100", "stars_100", "random_item", "diamond"};
+    std::vector<float> weights;
+    for (const char* id : ids) weights.push_back(given.contains(id) ? given.at(id) : 0);
+    return weights;
+}
+
+class WheelSetUp : public testing::Test {
+protected:
+    // The ids of the sectors, and their labels in English and Arabic, in sorted order.
+    QStringList Draw(const std::map<QString, float>& weights) {
+        prizes.InitializeWheel(Weights(weights), &me, vars, random);
+        QStringList drawn;
+        for (const WheelPrizes::Sector& sector : prizes.Sectors())
+            drawn << sector.id + ' ' + sector.label.english + ' ' + sector.label.arabic;
+        drawn.sort();
+        return drawn;
+    }
+
+    const Settings settings;
+    const whist::WhistRules rules;
+    const whist::WhistVars vars{rules, settings};
+    Random random{7};
+    User me;
+    WheelPrizes prizes;
+};
+
+TEST_F(WheelSetUp, AllWeightsNoughtGiveTheFirstOfEachPool) {
+    EXPECT_EQ(Draw({}), QStringList({"coins_30 x30 x30", "coins_5 x5 x5", "coins_5 x5 x5", "coins_5 x5 x5",
+                                     "coins_5 x5 x5", "coins_5 x5 x5"}));
+}
+
+TEST_F(WheelSetUp, StarsGrowWithTheRankAndAWonDiamondTurnsToCoins) {
+    EXPECT_EQ(Draw({{"stars_5", 1}, {"diamond", 1}}).first(), "diamond Diamond ألماسة");
+    EXPECT_EQ(Draw({{"stars_5", 1}, {"diamond", 1}}).last(), "stars_5 x10 x10");
+    me.stars = 10'000'001;
+    me.unlockables = {"avrdiamond_color"};
+    EXPECT_EQ(Draw({{"stars_5", 1}, {"diamond", 1}}),
+              QStringList({"coins_500 x500 x500", "stars_5 x1,000 x1,000", "stars_5 x1,000 x1,000",
+                           "stars_5 x1,000 x1,000", "stars_5 x1,000 x1,000", "stars_5 x1,000 x1,000"}));
+}
+
+TEST_F(WheelSetUp, ASpecialItemIsOneNotOwnedUpToFiveHundredCoinsElseCoins) {
+    for (int draw = 0; draw < 20; ++draw) {
+        const QString item =
+            Draw({{"coins_5", 1}, {"random_item", 1}}).filter(QRegularExpression("^(?!coins_5 )")).value(0);
+        ASSERT_TRUE(prizes.CommonPrize());
+        const Mart& prize = *prizes.CommonPrize();
+        EXPECT_TRUE(prize.GetStars() >= 1 && prize.GetStars() <= 500 && !prize.GetLocked()) << item.toStdString();
+        const std::map<MartCategory, QString> kinds{{MartCategory::Theme, "theme"},
+                                                    {MartCategory::Table, "table"},
+                                                    {MartCategory::Avatar, "avatar"},
+                                                    {MartCategory::Emoji, "emoji"}};
+        EXPECT_EQ(item.section(' ', 0, 0), kinds.at(prizes.CommonCategory()));
+        me.purchases << prize.GetCodeName();
+    }
+    for (const MartCategory category :
+         {MartCategory::Theme, MartCategory::Table, MartCategory::Avatar, MartCategory::Emoji}) {
+        for (const Mart& item : vars.GetMarketPlaceItems(category)) me.purchases << item.GetCodeName();
+    }
+    EXPECT_EQ(Draw({{"coins_5", 1}, {"random_item", 1}}).first(), "coins_100 x100 x100");
+    EXPECT_FALSE(prizes.CommonPrize());
 }
 
 TEST(PrizeJourney, ASpinPaysTheSectorUnderThePointerOnceAndTheNextComesADayLater) {
@@ -41,7 +111,7 @@ TEST(PrizeJourney, ASpinPaysTheSectorUnderThePointerOnceAndTheNextComesADayLater
     EXPECT_FALSE(sam.Sees("Prize/spin"));
     ASSERT_TRUE(world.time.WaitUntil([&] { return !Prize(sam).property("wonId").toString().isEmpty(); }, 12));
     sam.SavePicture("rewards/wheel-after");
-    const int sector = PrizePage::SectorAt(Prize(sam).property("angle").toDouble());
+    const int sector = WheelMotion::SectorAt(Prize(sam).property("angle").toDouble());
     const QVariantMap won = Prize(sam).property("sectors").toList().at(sector).toMap();
     EXPECT_EQ(Prize(sam).property("wonId"), won.value("id"));
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
-#include "core/catalogue.h"
 #include "core/texts/text.h"
-#include "platform/base/instant.h"
 #include "platform/base/routine.h"
+#include "screens/menu/prize/prize_clock.h"
+#include "screens/menu/prize/wheel_motion.h"
+#include "screens/menu/prize/wheel_prizes.h"
 #include "screens/menu/shell/menu_page.h"
 
 namespace tavlo {
@@ -33,15 +33,7 @@ class PrizePage : public tavlo::MenuPage {
     Q_PROPERTY(bool watchShown READ WatchShown NOTIFY wheelChanged)
 
 public:
-    static constexpr int reward_hours = 24;
-    static constexpr int sectorCount = 6;
-
     explicit PrizePage(MenuShell& shell);
-
-    // The sector that points up at this angle of the wheel, in degrees.
-    static int SectorAt(double degrees);
-    // What the prize button shows while the prize is not due: "3 Days", "21 Hr" or "0 Min".
-    static QString TimeLeft(Instant lastPrize, Instant serverTime);
 
     void CheckDailyReward();
     void PrizeOpen();
@@ -51,63 +43,36 @@ public:
 
     bool OnBack() override;
 
+    PrizeClock prizeClock;
+    WheelPrizes prizes;
+    WheelMotion motion;
+
 signals:
     void wheelChanged();
     void turned();
 
 private:
-    struct Prize {
-        QString id;
-        Text title;
-        float weight = 0;
-    };
-
     QVariantList Sectors() const;
-    double Angle() const { return angle; }
+    double Angle() const { return motion.Angle(); }
     bool CanSpin() const { return spinButtonShown; }
-    QString WonId() const { return wonSector ? prizes.at(*wonSector).id : QString(); }
-    Text WonLabel() const { return wonSector ? labels.at(*wonSector) : Text{}; }
-    QString WonPicture() const;
+    QString WonId() const { return Won() ? Won()->id : QString(); }
+    Text WonLabel() const { return Won() ? Won()->label : Text{}; }
+    QString WonPicture() const { return Won() ? WheelPrizes::GetPrizeIcon(Won()->id) : QString(); }
     bool CommonShown() const { return commonShown; }
     Text CommonTitle() const;
-    int CommonCategory() const { return static_cast<int>(commonCategory.value_or(MartCategory::Theme)); }
-    int CommonIcon() const { return cachedWheelCommonPrize ? cachedWheelCommonPrize->GetIcon() : 0; }
+    int CommonCategory() const { return static_cast<int>(prizes.CommonCategory()); }
+    int CommonIcon() const { return prizes.CommonPrize() ? prizes.CommonPrize()->GetIcon() : 0; }
     bool WatchShown() const { return watchShown; }
+    const WheelPrizes::Sector* Won() const { return wonSector ? &prizes.Sectors().at(*wonSector) : nullptr; }
 
-    // The server's time, as last heard and run on since by the device's clock.
-    Instant ServerNow() const;
-    Instant LastPrize() const;
     void RefreshRenewalDate();
     void InitializeWheel();
-    const Prize& GetRandomPrize(const std::vector<Prize>& pool);
-    // The prize that stands for a drawn one of the second pool.
-    Prize Replacement(const Prize& drawn);
-    // What a sector says: the title, or for stars what the player's rank makes of them.
-    Text Label(const Prize& prize) const;
-    Routine Turn();
-    void FinalizePrize();
     void ShowPrize(int sector);
 
-    std::vector<Prize> prizes;  // By sector.
-    std::vector<Text> labels;
-    std::optional<Mart> cachedWheelCommonPrize;
-    std::optional<MartCategory> commonCategory;
-    double angle = 0;
-    double genSpeed = 0;
-    double subSpeed = 0;
-    bool isSpinning = false;
-    bool startedRotation = false;
-    bool gotPrize = false;
     bool spinButtonShown = false;
     bool watchShown = false;
     std::optional<int> wonSector;
     bool commonShown = false;
-    struct Heard {
-        Instant heard;
-        Duration at;
-    } serverTime;
-    // Written, and not yet come back with the account.
-    std::optional<Instant> renewedAt;
     Routines routines;
 };
 
