@@ -167,6 +167,19 @@ TEST(ContactSheet, EveryMarketRowOfEveryTitle) {
     }
 }
 
+TEST(ContactSheet, LauncherIcons) {
+    const QString icon = QString(R"(Image {
+        width: 256; height: 256; sourceSize: Qt.size(256, 256)
+        source: "file://%1/tavlo-" + ["zamrok", "whist", "hearts", "dominoes"][modelData] + ".svg"
+    })")
+                             .arg(TAVLO_ICONS);
+    ExpectNoBlankAndNoTwoAlike(Sheet("icons", icon, Count(4), {256, 256}), 0.05);
+    for (const QString title : {"zamrok", "whist", "hearts", "dominoes"}) {
+        const QSize size = QImageReader(TAVLO_ICONS "/tavlo-" + title + ".svg").size();
+        EXPECT_EQ(size.width(), size.height()) << title.toStdString();
+    }
+}
+
 TEST(Art, TheServerHasEveryBackdropAtFullSize) {
     const QString served = TAVLO_RESOURCES "/%1%2.jpg";
     for (const int theme : themes)
