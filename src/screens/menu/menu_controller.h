@@ -21,6 +21,7 @@
 #include "screens/menu/leaderboards/leaderboard_page.h"
 #include "screens/menu/links/community_links.h"
 #include "screens/menu/lobby/lobby_page.h"
+#include "screens/menu/lobby/quick_joins.h"
 #include "screens/menu/market/market_page.h"
 #include "screens/menu/moderation/admin_page.h"
 #include "screens/menu/moderation/ban_dialog.h"
@@ -66,6 +67,7 @@ public:
     PlayerProfilePage playerProfile{shell};
 
     // Setting up a match
+    QuickJoins quickJoins{shell};
     LobbyPage lobby{shell, playerProfile};
     HostPage host{shell};
     SinglePage single{shell, host};

@@ -89,8 +89,13 @@ Panel {
                         leftPadding: Theme.gapLarge
                         rightPadding: Theme.gapLarge
                         pair: name
-                        // Partners share a heading, and neither should be cut off.
+                        // Partners share a heading and shrink to fit it; a long name takes a second line before it
+                        // is cut off.
                         shrinks: root.board.columns.count === 2
+                        wraps: true
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
                         bold: true
                         centered: true
                     }

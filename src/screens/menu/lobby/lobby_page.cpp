@@ -1,17 +1,14 @@
 #include "screens/menu/lobby/lobby_page.h"
 
-#include "accounts/user_manager.h"
 #include "core/account_state.h"
 #include "core/banners.h"
 #include "core/game_rules.h"
 #include "core/ranks.h"
 #include "core/s.h"
 #include "core/texts/markup.h"
-#include "platform/engine/templates.h"
 #include "rooms/room_controller.h"
 #include "screens/menu/players/player_profile_page.h"
 #include "screens/menu/shell/menu_shell.h"
-#include "ui/audio/audio_manager.h"
 
 namespace tavlo {
 namespace {
@@ -19,29 +16,12 @@ namespace {
 constexpr qint64 defaultByoyomi = 15000;
 constexpr qint64 speedStep = 5001;
 
-const Text retryQuickMatch{"Please check your internet connection and try again",
-                           "الرجاء التأكد من اتصال شبكتك و اعادة المحاولة"};
-
 }  // namespace
 
 int SpeedOf(qint64 byoyomi) { return 2 - static_cast<int>(std::clamp<qint64>(byoyomi / speedStep, 0, 2)); }
 
 LobbyPage::LobbyPage(MenuShell& shell, PlayerProfilePage& profiles)
     : MenuPage(shell, "Lobby", "LobbyPanel.qml"), profiles(profiles) {
-    shell.entries.Add({.place = MenuPlace::Online,
-                       .order = 10,
-                       .name = "random",
-                       .captionId = "quick_match",
-                       .hintId = "quick_match_hint",
-                       .glyph = "shuffle",
-                       .action = [this] { JoinRandomCasual(0); }});
-    shell.entries.Add({.place = MenuPlace::Online,
-                       .order = 20,
-                       .name = "quickHand",
-                       .captionId = "quick_hand",
-                       .hintId = "quick_hand_hint",
-                       .glyph = "bolt",
-                       .action = [this] { QuickHand(); }});
     shell.entries.Add({.place = MenuPlace::Online,
                        .order = 30,
                        .name = "Lobby",
@@ -213,34 +193,6 @@ void LobbyPage::Delete(const QString& roomId) {
         };
         context.rooms.management.DeleteRoom(roomId, {this, deleted});
     });
-}
-
-void LobbyPage::JoinRandomCasual(int quickHand) {
-    if (!context.rooms.presence.ReadyForTables()) return;
-    shell.dialogs.blocker.SetActive(true);
-    context.users.analytics.LogStartMatchEvent(quickHand == 0 ? QString("random")
-                                                              : QString("quickHand%1").arg(quickHand));
-    const auto answered = [this](const Error& error, const QString&) {
-        if (!error) return;
-        context.banners.ShowBanner(retryQuickMatch);
-        shell.dialogs.blocker.SetActive(false);
-    };
-    const tavlo::QuickHand mode = quickHand > 0 ? std::optional(quickHand - 1) : std::nullopt;
-    context.rooms.quickMatch.JoinRandom(mode, {this, answered});
-}
-
-void LobbyPage::QuickHand() {
-    const QString chooser = "QuickHandDrop/" + context.s.title.projectName();
-    if (context.s.rules.gameModeCount() < 2 || !context.templates.IsRegistered(chooser)) return JoinRandomCasual(1);
-    if (quickHandPanel) {
-        quickHandPanel.Destroy();
-        quickHandPanel = {};
-        return;
-    }
-    quickHandPanel = context.templates.Instantiate(chooser, shell.canvas.Find("Online"));
-    quickHandPanel.SetName("QuickHandDrop");
-    connect(quickHandPanel.Item(), SIGNAL(picked(int)), this, SLOT(OnModePicked(int)));
-    connect(quickHandPanel.Item(), SIGNAL(back()), this, SLOT(QuickHand()));
 }
 
 }  // namespace tavlo

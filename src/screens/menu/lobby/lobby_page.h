@@ -46,7 +46,7 @@ public:
 // The speed of a table by its time for a turn: up to 5 s is fast, from 10 s on it is slow.
 int SpeedOf(qint64 byoyomi);
 
-// The lobby: the rooms that gather players, sorted with those of friends first, and the quick ways to a table.
+// The lobby: the rooms that gather players, sorted with those of friends first.
 // Rows are updated in place, so that a change to one room touches one row.
 class LobbyPage : public tavlo::MenuPage {
     Q_OBJECT
@@ -67,13 +67,6 @@ public:
     Q_INVOKABLE void TapSeat(const QString& roomId, int seat);
     Q_INVOKABLE void Spectate(const QString& roomId);
     Q_INVOKABLE void Delete(const QString& roomId);
-    // 0 a quick match; n a quick hand of mode n - 1.
-    Q_INVOKABLE void JoinRandomCasual(int quickHand);
-    // Opens or closes the title's chooser of a quick hand's mode; a title with one mode needs none.
-    Q_INVOKABLE void QuickHand();
-
-private slots:
-    void OnModePicked(int mode) { JoinRandomCasual(mode + 1); }
 
 private:
     Rows* Rooms() { return &rows; }
@@ -98,7 +91,6 @@ private:
     const Decoded& DecodedOf(const RoomPtr& room);
     QHash<QString, Decoded> decoded;
     QSet<QString> acceptedRooms;
-    Node quickHandPanel;
 };
 
 }  // namespace tavlo

@@ -44,6 +44,8 @@ Column {
         placeholderText: ""
         text: root.holder
         autoScroll: activeFocus
+        // Away from the keys, the name below stands in: it shrinks to fit, where the field's own text would be cut.
+        color: activeFocus ? Theme.text : "transparent"
         onTextEdited: root.picker.OnReservedPlayerChanged(root.seat, text)
         onEditingFinished: root.picker.OnReservedPlayerEndEdit()
         onAccepted: root.picker.HideSugg()
@@ -60,6 +62,13 @@ Column {
             visible: field.length === 0
             textId: "seat_select"
             opacity: 0.8
+        }
+        Label {
+            objectName: "holder"
+            anchors { left: parent.left; leftMargin: Theme.gapLarge; right: drop.left; verticalCenter: parent.verticalCenter }
+            visible: !field.activeFocus && field.length > 0
+            text: field.text
+            shrinks: true
         }
 
         Tappable {
