@@ -37,20 +37,18 @@ void BackToMenu(World& world, Player& player) {
 }  // namespace
 
 TripFigures MeasureTrips(int trips) {
-    {
-        World world(Project::Zamrok);
-        Player& player = world.Join();
-        world.time.Wait(settleSeconds);
-        GoToTable(world, player);
-        BackToMenu(world, player);
-    }
-    // What the first run freed is not the game's.
-    malloc_trim(0);
-
-    TripFigures figures;
     World world(Project::Zamrok);
     Player& player = world.Join();
     world.time.Wait(settleSeconds);
+    GoToTable(world, player);
+    BackToMenu(world, player);
+    // The game starts again on what the first run left: its preferences, its pictures and QML's disk cache.
+    player.Restart();
+    // What the first run freed is not the game's.
+    malloc_trim(0);
+    world.time.Wait(settleSeconds);
+
+    TripFigures figures;
     figures.tableMs = GoToTable(world, player);
     figures.rssMb = OwnMemoryMegabytes("VmRSS");
     BackToMenu(world, player);

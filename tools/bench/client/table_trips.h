@@ -12,8 +12,8 @@ struct TripFigures {
 };
 
 // A returning player of Zamrok goes by taps from the menu to a table of robots and back, `trips` times after the
-// first, on the game's own objects in a window that only draws when asked to, on virtual time. A first run beforehand
-// fills QML's disk cache, as an earlier start of the game would have.
+// first, on the game's own objects in a window that only draws when asked to, on virtual time. The game has been
+// started once before, and been to a table, so that QML's disk cache and the pictures' cache are filled.
 TripFigures MeasureTrips(int trips);
 
 }  // namespace tavlo::tools
