@@ -1,8 +1,7 @@
 #include <QCommandLineParser>
 
-#include <ctime>
-
 #include "bench/commands.h"
+#include "bench/measures.h"
 #include "common/commands.h"
 #include "common/games.h"
 #include "common/match_record.h"
@@ -18,20 +17,7 @@ constexpr int hardestDiff = 2;
 constexpr std::size_t robotTurnsSampled = 5'000;
 constexpr double secondsPerFigure = 0.3;
 constexpr double microsecondsPerSecond = 1e6;
-constexpr double nanosecondsPerSecond = 1e9;
-
-// This thread's processor time, so that a busy machine does not count against the rules.
-double ProcessorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / nanosecondsPerSecond;
-}
-
-double SecondsOf(const auto& work) {
-    const double start = ProcessorSeconds();
-    work();
-    return ProcessorSeconds() - start;
-}
+constexpr double p99 = 0.99;
 
 struct RecordedHand {
     MatchPtr dealt;
@@ -74,7 +60,7 @@ double ActionsPerSecond(const GameRules& rules, const Sample& sample) {
     double seconds = 0;
     double applied = 0;
     while (seconds < secondsPerFigure) {
-        seconds += SecondsOf([&] {
+        seconds += ProcessorSecondsOf([&] {
             for (const RecordedHand& hand : sample.hands) {
                 const MatchPtr match = hand.dealt->Clone();
                 for (const Action& move : hand.moves) {
@@ -93,16 +79,10 @@ double RebuildSeconds(const GameRules& rules, const Sample& sample) {
     constexpr int rebuilds = 2'000;
     const auto longest =
         std::ranges::max_element(sample.hands, {}, [](const RecordedHand& hand) { return hand.moves.size(); });
-    const double seconds = SecondsOf([&] {
+    const double seconds = ProcessorSecondsOf([&] {
         for (int i = 0; i < rebuilds; ++i) rules.CreateMatch(longest->finalNode);
     });
     return seconds / rebuilds;
-}
-
-double Percentile99(std::vector<double> values) {
-    const auto position = values.begin() + std::ssize(values) * 99 / 100;
-    std::ranges::nth_element(values, position);
-    return *position;
 }
 
 void BenchGame(Project game) {
@@ -111,7 +91,7 @@ void BenchGame(Project game) {
     const QString word = GameWord(game);
     PrintFigure(word + ".actions_per_s", ActionsPerSecond(rules, sample));
     PrintFigure(word + ".rebuild_us", RebuildSeconds(rules, sample) * microsecondsPerSecond, 1);
-    PrintFigure(word + ".robot_p99_us", Percentile99(sample.robotSeconds) * microsecondsPerSecond, 1);
+    PrintFigure(word + ".robot_p99_us", Quantile(sample.robotSeconds, p99) * microsecondsPerSecond, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/client.h"
 #include "app/command_line.h"
 #include "app/main/display.h"
+#include "app/main/ready_sign.h"
 #include "app/main/stop_signals.h"
 #include "platform/base/prefs.h"
 #include "platform/base/random.h"
@@ -40,6 +41,7 @@ int Play(const Launch& launch) {
 
     DressWindow(window, launch.title.productName());
     window.show();
+    SayWhenReady(window, client);
     QuitOnStopSignals();
     return QGuiApplication::exec();
 }

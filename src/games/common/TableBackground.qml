@@ -48,6 +48,8 @@ Item {
         id: fullPicture
 
         anchors.fill: picture
+        // A full-size picture takes a good part of a frame to decode, so it does so beside the table being built.
+        asynchronous: true
         source: background.full
         fillMode: Image.PreserveAspectCrop
     }

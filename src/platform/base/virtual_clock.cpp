@@ -17,6 +17,7 @@ bool VirtualClock::AdvanceUntil(const std::function<bool()>& condition, Duration
             return condition();
         }
         now = std::max(now, *due);
+        if (const auto frame = FrameDue(); frame && *frame <= now) ++framesRun;
         RunDue();
     }
     return true;

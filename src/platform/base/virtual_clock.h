@@ -20,10 +20,13 @@ public:
     // Advances until the condition holds; false when it still does not after `limit`.
     bool AdvanceUntil(const std::function<bool()>& condition, Duration limit = std::chrono::minutes(1));
     bool Idle() const { return !NextDue(); }
+    // How many frames have run, for whoever measures them.
+    std::uint64_t FramesRun() const { return framesRun; }
 
 private:
     Instant start;
     Duration now{};
+    std::uint64_t framesRun = 0;
 };
 
 }  // namespace tavlo

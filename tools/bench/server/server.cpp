@@ -3,12 +3,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "bench/commands.h"
+#include "bench/measures.h"
 #include "bench/server/sockets.h"
 #include "bench/server/tables.h"
 #include "common/commands.h"
@@ -43,11 +42,11 @@ public:
     }
 
     double PeakMegabytes() const {
-        QFile status(QString("/proc/%1/status").arg(process.processId()));
-        const QString text = status.open(QIODevice::ReadOnly) ? status.readAll() : QByteArray();
-        const auto peak = QRegularExpression(R"(VmHWM:\s*(\d+) kB)").match(text);
-        if (!peak.hasMatch()) throw std::runtime_error("The server did not survive the load");
-        return peak.captured(1).toDouble() / 1024;
+        try {
+            return MemoryMegabytes(QString::number(process.processId()), "VmHWM");
+        } catch (const std::runtime_error&) {
+            throw std::runtime_error("The server did not survive the load");
+        }
     }
 
     quint16 port = 0;

@@ -100,8 +100,10 @@ QImage TestWindow::SavePicture(const QString& name, std::optional<QSize> size) {
 }
 
 void TestWindow::Fail(const QString& why) {
+    // A tool that drives windows runs outside any test.
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    const QString name = QString("%1.%2").arg(test->test_suite_name(), test->name()).replace('/', '_');
+    const QString name =
+        test ? QString("%1.%2").arg(test->test_suite_name(), test->name()).replace('/', '_') : QString("outside-tests");
     Save(Picture(), "failures/" + name);
     throw std::runtime_error(QString("%1; see shots/failures/%2.png").arg(why, name).toStdString());
 }
