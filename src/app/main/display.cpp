@@ -55,6 +55,8 @@ void DressWindow(QQuickWindow& window, const QString& title) {
     window.setFormat(format);
     window.setColor(Qt::black);
     window.setTitle(title);
+    // Ties the window to its title's launcher, so that a desktop shows that title's icon for it.
+    QGuiApplication::setDesktopFileName("tavlo-" + title.toLower());
     window.setMinimumSize(smallestSize);
     const QSize room = window.screen()->availableSize() * largestShareOfScreen;
     window.resize(preferredSize.scaled(preferredSize.boundedTo(room), Qt::KeepAspectRatio));
