@@ -25,11 +25,18 @@ TEST_F(Replays, AFinishedMatchIsListedAndPlaysBackToItsLastActionWithTheScoresTh
     EXPECT_TRUE(StateOf(ann).match->Over(false));
     EXPECT_EQ(StateOf(ann).match->scores, played);
     ann.SavePicture("replays/playback");
+    // Play at the end starts nothing.
+    ann.Tap("PlaybackControls/play");
+    world.time.Wait(1);
+    EXPECT_TRUE(PlaybackOf(ann).property("showsPlay").toBool());
+    EXPECT_EQ(PlaybackOf(ann).property("position").toInt(), last);
 
-    // Back into the first hand, and forward into the second.
+    // Back into the first hand, from the end panel to the table, and forward into the second.
+    ann.WaitFor("End");
     PlaybackOf(ann).Drag(2);
     world.time.Wait(1);
     ExpectShown(ann, 0);
+    EXPECT_FALSE(ann.Sees("End"));
     const double mark = PlaybackOf(ann).property("handMarks").toList().front().toDouble();
     const int secondHand = qRound(mark * stored);
     PlaybackOf(ann).Drag(secondHand + 1);

@@ -16,11 +16,7 @@ protected:
         ann.WaitForScene("Game");
         bob.Game().rooms.joiner.JoinRoom(StateOf(ann).room->id, Seat(2), StateOf(ann).room);
         bob.WaitForScene("Game");
-        world.time.Wait(0.5);
-        historyId = HistoryId(*StateOf(ann).room, *StateOf(ann).match);
-        PlayToTheEnd(world, {&ann, &bob});
-        played = StateOf(ann).match->scores;
-        world.time.Wait(4);
+        PlayDealtMatch();
     }
 
     // Both take their seats again, and the room deals its next match.
@@ -36,6 +32,11 @@ protected:
             return state.room->Running() && HistoryId(*state.room, *state.match) != historyId;
         };
         ASSERT_TRUE(world.time.WaitUntil(dealt));
+        PlayDealtMatch();
+    }
+
+    // The match that has just been dealt, played to its end panel.
+    void PlayDealtMatch() {
         world.time.Wait(0.5);
         historyId = HistoryId(*StateOf(ann).room, *StateOf(ann).match);
         PlayToTheEnd(world, {&ann, &bob});
