@@ -101,6 +101,7 @@ TEST_F(Tournaments, EightPlacesRunFromTheFeesToThePrizesAcrossARestartOfTheServe
     ann.SavePicture("tournaments/list");
     ann.Tap(Card());
     ann.WaitForText("You're already registered for this tournament");
+    EXPECT_FALSE(ann.Sees("Confirmation"));
 
     OpenList(bob);
     Register(bob);
