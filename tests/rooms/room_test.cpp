@@ -265,6 +265,14 @@ TEST(Tournament, LaysOutItsRoundsByItsPlacesAndFollowsItsRoundAndEnd) {
         EXPECT_FALSE(Tournament::IsValid("abcde", lacking)) << key;
     }
     EXPECT_FALSE(Tournament::IsValid("abcde", with({{"0", ValueMap{{"abcde_0_00", ValueMap{{"p", "ann"}}}}}})));
+
+    // A seat's own key stands over its place in the list.
+    const ValueMap table{{"p", ValueList{"robot", "robot", "robot", "robot"}}, {"p/2", "ann"}};
+    const Tournament seated("abcde", with({{"u", ValueMap{{"ann", someone}}}, {"0", ValueMap{{"abcde_0_00", table}}}}),
+                            Instant());
+    EXPECT_TRUE(seated.rounds[0][0].seats[0]->isRobot);
+    EXPECT_EQ(seated.rounds[0][0].seats[2]->id, "ann");
+    EXPECT_FALSE(seated.rounds[0][0].played);
 }
 
 TEST(Tournament, KeepsTheLowHalfOfTheNumbersThatItHoldsInThirtyTwoBits) {

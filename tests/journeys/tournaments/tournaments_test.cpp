@@ -101,6 +101,7 @@ TEST_F(Tournaments, EightPlacesRunFromTheFeesToThePrizesAcrossARestartOfTheServe
     ann.SavePicture("tournaments/list");
     ann.Tap(Card());
     ann.WaitForText("You're already registered for this tournament");
+    EXPECT_FALSE(ann.Sees("Confirmation"));
 
     OpenList(bob);
     Register(bob);
@@ -230,6 +231,28 @@ TEST_F(Tournaments, ThePlayerBelowTheRankIsTurnedAwayByTheServerAndPaysNothing) 
     world.time.Wait(2);
     EXPECT_EQ(eve.Game().account.myAccount()->coins, 500);
     EXPECT_TRUE(Reads(eve, Card(), "OPEN (0/8)"));
+}
+
+TEST_F(Tournaments, BeforeRegistrationOpensAndOnceItHasClosedACardOnlyTellsWhen) {
+    const QString dawn = server::CreateTournament(world.backend.DataDir(),
+                                                  {.name = "Dawn Cup", .places = 4, .coins = 10, .opensIn = 10});
+    const QString early = "Tournaments/tournaments/" + dawn;
+    OpenList(ann);
+    ann.WaitFor(early);
+    EXPECT_TRUE(Reads(ann, early, "NEW"));
+    EXPECT_TRUE(Reads(ann, early, "Opens in\n"));
+    ann.Tap(early);
+    ann.WaitForText("Tournament isn't open yet");
+    EXPECT_FALSE(ann.Sees("Confirmation"));
+
+    // A machine whose clock runs ahead sees the night's registration over before the server does.
+    Player& fay = JoinOnline(world, {.handle = "Fay", .account = {{"coins", 500}}, .clockSkew = registration + 1min});
+    OpenList(fay);
+    EXPECT_TRUE(Reads(fay, Card(), "FULL"));
+    EXPECT_TRUE(Reads(fay, Card(), "Starts in\nMoments"));
+    fay.Tap(Card());
+    fay.WaitForText("Tournament will start soon");
+    EXPECT_FALSE(fay.Sees("Confirmation"));
 }
 
 TEST_F(Tournaments, ALongBracketNamesItsRoundsFromTheFinalBackAndSetsEachTableBesideTheTwoThatFeedIt) {

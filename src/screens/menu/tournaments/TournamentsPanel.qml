@@ -15,7 +15,7 @@ Page {
 
     RowList {
         objectName: "tournaments"
-        model: root.page.cards.rows
+        model: root.page.cards.tournaments
         emptyId: "tournaments_empty"
         emptyIcon: "emoji_events"
         delegate: TournamentCard { onClicked: root.page.OpenTournament(model.id) }

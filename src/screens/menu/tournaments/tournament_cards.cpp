@@ -33,8 +33,8 @@ QString ShortDate(Instant time) { return ToDateTime(time).toLocalTime().toString
 }  // namespace
 
 std::shared_ptr<const Tournament> TournamentCards::Find(const QString& id) const {
-    const auto found = std::ranges::find(cached, id, &Tournament::id);
-    return found == cached.end() ? nullptr : *found;
+    const auto found = std::ranges::find(cachedTournaments, id, &Tournament::id);
+    return found == cachedTournaments.end() ? nullptr : *found;
 }
 
 void TournamentCards::ShowLoading() {
@@ -42,13 +42,13 @@ void TournamentCards::ShowLoading() {
 }
 
 void TournamentCards::Show(std::vector<TournamentPtr> delivered) {
-    cached = std::move(delivered);
+    cachedTournaments = std::move(delivered);
     RefreshTournaments();
 }
 
 void TournamentCards::RefreshTournaments() {
     std::vector<TournamentRow> shown;
-    for (const TournamentPtr& tournament : cached)
+    for (const TournamentPtr& tournament : cachedTournaments)
         shown.push_back(RowOf(*tournament, context.rooms.time.GetCalibratedTime()));
     rows.SetRows(std::move(shown));
 }

@@ -21,13 +21,11 @@ class TournamentCards : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The tournaments page owns its cards")
-    Q_PROPERTY(tavlo::Rows* rows READ Rows CONSTANT)
+    Q_PROPERTY(tavlo::Rows* tournaments READ Tournaments CONSTANT)
 
 public:
     explicit TournamentCards(const MenuContext& context) : context(context) {}
 
-    // The list as the listener delivered it last.
-    const std::vector<std::shared_ptr<const Tournament>>& cachedTournaments() const { return cached; }
     std::shared_ptr<const Tournament> Find(const QString& id) const;
     // Until the first list comes.
     void ShowLoading();
@@ -36,11 +34,12 @@ public:
     void RefreshTournaments();
 
 private:
-    tavlo::Rows* Rows() { return &rows; }
+    Rows* Tournaments() { return &rows; }
     TournamentRow RowOf(const Tournament& tournament, Instant now) const;
 
     const MenuContext& context;
-    std::vector<std::shared_ptr<const Tournament>> cached;
+    // The list as the listener delivered it last.
+    std::vector<std::shared_ptr<const Tournament>> cachedTournaments;
     RowModel<TournamentRow> rows{&TournamentRow::id};
 };
 
