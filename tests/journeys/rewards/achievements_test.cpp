@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/client.h"
+#include "core/calendar.h"
 #include "core/constants.h"
 #include "journeys/harness/world.h"
 #include "screens/menu/menu_controller.h"
@@ -58,6 +59,29 @@ TEST(AchievementsJourney, TheArabicPageReadsFromTheRight) {
     lina.SavePicture("rewards/achievements-ar");
     const QRectF trophy = lina.Find("Achievements/achievements/win_10_easy/trophy").Bounds();
     EXPECT_GT(trophy.left(), lina.Find("Achievements/achievements/win_10_easy/description").Bounds().right());
+}
+
+// Whist counts its rows of wins and of seeks on the account, and its seeks of the day on the device.
+TEST(AchievementsJourney, WhistCountsItsRowsAndItsSeeksOfTheDay) {
+    World world(Project::Whist);
+    Player& sam = world.Join({.handle = "Sam", .account = {{"winsRow", 4}, {"seeksRow", 1}}});
+    world.time.Wait(4);
+    const QString today = UtcDate(sam.Game().rooms.time.GetServerTime()).toString(Qt::ISODate);
+    for (const char* key : {"lastseeks_1", "lastseeks_2", "lastseeks_3"}) sam.prefs.SetString(key, today);
+    QStringList granted;
+    QObject::connect(&sam.Game().users.achievements, &AchievementsDatabase::Queued, &sam.Game().users.achievements,
+                     [&](const QString& codedName) { granted << codedName; });
+
+    sam.Tap("Main/Achievements");
+    const auto progress = [&](const QString& codedName) {
+        const QString path = "Achievements/achievements/" + codedName + "/progress";
+        sam.ScrollTo("Achievements/achievements", path);
+        return sam.Text(path);
+    };
+    EXPECT_EQ(progress("acvwinrow5"), "4/5");
+    EXPECT_EQ(progress("acvskrow2"), "1/2");
+    EXPECT_EQ(progress("acvskday5"), "3/5");
+    EXPECT_EQ(granted, (QStringList{"acvwinrow3", "acvskday2", "acvskday3"}));
 }
 
 TEST(AchievementsJourney, RatingTheAppEarnsItsAchievementOnce) {
