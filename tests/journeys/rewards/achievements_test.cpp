@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "core/calendar.h"
 #include "core/constants.h"
+#include "games/zamrok/zamrok_catalogue.h"
 #include "journeys/harness/world.h"
 #include "screens/menu/menu_controller.h"
 #include "support/printers.h"
@@ -82,6 +83,27 @@ TEST(AchievementsJourney, WhistCountsItsRowsAndItsSeeksOfTheDay) {
     EXPECT_EQ(progress("acvskrow2"), "1/2");
     EXPECT_EQ(progress("acvskday5"), "3/5");
     EXPECT_EQ(granted, (QStringList{"acvwinrow3", "acvskday2", "acvskday3"}));
+}
+
+// Nothing grants the placeholders, so only a document that holds them can be complete.
+TEST(AchievementsJourney, APlayerWhoHoldsThemAllIsCongratulatedOnce) {
+    World world;
+    ValueList held;
+    for (const Achievement& achievement : zamrok::Achievements()) {
+        if (achievement.codedName != "acvplat") held.push_back(achievement.codedName);
+    }
+    Player& sam = world.Join({.handle = "Sam", .account = {{"coins", 0}, {"achievements", held}}});
+    sam.WaitFor("FinalAchiv/ok", 4);
+    sam.SavePicture("rewards/final-achievement");
+    sam.WaitForText("Collect all the achievements", 2);
+    sam.Tap("FinalAchiv/ok");
+    world.time.Wait(5);
+    EXPECT_TRUE(Me(sam).achievements.contains("acvplat"));
+    EXPECT_EQ(Me(sam).coins, 2000);
+
+    sam.Restart();
+    world.time.Wait(4);
+    EXPECT_FALSE(sam.Sees("FinalAchiv"));
 }
 
 TEST(AchievementsJourney, RatingTheAppEarnsItsAchievementOnce) {
