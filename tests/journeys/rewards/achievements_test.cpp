@@ -37,6 +37,9 @@ TEST(AchievementsJourney, OpeningThePageGrantsWhatTheCountsHaveEarnedOneTrophyAt
     sam.WaitForText("Win 1 match against Easy", 2);
     sam.SavePicture("rewards/trophy-pop-up");
     world.time.Wait(15);
+    // The open page follows the account: what was just recorded shows as earned.
+    sam.ScrollTo("Achievements/achievements", "Achievements/achievements/win_1_easy/description");
+    EXPECT_FALSE(sam.Sees("Achievements/achievements/win_1_easy/reward"));
     const User me = Me(sam);
     for (const char* earned : {"win_1_easy", "win_3_easy", "win_row_3"}) EXPECT_TRUE(me.achievements.contains(earned));
     EXPECT_FALSE(me.achievements.contains("win_10_easy"));
