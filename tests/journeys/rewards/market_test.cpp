@@ -94,17 +94,21 @@ TEST_F(MarketJourney, WhatIsBoughtIsInUseAtOnceAndKeptOverARestart) {
     world.time.Wait(2);
     sam.SavePicture("rewards/table-as-chosen");
     EXPECT_EQ(sam.Find("background").Get("builtIn").toUrl(), Art::TablePicture(2));
+    // So are those of the meld options, which show only when there are some.
     int cards = 0;
+    int options = 0;
     const std::function<void(const QQuickItem*)> look = [&](const QQuickItem* item) {
-        if (const QVariant classic = item->property("classic");
-            classic.isValid() && item->isVisible() && item->property("faceUp").toBool()) {
-            ++cards;
-            EXPECT_EQ(classic.toBool(), 1 - face == 0);
+        const QVariant classic = item->property("classic");
+        const bool shownCard = item->isVisible() && item->property("faceUp").toBool();
+        if (classic.isValid() && (shownCard || item->objectName() == "meldOptions")) {
+            ++(shownCard ? cards : options);
+            EXPECT_EQ(classic.toBool(), 1 - face == 0) << item->objectName().toStdString();
         }
         for (const QQuickItem* child : item->childItems()) look(child);
     };
     look(sam.Window().contentItem());
     EXPECT_GT(cards, 0);
+    EXPECT_EQ(options, 1);
 }
 
 TEST_F(MarketJourney, ALockedItemSaysHowItIsUnlockedInEitherLanguage) {
