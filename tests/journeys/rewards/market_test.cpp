@@ -201,6 +201,24 @@ TEST(MarketCollections, TheLastItemOfACategoryCompletesItAndTheFourCompleteTheMa
     EXPECT_FALSE(granted.contains("acvavatarBGrare"));
 }
 
+// Whist keeps Coffee among the locked avatars, but every account may take it, for nothing.
+TEST(MarketCollections, WhistsCoffeeIsFreeToAll) {
+    World world(Project::Whist);
+    Player& sam = world.Join({.handle = "Sam", .account = {{"coins", 0}}});
+    world.time.Wait(4);
+    sam.Tap("Main/Shop");
+    sam.Tap(QString("Mart/tabs/%1").arg(Avatars));
+    world.time.Wait(0.5);
+    sam.ScrollTo("Mart/cards", "Mart/cards/87/button");
+    EXPECT_TRUE(sam.Text("Mart/cards/87/button").startsWith("0"));
+    EXPECT_FALSE(sam.Sees("Mart/cards/87/info"));
+    sam.Tap("Mart/cards/87/button");
+    world.time.Wait(1);
+    EXPECT_TRUE(Me(sam).purchases.contains("avrcoffee_color"));
+    EXPECT_EQ(Me(sam).avatar, 87);
+    EXPECT_EQ(Me(sam).coins, 0);
+}
+
 TEST(MarketCollections, DominoesSellsNoCardFaces) {
     World world(Project::Dominoes);
     Player& sam = world.Join({.handle = "Sam"});
