@@ -185,6 +185,28 @@ TEST(PrizeJourney, TheDiamondUnlocksItsAvatarAndOnceWonIsCoins) {
     EXPECT_EQ(Me(sam).coins, coins + 500);
 }
 
+TEST(PrizeJourney, NoWeightForTheSmallestPrizeOrALockedAccountKeepsThePrizeShut) {
+    World world;
+    Player& sam = world.Join({.handle = "Sam"});
+    world.time.Wait(4);
+    EXPECT_TRUE(sam.CanTap("Main/Prize"));
+    AccountState& account = sam.Game().account;
+    RemoteSettings remote = account.remote();
+    remote.prizeWheelProbabilities.front() = 0;
+    account.SetRemote(remote);
+    world.time.Wait(1);
+    EXPECT_FALSE(sam.CanTap("Main/Prize"));
+    EXPECT_FALSE(sam.Sees("Main/Prize/note"));
+
+    remote.prizeWheelProbabilities.front() = 20;
+    account.SetRemote(remote);
+    world.time.Wait(1);
+    EXPECT_TRUE(sam.CanTap("Main/Prize"));
+    account.FlagSuspicious();
+    world.time.Wait(31);
+    EXPECT_FALSE(sam.CanTap("Main/Prize"));
+}
+
 TEST(PrizeJourney, WithoutANetworkTheWheelStaysShutAndThePrizeStaysDue) {
     World world;
     Player& lina = world.Join({.handle = "Lina", .culture = "ar_JO"});
