@@ -6,6 +6,7 @@
 #include "games/whist/whist_vars.h"
 #include "journeys/harness/world.h"
 #include "platform/base/settings.h"
+#include "platform/base/virtual_clock.h"
 #include "screens/menu/menu_controller.h"
 #include "support/printers.h"
 
@@ -29,6 +30,26 @@ TEST(PrizeWheel, TheSectorUnderThePointerAndTheTimeLeft) {
                                                                               {23h + 15min, "45 Min"},
                                                                               {-48h, "3 Days"}}) {
         EXPECT_EQ(PrizeClock::TimeLeft(now - std::chrono::duration_cast<std::chrono::milliseconds>(ago), now), shown);
+    }
+}
+
+TEST(PrizeWheel, ASpinBrakesToAStopOnceInFourToEightSeconds) {
+    VirtualClock clock;
+    Random random(3);
+    WheelMotion motion(clock, random);
+    std::vector<int> stops;
+    QObject::connect(&motion, &WheelMotion::Stopped, [&](int sector) { stops.push_back(sector); });
+    for (int spin = 0; spin < 8; ++spin) {
+        motion.Reset();
+        stops.clear();
+        const Duration start = clock.Now();
+        motion.SpinWheel();
+        ASSERT_TRUE(clock.AdvanceUntil([&] { return !stops.empty(); }));
+        EXPECT_NEAR(ToSeconds(clock.Now() - start), 6.4, 2.1);
+        EXPECT_EQ(stops, std::vector{WheelMotion::SectorAt(motion.Angle())});
+        clock.Advance(Seconds(10));
+        EXPECT_EQ(stops.size(), 1u);
+        EXPECT_FALSE(motion.IsSpinning());
     }
 }
 
