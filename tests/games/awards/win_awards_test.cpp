@@ -2,6 +2,7 @@
 
 #include "accounts/account_writer.h"
 #include "accounts/harness/member.h"
+#include "core/calendar.h"
 #include "games/dominoes/dominoes_catalogue.h"
 #include "games/dominoes/dominoes_logic.h"
 #include "games/dominoes/rules/dominoes_match.h"
@@ -11,12 +12,16 @@
 #include "games/whist/rules/whist_match.h"
 #include "games/whist/whist_catalogue.h"
 #include "games/whist/whist_logic.h"
+#include "games/zamrok/rules/zamrok_match.h"
+#include "games/zamrok/zamrok_catalogue.h"
+#include "games/zamrok/zamrok_logic.h"
 #include "platform/cloud/documents.h"
 #include "support/printers.h"
 
 namespace tavlo {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -66,12 +71,92 @@ public:
 
     QStringList Granted() { return std::exchange(granted, {}); }
 
+    // A spectator, in the first seat that the table is drawn from.
+    void Watch() {
+        sam.run->rooms.state.cachedSeats[Seat(0)] = std::make_shared<const User>(
+            User::FromShortMap("someone", ValueMap{{"h", "Ann"}, {"a", 1}, {"p", 0}, {"s", 0}}));
+    }
+
     VirtualClock clock;
     TestBackend backend;
     Member sam;
     std::optional<Logic> logic;
     QStringList granted;
 };
+
+zamrok::ZamrokMatch HandEnd(Table<zamrok::ZamrokLogic>& table, bool fifty) {
+    auto ended = table.Live<zamrok::ZamrokMatch>();
+    ended.fifty = fifty;
+    return ended;
+}
+
+zamrok::ZamrokMatch MatchEnd(Table<zamrok::ZamrokLogic>& table, std::array<int, seatCount> scores) {
+    auto ended = table.Live<zamrok::ZamrokMatch>();
+    ended.scores.assign(scores.begin(), scores.end());
+    return ended;
+}
+
+TEST(ZamrokAwards, AgainstRobotsFiftiesAndWinsAreCountedOnTheDevice) {
+    Table<zamrok::ZamrokLogic> table(Project::Zamrok, zamrok::Achievements(), false,
+                                     {{"fiftiesRow", 3}, {"winsRow", 3}});
+    table.logic->CalculateRoundEndAchivs(HandEnd(table, true));
+    table.logic->CalculateRoundEndAchivs(HandEnd(table, false));
+    EXPECT_EQ(table.sam.prefs.GetInt("my_50s"), 1);
+    EXPECT_THAT(table.Granted(), ElementsAre("perform_fifty_1"));
+
+    table.sam.prefs.SetInt("diff", 2);
+    for (int match = 0; match < 3; ++match) table.logic->CalculateMatchEndAchivs(MatchEnd(table, {3, 40, 50, 60}));
+    table.logic->CalculateMatchEndAchivs(MatchEnd(table, {30, 4, 4, 4}));
+    EXPECT_EQ(table.sam.prefs.GetInt("wins_hard"), 3);
+    EXPECT_THAT(table.Granted(), ElementsAre("win_1_hard", "win_3_hard"));
+    EXPECT_EQ(table.Stored("fiftiesRow"), 3);
+    EXPECT_EQ(table.Stored("winsRow"), 3);
+}
+
+class ZamrokOnline : public testing::Test {
+protected:
+    Table<zamrok::ZamrokLogic> table{
+        Project::Zamrok,
+        zamrok::Achievements(),
+        true,
+        {{"rank", "A"}, {"fifties", 4}, {"fiftiesRow", 1}, {"winsRow", 2}, {"saimahs", 1}}};
+};
+
+TEST_F(ZamrokOnline, FiftiesInARowCountUntilAHandEndsWithoutOne) {
+    const QString week = WeeklyField("fifties", table.sam.run->rooms.time.GetServerTime());
+    table.logic->CalculateRoundEndAchivs(HandEnd(table, true));
+    EXPECT_THAT(table.Granted(),
+                UnorderedElementsAre("perform_fifty_online_1", "perform_fifty_online_5", "fifties_row_2"));
+    EXPECT_EQ(table.Stored("fifties"), 5);
+    EXPECT_EQ(table.Stored("fiftiesRow"), 2);
+    EXPECT_EQ(table.Stored(week.section('.', 0, 0))[week.section('.', 1)], 1);
+    EXPECT_EQ(table.sam.prefs.GetString("lastfifties_1"),
+              UtcDate(table.sam.run->rooms.time.GetServerTime()).toString(Qt::ISODate));
+
+    table.logic->CalculateRoundEndAchivs(HandEnd(table, false));
+    EXPECT_EQ(table.Stored("fiftiesRow"), 0);
+    EXPECT_THAT(table.Granted(), IsEmpty());
+}
+
+TEST_F(ZamrokOnline, AWinCountsByRankAndRowAndALossEndsTheRow) {
+    table.logic->CalculateMatchEndAchivs(MatchEnd(table, {0, 40, 50, 60}));
+    EXPECT_THAT(table.Granted(), UnorderedElementsAre("win_1_A", "win_row_3", "perform_saimah_online_1"));
+    EXPECT_EQ(table.sam.prefs.GetInt("wins_a"), 1);
+    EXPECT_EQ(table.Stored("winsRow"), 3);
+
+    table.logic->CalculateMatchEndAchivs(MatchEnd(table, {30, 4, 4, 4}));
+    EXPECT_EQ(table.Stored("winsRow"), 0);
+    EXPECT_THAT(table.Granted(), IsEmpty());
+}
+
+// The first seat stands in for a spectator on screen, but not when prizes are given.
+TEST_F(ZamrokOnline, ASpectatorEarnsNothing) {
+    table.Watch();
+    table.logic->CalculateMatchEndAchivs(MatchEnd(table, {0, 40, 50, 60}));
+    table.logic->CalculateMatchEndAchivs(MatchEnd(table, {30, 4, 4, 4}));
+    EXPECT_THAT(table.Granted(), IsEmpty());
+    EXPECT_EQ(table.Stored("winsRow"), 2);
+}
 
 // A Whist match whose last hand Sam's team took whole, against the contract of `declarer`.
 whist::WhistMatch Seek(Table<whist::WhistLogic>& table, Seat declarer, int contract) {
@@ -114,8 +199,7 @@ TEST(WhistAwards, ASeekAgainstTheRobotsCountsOnTheDevice) {
 TEST(WhistAwards, AHandEndedOnlineEndsTheRowOfSeeksButNotAWatchersOwn) {
     Table<whist::WhistLogic> table(Project::Whist, whist::Achievements(), true, {{"seeksRow", 2}});
     const auto ended = table.Live<whist::WhistMatch>();
-    table.sam.run->rooms.state.cachedSeats[Seat(0)] = std::make_shared<const User>(
-        User::FromShortMap("someone", ValueMap{{"h", "Ann"}, {"a", 1}, {"p", 0}, {"s", 0}}));
+    table.Watch();
     table.logic->CalculateRoundEndAchivs(ended);
     EXPECT_EQ(table.Stored("seeksRow"), 2);
 

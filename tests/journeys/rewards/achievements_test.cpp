@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/client.h"
+#include "core/calendar.h"
 #include "core/constants.h"
+#include "games/zamrok/zamrok_catalogue.h"
 #include "journeys/harness/world.h"
 #include "screens/menu/menu_controller.h"
 #include "support/printers.h"
@@ -35,6 +37,9 @@ TEST(AchievementsJourney, OpeningThePageGrantsWhatTheCountsHaveEarnedOneTrophyAt
     sam.WaitForText("Win 1 match against Easy", 2);
     sam.SavePicture("rewards/trophy-pop-up");
     world.time.Wait(15);
+    // The open page follows the account: what was just recorded shows as earned.
+    sam.ScrollTo("Achievements/achievements", "Achievements/achievements/win_1_easy/description");
+    EXPECT_FALSE(sam.Sees("Achievements/achievements/win_1_easy/reward"));
     const User me = Me(sam);
     for (const char* earned : {"win_1_easy", "win_3_easy", "win_row_3"}) EXPECT_TRUE(me.achievements.contains(earned));
     EXPECT_FALSE(me.achievements.contains("win_10_easy"));
@@ -58,6 +63,50 @@ TEST(AchievementsJourney, TheArabicPageReadsFromTheRight) {
     lina.SavePicture("rewards/achievements-ar");
     const QRectF trophy = lina.Find("Achievements/achievements/win_10_easy/trophy").Bounds();
     EXPECT_GT(trophy.left(), lina.Find("Achievements/achievements/win_10_easy/description").Bounds().right());
+}
+
+// Whist counts its rows of wins and of seeks on the account, and its seeks of the day on the device.
+TEST(AchievementsJourney, WhistCountsItsRowsAndItsSeeksOfTheDay) {
+    World world(Project::Whist);
+    Player& sam = world.Join({.handle = "Sam", .account = {{"winsRow", 4}, {"seeksRow", 1}}});
+    world.time.Wait(4);
+    const QString today = UtcDate(sam.Game().rooms.time.GetServerTime()).toString(Qt::ISODate);
+    for (const char* key : {"lastseeks_1", "lastseeks_2", "lastseeks_3"}) sam.prefs.SetString(key, today);
+    QStringList granted;
+    QObject::connect(&sam.Game().users.achievements, &AchievementsDatabase::Queued, &sam.Game().users.achievements,
+                     [&](const QString& codedName) { granted << codedName; });
+
+    sam.Tap("Main/Achievements");
+    const auto progress = [&](const QString& codedName) {
+        const QString path = "Achievements/achievements/" + codedName + "/progress";
+        sam.ScrollTo("Achievements/achievements", path);
+        return sam.Text(path);
+    };
+    EXPECT_EQ(progress("acvwinrow5"), "4/5");
+    EXPECT_EQ(progress("acvskrow2"), "1/2");
+    EXPECT_EQ(progress("acvskday5"), "3/5");
+    EXPECT_EQ(granted, (QStringList{"acvwinrow3", "acvskday2", "acvskday3"}));
+}
+
+// Nothing grants the placeholders, so only a document that holds them can be complete.
+TEST(AchievementsJourney, APlayerWhoHoldsThemAllIsCongratulatedOnce) {
+    World world;
+    ValueList held;
+    for (const Achievement& achievement : zamrok::Achievements()) {
+        if (achievement.codedName != "acvplat") held.push_back(achievement.codedName);
+    }
+    Player& sam = world.Join({.handle = "Sam", .account = {{"coins", 0}, {"achievements", held}}});
+    sam.WaitFor("FinalAchiv/ok", 4);
+    sam.SavePicture("rewards/final-achievement");
+    sam.WaitForText("Collect all the achievements", 2);
+    sam.Tap("FinalAchiv/ok");
+    world.time.Wait(5);
+    EXPECT_TRUE(Me(sam).achievements.contains("acvplat"));
+    EXPECT_EQ(Me(sam).coins, 2000);
+
+    sam.Restart();
+    world.time.Wait(4);
+    EXPECT_FALSE(sam.Sees("FinalAchiv"));
 }
 
 TEST(AchievementsJourney, RatingTheAppEarnsItsAchievementOnce) {

@@ -94,17 +94,21 @@ TEST_F(MarketJourney, WhatIsBoughtIsInUseAtOnceAndKeptOverARestart) {
     world.time.Wait(2);
     sam.SavePicture("rewards/table-as-chosen");
     EXPECT_EQ(sam.Find("background").Get("builtIn").toUrl(), Art::TablePicture(2));
+    // So are those of the meld options, which show only when there are some.
     int cards = 0;
+    int options = 0;
     const std::function<void(const QQuickItem*)> look = [&](const QQuickItem* item) {
-        if (const QVariant classic = item->property("classic");
-            classic.isValid() && item->isVisible() && item->property("faceUp").toBool()) {
-            ++cards;
-            EXPECT_EQ(classic.toBool(), 1 - face == 0);
+        const QVariant classic = item->property("classic");
+        const bool shownCard = item->isVisible() && item->property("faceUp").toBool();
+        if (classic.isValid() && (shownCard || item->objectName() == "meldOptions")) {
+            ++(shownCard ? cards : options);
+            EXPECT_EQ(classic.toBool(), 1 - face == 0) << item->objectName().toStdString();
         }
         for (const QQuickItem* child : item->childItems()) look(child);
     };
     look(sam.Window().contentItem());
     EXPECT_GT(cards, 0);
+    EXPECT_EQ(options, 1);
 }
 
 TEST_F(MarketJourney, ALockedItemSaysHowItIsUnlockedInEitherLanguage) {
@@ -195,6 +199,24 @@ TEST(MarketCollections, TheLastItemOfACategoryCompletesItAndTheFourCompleteTheMa
     world.time.Wait(0.5);
     EXPECT_TRUE(granted.contains("acvbuyall"));
     EXPECT_FALSE(granted.contains("acvavatarBGrare"));
+}
+
+// Whist keeps Coffee among the locked avatars, but every account may take it, for nothing.
+TEST(MarketCollections, WhistsCoffeeIsFreeToAll) {
+    World world(Project::Whist);
+    Player& sam = world.Join({.handle = "Sam", .account = {{"coins", 0}}});
+    world.time.Wait(4);
+    sam.Tap("Main/Shop");
+    sam.Tap(QString("Mart/tabs/%1").arg(Avatars));
+    world.time.Wait(0.5);
+    sam.ScrollTo("Mart/cards", "Mart/cards/87/button");
+    EXPECT_TRUE(sam.Text("Mart/cards/87/button").startsWith("0"));
+    EXPECT_FALSE(sam.Sees("Mart/cards/87/info"));
+    sam.Tap("Mart/cards/87/button");
+    world.time.Wait(1);
+    EXPECT_TRUE(Me(sam).purchases.contains("avrcoffee_color"));
+    EXPECT_EQ(Me(sam).avatar, 87);
+    EXPECT_EQ(Me(sam).coins, 0);
 }
 
 TEST(MarketCollections, DominoesSellsNoCardFaces) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/client.h"
+#include "core/remote_settings.h"
 #include "games/whist/rules/whist_rules.h"
 #include "games/whist/whist_vars.h"
 #include "journeys/harness/world.h"
 #include "platform/base/settings.h"
+#include "platform/base/virtual_clock.h"
 #include "screens/menu/menu_controller.h"
 #include "support/printers.h"
 
@@ -28,6 +30,26 @@ TEST(PrizeWheel, TheSectorUnderThePointerAndTheTimeLeft) {
                                                                               {23h + 15min, "45 Min"},
                                                                               {-48h, "3 Days"}}) {
         EXPECT_EQ(PrizeClock::TimeLeft(now - std::chrono::duration_cast<std::chrono::milliseconds>(ago), now), shown);
+    }
+}
+
+TEST(PrizeWheel, ASpinBrakesToAStopOnceInFourToEightSeconds) {
+    VirtualClock clock;
+    Random random(3);
+    WheelMotion motion(clock, random);
+    std::vector<int> stops;
+    QObject::connect(&motion, &WheelMotion::Stopped, [&](int sector) { stops.push_back(sector); });
+    for (int spin = 0; spin < 8; ++spin) {
+        motion.Reset();
+        stops.clear();
+        const Duration start = clock.Now();
+        motion.SpinWheel();
+        ASSERT_TRUE(clock.AdvanceUntil([&] { return !stops.empty(); }));
+        EXPECT_NEAR(ToSeconds(clock.Now() - start), 6.4, 2.1);
+        EXPECT_EQ(stops, std::vector{WheelMotion::SectorAt(motion.Angle())});
+        clock.Advance(Seconds(10));
+        EXPECT_EQ(stops.size(), 1u);
+        EXPECT_FALSE(motion.IsSpinning());
     }
 }
 
@@ -125,9 +147,10 @@ TEST(PrizeJourney, ASpinPaysTheSectorUnderThePointerOnceAndTheNextComesADayLater
     const qint64 amount = label.mid(1).remove(',').toLongLong();
     EXPECT_EQ(after.coins - before.coins, id.startsWith("coins") ? amount : 0) << id.toStdString();
     EXPECT_EQ(after.stars - before.stars, id.startsWith("stars") ? amount : 0) << id.toStdString();
-    EXPECT_EQ(after.purchases.size() - before.purchases.size(),
-              id.startsWith("coins") || id.startsWith("stars") ? 0 : 1)
-        << id.toStdString();
+    // Only a market item shows as one.
+    EXPECT_EQ(after.purchases.size() - before.purchases.size(), WheelPrizes::IsItem(id) ? 1 : 0) << id.toStdString();
+    EXPECT_EQ(sam.Sees("PrizeWon/common"), WheelPrizes::IsItem(id)) << id.toStdString();
+    EXPECT_EQ(after.unlockables.contains("avrdiamond_color"), id == "diamond") << id.toStdString();
 
     // The way back leads home, where the prize is a day away, over a restart too.
     sam.Back();
@@ -144,6 +167,65 @@ TEST(PrizeJourney, ASpinPaysTheSectorUnderThePointerOnceAndTheNextComesADayLater
     world.time.Skip(10min);
     EXPECT_TRUE(sam.CanTap("Main/Prize"));
     EXPECT_FALSE(sam.Sees("Main/Prize/note"));
+}
+
+TEST(PrizeJourney, TheDiamondUnlocksItsAvatarAndOnceWonIsCoins) {
+    World world;
+    Player& sam = world.Join({.handle = "Sam"});
+    world.time.Wait(4);
+    RemoteSettings remote = sam.Game().account.remote();
+    remote.prizeWheelProbabilities = Weights({{"coins_5", 1}, {"diamond", 1}});
+    sam.Game().account.SetRemote(remote);
+    const auto sectorOf = [&](const QString& id) {
+        const QVariantList sectors = Prize(sam).property("sectors").toList();
+        for (int sector = 0; sector < std::ssize(sectors); ++sector) {
+            if (sectors[sector].toMap().value("id") == id) return sector;
+        }
+        return -1;
+    };
+
+    sam.Tap("Main/Prize");
+    sam.WaitFor("Prize/spin");
+    // As if the wheel had stopped there.
+    emit Prize(sam).motion.Stopped(sectorOf("diamond"));
+    sam.WaitForText("A rare avatar was unlocked!");
+    sam.WaitFor("PrizeWon/ok");
+    EXPECT_EQ(sam.Text("PrizeWon/prizeText"), "Diamond");
+    world.time.Wait(1);
+    EXPECT_TRUE(Me(sam).unlockables.contains("avrdiamond_color"));
+    sam.Tap("PrizeWon/ok");
+
+    world.time.Skip(24h + 1min);
+    sam.Tap("Main/Prize");
+    sam.WaitFor("Prize/spin");
+    EXPECT_EQ(sectorOf("diamond"), -1);
+    ASSERT_NE(sectorOf("coins_500"), -1);
+    const int coins = Me(sam).coins;
+    emit Prize(sam).motion.Stopped(sectorOf("coins_500"));
+    world.time.Wait(2);
+    EXPECT_EQ(Me(sam).coins, coins + 500);
+}
+
+TEST(PrizeJourney, NoWeightForTheSmallestPrizeOrALockedAccountKeepsThePrizeShut) {
+    World world;
+    Player& sam = world.Join({.handle = "Sam"});
+    world.time.Wait(4);
+    EXPECT_TRUE(sam.CanTap("Main/Prize"));
+    AccountState& account = sam.Game().account;
+    RemoteSettings remote = account.remote();
+    remote.prizeWheelProbabilities.front() = 0;
+    account.SetRemote(remote);
+    world.time.Wait(1);
+    EXPECT_FALSE(sam.CanTap("Main/Prize"));
+    EXPECT_FALSE(sam.Sees("Main/Prize/note"));
+
+    remote.prizeWheelProbabilities.front() = 20;
+    account.SetRemote(remote);
+    world.time.Wait(1);
+    EXPECT_TRUE(sam.CanTap("Main/Prize"));
+    account.FlagSuspicious();
+    world.time.Wait(31);
+    EXPECT_FALSE(sam.CanTap("Main/Prize"));
 }
 
 TEST(PrizeJourney, WithoutANetworkTheWheelStaysShutAndThePrizeStaysDue) {

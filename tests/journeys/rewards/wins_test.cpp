@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "win_3_easy",
                           "win_1_D",
                           "win_5_D"},
-                    // Across the table is a partner.
+                    // A neighbour, for the seat across is a partner: one of the two teams wins.
                     Title{Project::Whist, {{"hand_limit", 1}}, {Seat(1)}, "acveasy1", "acveasy3", "acvd1", "acvd5"},
                     // Any of the four may win.
                     Title{Project::Hearts,

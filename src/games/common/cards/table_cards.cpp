@@ -19,9 +19,7 @@ TableCards::TableCards(const TableContext& context, const Tabletop& tabletop, QS
     : context(context), tabletop(tabletop), cardPrefab(std::move(cardPrefab)) {}
 
 Node TableCards::Make(int id, bool faceUp, const Node& parent) {
-    const auto account = context.account.myAccount();
-    const bool classic = account && account->cards == classicStyle;
-    const Node node = context.stage.GetTemplates().Instantiate(cardPrefab, parent, {{"classic", classic}});
+    const Node node = context.stage.GetTemplates().Instantiate(cardPrefab, parent, {{"classic", ClassicFace(context)}});
     CardItem* card = CardItem::Of(node);
     if (!card) throw std::runtime_error("No card can be made from " + cardPrefab.toStdString());
     card->SetCard(id, faceUp);
@@ -37,6 +35,11 @@ Node TableCards::Pick(const Node& hand, int id) const {
         if (card->id() == id) return Node(card);
     }
     throw std::runtime_error(QString("Card %1 is not in %2").arg(QString::number(id), hand.Name()).toStdString());
+}
+
+bool ClassicFace(const TableContext& context) {
+    const auto account = context.account.myAccount();
+    return account && account->cards == classicStyle;
 }
 
 std::vector<CardItem*> CardsIn(const Node& container) {

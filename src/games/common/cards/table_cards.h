@@ -31,6 +31,9 @@ private:
     QString cardPrefab;
 };
 
+// Whether the player's account has chosen the classic face. The cards that a panel draws follow it as a hand's do.
+bool ClassicFace(const TableContext& context);
+
 // The container's cards, in order, without its other children.
 std::vector<CardItem*> CardsIn(const Node& container);
 std::vector<int> IdsIn(const Node& container);

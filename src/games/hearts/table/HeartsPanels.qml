@@ -9,6 +9,8 @@ TrickPanels {
 
     required property Passing passing
     required property Counters points
+    // Whether the player chose the classic face for the cards.
+    required property bool classic
 
     // From each hand to the point cards that its seat has taken.
     readonly property var toMelds: [Qt.point(-400, -190), Qt.point(-224, -24), Qt.point(0, 128), Qt.point(224, -24)]
@@ -46,5 +48,6 @@ TrickPanels {
         anchors.horizontalCenter: parent.horizontalCenter
         y: panels.hands[0].y - 200 - height
         passing: panels.passing
+        classic: panels.classic
     }
 }

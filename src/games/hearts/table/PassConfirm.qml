@@ -10,6 +10,8 @@ Reveal {
     id: confirm
 
     required property Passing passing
+    // In the face that the player chose, as the hand is.
+    property bool classic
 
     objectName: "meldOptions"
     width: button.width
@@ -46,6 +48,7 @@ Reveal {
                         width: 100
                         height: 140
                         cardId: modelData
+                        classic: confirm.classic
                     }
                 }
             }

@@ -31,8 +31,9 @@ QStringList RowOf(const HeartsMatch& match, std::size_t hand) {
 HeartsGraphics::HeartsGraphics(const TableContext& context) : TrickTable(context, false) {}
 
 void HeartsGraphics::InitializeGraphics() {
-    AddPanels("Tavlo/Games/Hearts/HeartsPanels.qml",
-              {{"passing", QVariant::fromValue(&passing)}, {"points", QVariant::fromValue(&heartCounts)}});
+    AddPanels("Tavlo/Games/Hearts/HeartsPanels.qml", {{"passing", QVariant::fromValue(&passing)},
+                                                      {"points", QVariant::fromValue(&heartCounts)},
+                                                      {"classic", ClassicFace(context)}});
     connect(&passing, &Passing::confirmed, this, &HeartsGraphics::SendPass);
     connect(&heartCounts, &Counters::tapped, this, [this] { context.host.NavigateTo("Scores"); });
 }

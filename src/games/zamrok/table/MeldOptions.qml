@@ -9,6 +9,8 @@ Reveal {
 
     // Each has `cards` and `points`.
     property var options: []
+    // In the face that the player chose, as the hand is.
+    property bool classic
 
     signal picked(int index)
 
@@ -52,6 +54,7 @@ Reveal {
                                 width: 95
                                 height: 133
                                 cardId: modelData
+                                classic: root.classic
                             }
                         }
                     }

@@ -3,6 +3,7 @@
 #include <QScopeGuard>
 
 #include "core/banners.h"
+#include "games/common/cards/table_cards.h"
 #include "games/zamrok/rules/zamrok_match.h"
 #include "games/zamrok/table/results.h"
 #include "games/zamrok/table/zamrok_card.h"
@@ -32,6 +33,7 @@ void ZamrokGraphics::InitializeGraphics() {
     graphics.Set("moves", QVariant::fromValue(&moves));
     graphics.Set("selection", QVariant::fromValue(&selection));
     graphics.Set("ownHand", QVariant::fromValue(&ownHand));
+    graphics.Find("meldOptions").Set("classic", ClassicFace(context));
     connect(&pieces, &TablePieces::MeldTapped, &moves, &PlayerMoves::MeldClicked);
     connect(&pieces, &TablePieces::CardMade, this,
             [this](const Node& card) { card.Component<ZamrokCard>()->Attach(*this); });
