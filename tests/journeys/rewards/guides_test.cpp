@@ -68,11 +68,13 @@ TEST(GuidesJourney, EveryPageOfTheGuidesFitsInEitherLanguage) {
     }
 }
 
-// A swipe turns the page, the other way round in Arabic, and the picture follows it.
+// A swipe turns the page, the other way round in Arabic, and the picture follows it; by mouse in English and by finger
+// in Arabic.
 TEST(GuidesJourney, ASwipeTurnsThePageAndItsPicture) {
     for (const auto& [culture, forward] : {std::pair{"en_US", -1000.0}, std::pair{"ar_JO", 1000.0}}) {
         World world(Project::Dominoes);
         Player& sam = world.Join({.handle = "Sam", .culture = culture});
+        sam.Use(forward > 0 ? Player::Pointer::Finger : Player::Pointer::Mouse);
         world.time.Wait(4);
         sam.Tap("Main/Extra");
         sam.Tap("Extra/HowTo");
@@ -81,17 +83,19 @@ TEST(GuidesJourney, ASwipeTurnsThePageAndItsPicture) {
         EXPECT_EQ(sam.Find("HowTo/guide/art/art").Item()->state(), "tut_tab_0_0");
 
         const auto swipe = [&](double way) {
-            // Held before the release, so that the page settles where the finger left it rather than flies.
-            sam.Press(contents);
-            sam.DragTo(contents.Position() + QPointF(way, 0));
-            world.time.Wait(0.5);
-            sam.Release();
-            world.time.Wait(3);
+            sam.Drag(contents, contents.Position() + QPointF(way, 0));
+            world.time.Wait(1);
         };
         swipe(forward);
         EXPECT_EQ(sam.Text("HowTo/guide/pages"), "2 / 2");
         EXPECT_EQ(sam.Text("HowTo/guide/title"), sam.Game().translations.Fields().value("tut_page_0_1"));
         EXPECT_EQ(sam.Find("HowTo/guide/art/art").Item()->state(), "tut_tab_0_1");
+
+        // A short swipe springs back.
+        const double settled = contents.Get("contentX").toDouble();
+        swipe(-forward / 10);
+        EXPECT_EQ(sam.Text("HowTo/guide/pages"), "2 / 2");
+        EXPECT_EQ(contents.Get("contentX").toDouble(), settled);
 
         // Nothing lies beyond the last page of a tab.
         swipe(forward);

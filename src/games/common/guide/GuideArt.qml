@@ -62,7 +62,9 @@ Item {
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: text !== ""
-                text: group.modelData.caption ?? Tr.text(group.modelData.captionId ?? "")
+                // A sum reads from the left in Arabic too.
+                text: group.modelData.caption !== undefined ? "\u202A" + group.modelData.caption + "\u202C"
+                                                            : Tr.text(group.modelData.captionId ?? "")
                 color: Theme.brass
                 bold: true
             }

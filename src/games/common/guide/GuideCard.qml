@@ -5,8 +5,8 @@ import Tavlo.Games.Common
 CardFace {
     required property var modelData
 
-    width: 100
-    height: 140
+    width: 120
+    height: 168
     cardId: modelData.number
     faceUp: modelData.faceUp
     marked: modelData.marked

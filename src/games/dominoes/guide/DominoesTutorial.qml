@@ -15,8 +15,8 @@ GuideArt {
         readonly property bool across: modelData.turned && Math.floor(code / 10) !== code % 10
 
         // Upright and lying tiles share a line's middle.
-        width: across ? 120 : 60
-        height: 120
+        width: across ? 144 : 72
+        height: 144
 
         Rectangle {
             anchors.centerIn: parent
@@ -31,8 +31,8 @@ GuideArt {
             id: face
 
             anchors.centerIn: parent
-            width: 60
-            height: 120
+            width: 72
+            height: 144
             code: piece.code
             faceUp: piece.modelData.faceUp
             rotation: piece.across ? 90 : 0

@@ -17,10 +17,10 @@ GuideArt {
             PropertyChanges {
                 target: art
                 groups: [
-                    { x: 0.5, y: 0.17, pieces: Array(13).fill(0), back: true, overlap: 0.85 },
-                    { x: 0.1, y: 0.36, pieces: Array(13).fill(0), back: true, overlap: 0.85, angle: 90 },
-                    { x: 0.9, y: 0.36, pieces: Array(13).fill(0), back: true, overlap: 0.85, angle: -90 },
-                    { x: 0.5, y: 0.83, pieces: [2, 6, 11, 14, 20, 29, 37, 38, 39, 40, 44, 49, 51], overlap: 0.62,
+                    { x: 0.5, y: 0.18, pieces: Array(13).fill(0), back: true, overlap: 0.87 },
+                    { x: 0.12, y: 0.3, pieces: Array(13).fill(0), back: true, overlap: 0.89, angle: 90 },
+                    { x: 0.88, y: 0.3, pieces: Array(13).fill(0), back: true, overlap: 0.89, angle: -90 },
+                    { x: 0.5, y: 0.8, pieces: [2, 6, 11, 14, 20, 29, 37, 38, 39, 40, 44, 49, 51], overlap: 0.62,
                       captionId: "guide_you" }
                 ]
             }
@@ -80,7 +80,7 @@ GuideArt {
                 groups: [
                     { x: 0.27, y: 0.25, pieces: [42, 47], overlap: 0.5, caption: "-2" },
                     { x: 0.73, y: 0.25, pieces: [37, 40, 51], overlap: 0.5, caption: "-9" },
-                    { x: 0.27, y: 0.72, pieces: [39, 41, 43, 44, 45, 46, 48, 49, 50], overlap: 0.7, caption: "-9" },
+                    { x: 0.27, y: 0.72, pieces: [39, 41, 43, 44, 45, 46, 48, 49, 50], overlap: 0.75, caption: "-9" },
                     { x: 0.73, y: 0.72, pieces: [6, 19], overlap: 0.5, marked: [0, 1], caption: "20" }
                 ]
             }

@@ -17,10 +17,10 @@ GuideArt {
             PropertyChanges {
                 target: art
                 groups: [
-                    { x: 0.5, y: 0.19, pieces: Array(13).fill(0), back: true, overlap: 0.85, captionId: "guide_partner" },
-                    { x: 0.1, y: 0.36, pieces: Array(13).fill(0), back: true, overlap: 0.85, angle: 90 },
-                    { x: 0.9, y: 0.36, pieces: Array(13).fill(0), back: true, overlap: 0.85, angle: -90 },
-                    { x: 0.5, y: 0.83, pieces: [0, 4, 9, 12, 15, 23, 26, 30, 33, 37, 40, 47, 51], overlap: 0.62,
+                    { x: 0.5, y: 0.2, pieces: Array(13).fill(0), back: true, overlap: 0.87, captionId: "guide_partner" },
+                    { x: 0.12, y: 0.3, pieces: Array(13).fill(0), back: true, overlap: 0.89, angle: 90 },
+                    { x: 0.88, y: 0.3, pieces: Array(13).fill(0), back: true, overlap: 0.89, angle: -90 },
+                    { x: 0.5, y: 0.8, pieces: [0, 4, 9, 12, 15, 23, 26, 30, 33, 37, 40, 47, 51], overlap: 0.62,
                       captionId: "guide_you" }
                 ]
             }

@@ -43,7 +43,7 @@ GuideArt {
             PropertyChanges {
                 target: art
                 groups: [
-                    { x: 0.5, y: 0.17, pieces: [41, 42, 43, 44], overlap: 0.5,
+                    { x: 0.5, y: 0.2, pieces: [41, 42, 43, 44], overlap: 0.5,
                       captionId: "zamrok_tut_MultiSubs_Title_1_0_0" },
                     { x: 0.27, y: 0.67, pieces: [6, 19, 32], overlap: 0.5,
                       captionId: "zamrok_tut_MultiSubs_Title_1_0_1" },
@@ -58,9 +58,9 @@ GuideArt {
             PropertyChanges {
                 target: art
                 groups: [
-                    { x: 0.5, y: 0.2, pieces: [21, 22, 23, 24], overlap: 0.5, caption: "9 + 10 + 10 + 10 = 39" },
-                    { x: 0.5, y: 0.6, pieces: [3, 16, 29], overlap: 0.5, caption: "4 + 4 + 4 = 12" },
-                    { x: 0.5, y: 0.9, pieces: [], caption: "39 + 12 = 51" }
+                    { x: 0.5, y: 0.19, pieces: [21, 22, 23, 24], overlap: 0.5, caption: "9 + 10 + 10 + 10 = 39" },
+                    { x: 0.5, y: 0.61, pieces: [3, 16, 29], overlap: 0.5, caption: "4 + 4 + 4 = 12" },
+                    { x: 0.5, y: 0.93, pieces: [], caption: "39 + 12 = 51" }
                 ]
             }
         },

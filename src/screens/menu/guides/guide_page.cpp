@@ -88,13 +88,13 @@ QVariantList GuidePage::Pages() const {
     return pages;
 }
 
-QVariantList GuidePage::Sections(int page) const {
+QVariantList GuidePage::Sections(int shown) const {
     QVariantList sections;
     if (kind == Kind::Rated) return sections;
     // Section keys keep the title's prefix in the text table.
     const QString title = context.s.title.projectName().toLower() + "_tut_MultiSubs_Title_";
     const QString description = context.s.title.projectName().toLower() + "_tut_MultiSubs_Description_";
-    const QString place = QString("%1_%2_").arg(tab).arg(page);
+    const QString place = QString("%1_%2_").arg(tab).arg(shown);
     const int count = KeysStarting(title + place);
     for (int i = 0; i < count; ++i) {
         sections.append(QVariantMap{{"titleId", title + place + QString::number(i)},
@@ -126,8 +126,8 @@ int GuidePage::KeysStarting(const QString& prefix) const {
                                                   [&](const QString& key) { return key.startsWith(prefix); }));
 }
 
-int GuidePage::PageAcrossTabs(int page) const {
-    return std::accumulate(lengths.begin(), lengths.begin() + tab, 0) + page;
+int GuidePage::PageAcrossTabs(int shown) const {
+    return std::accumulate(lengths.begin(), lengths.begin() + tab, 0) + shown;
 }
 
 }  // namespace tavlo

@@ -56,7 +56,7 @@ private:
     int PageCount() const { return lengths.value(tab); }
     QString TitleId() const;
     QVariantList Pages() const;
-    QVariantList Sections(int page) const;
+    QVariantList Sections(int shown) const;
     QString PrevTab() const;
     QString NextTab() const;
     QVariantList Ranks() const;
@@ -64,8 +64,8 @@ private:
     // The number of text keys that begin so.
     int KeysStarting(const QString& prefix) const;
     // The page counted across the tabs.
-    int PageAcrossTabs(int page) const;
-    // Sets the picture to the page shown; the guide's is made with its panel.
+    int PageAcrossTabs(int shown) const;
+    // Sets the picture to the page shown, making it the first time.
     void Illustrate();
 
     const Kind kind;

@@ -3,7 +3,8 @@ import QtQuick
 import Tavlo.Screens.Menu
 import Tavlo.Ui
 
-// Nine faint stars in the corner of "Extra", which look like the lattice behind them. Keys 1 to 9.
+// Nine faint stars along the end of the title row of "Extra", which look like the lattice behind them, clear of the
+// buttons below. Keys 1 to 9.
 Grid {
     id: keypad
 
@@ -11,7 +12,7 @@ Grid {
 
     objectName: "keypad"
     anchors { top: parent.top; right: parent.right; margins: Theme.margin }
-    columns: 3
+    columns: 9
 
     Repeater {
         model: 9
