@@ -25,6 +25,7 @@ Item {
             PlayerTag {
                 tags: root.screen.tags
                 seats: root.screen.seats
+                suggestions: root.screen.suggestions
                 x: areas.tags[position].x
                 y: areas.tags[position].y
                 width: areas.tag.width
@@ -34,7 +35,7 @@ Item {
     }
 
     SeatMenu {
-        seats: root.screen.seats
+        suggestions: root.screen.suggestions
         areas: areas
     }
 

@@ -56,7 +56,7 @@ void UIController::OnTagsRedrawn() {
         context.state.room && !context.state.room->IsTournament() && context.rooms.management.IsMaster();
     seats.ConfigRemoveButtons(!manages);
     const auto me = context.account.myAccount();
-    seats.ConfigSugg(!(manages && me && me->admin && tags.ShowLiveSeats()));
+    suggestions.ConfigSugg(!(manages && me && me->admin && tags.ShowLiveSeats()));
     seats.UpdateSpectatorList();
 }
 

@@ -8,6 +8,7 @@ Tappable {
 
     required property PlayerTags tags
     required property SeatActions seats
+    required property SeatSuggestions suggestions
     required property int position
     required property bool inPlay
     required property var look
@@ -159,10 +160,10 @@ Tappable {
 
             IconButton {
                 objectName: "drop"
-                visible: tag.seats.suggestible[tag.position]
+                visible: tag.suggestions.suggestible[tag.position]
                 size: Theme.touch
-                iconName: tag.seats.menuPosition === tag.position ? "expand_less" : "expand_more"
-                onClicked: tag.seats.OnSugg(tag.position)
+                iconName: tag.suggestions.menuPosition === tag.position ? "expand_less" : "expand_more"
+                onClicked: tag.suggestions.OnSugg(tag.position)
             }
             IconButton {
                 objectName: "remove"
