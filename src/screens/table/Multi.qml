@@ -115,9 +115,9 @@ Item {
         Button {
             objectName: "spectators"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.screen.seats.spectators.count > 0
+            visible: root.screen.spectators.spectators.count > 0
             iconName: "visibility"
-            text: root.screen.seats.spectators.count
+            text: root.screen.spectators.spectators.count
             onClicked: root.screen.navigation.NavigateTo("Spectators")
         }
         Button {

@@ -57,7 +57,7 @@ void UIController::OnTagsRedrawn() {
     seats.ConfigRemoveButtons(!manages);
     const auto me = context.account.myAccount();
     suggestions.ConfigSugg(!(manages && me && me->admin && tags.ShowLiveSeats()));
-    seats.UpdateSpectatorList();
+    spectators.UpdateSpectatorList();
 }
 
 void UIController::Refresh() {

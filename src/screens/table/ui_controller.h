@@ -19,6 +19,7 @@
 #include "screens/table/seats/report_form.h"
 #include "screens/table/seats/seat_actions.h"
 #include "screens/table/seats/seat_suggestions.h"
+#include "screens/table/seats/spectator_list.h"
 #include "screens/table/table_navigation.h"
 #include "screens/table/tags/player_tags.h"
 #include "screens/table/voice/table_microphone.h"
@@ -47,6 +48,7 @@ class UIController : public QObject, public Scene, public TableHost {
     Q_PROPERTY(tavlo::TableChat* chat READ GetChat CONSTANT)
     Q_PROPERTY(tavlo::SeatActions* seats READ GetSeats CONSTANT)
     Q_PROPERTY(tavlo::SeatSuggestions* suggestions READ GetSuggestions CONSTANT)
+    Q_PROPERTY(tavlo::SpectatorList* spectators READ GetSpectators CONSTANT)
     Q_PROPERTY(tavlo::ReportForm* report READ GetReport CONSTANT)
     Q_PROPERTY(tavlo::JoinRequests* requests READ GetRequests CONSTANT)
     Q_PROPERTY(tavlo::MatchStart* matchStart READ GetMatchStart CONSTANT)
@@ -87,6 +89,7 @@ public:
     PlayerTags tags{context};
     SeatActions seats{context, tags, profile};
     SeatSuggestions suggestions{context};
+    SpectatorList spectators{context};
     ReportForm report{context, profile.card};
     PauseMenu pause{context};
     TableSettings settings{context};
@@ -118,6 +121,7 @@ private:
     TableChat* GetChat() { return &chat; }
     SeatActions* GetSeats() { return &seats; }
     SeatSuggestions* GetSuggestions() { return &suggestions; }
+    SpectatorList* GetSpectators() { return &spectators; }
     ReportForm* GetReport() { return &report; }
     JoinRequests* GetRequests() { return &requests; }
     MatchStart* GetMatchStart() { return &matchStart; }

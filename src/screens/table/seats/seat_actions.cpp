@@ -1,7 +1,6 @@
 #include "screens/table/seats/seat_actions.h"
 
 #include "core/banners.h"
-#include "platform/base/log.h"
 #include "rooms/room_controller.h"
 #include "screens/shared/dialogs/dialogs.h"
 #include "screens/table/room/table_profile.h"
@@ -94,20 +93,6 @@ void SeatActions::ConfigRemoveButtons(bool forceDisable) {
             !forceDisable && room && (absent || room->reservations[seat] != nullptr);
     }
     emit changed();
-}
-
-void SeatActions::UpdateSpectatorList() {
-    const RoomPtr room = context.state.room;
-    std::vector<SpectatorRow> next;
-    QStringList handles;
-    if (room) {
-        for (const UserPtr& user : room->spectators) {
-            next.push_back({user->id, user->handle, user->avatar});
-            handles << user->handle;
-        }
-    }
-    TAVLO_DEBUG() << "SPECTATORS =" << next.size() << " list=" << handles.join(',');
-    spectators.SetRows(std::move(next));
 }
 
 }  // namespace tavlo

@@ -4,7 +4,6 @@
 #include <QObject>
 
 #include "core/seat.h"
-#include "ui/lists/row_model.h"
 
 namespace tavlo {
 
@@ -12,25 +11,12 @@ class PlayerTags;
 class TableProfile;
 struct ScreenContext;
 
-struct SpectatorRow {
-    Q_GADGET
-    Q_PROPERTY(QString userId MEMBER userId)
-    Q_PROPERTY(QString handle MEMBER handle)
-    Q_PROPERTY(int avatar MEMBER avatar)
-
-public:
-    QString userId;
-    QString handle;
-    int avatar = 0;
-};
-
 // What the tags of an online table do when tapped: take a free seat, open whoever holds one, follow a seat's view,
-// stand up, and for the host take robots, absent players and reservations off their seats. It also lists who watches.
+// stand up, and for the host take robots, absent players and reservations off their seats.
 class SeatActions : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The table screen owns it")
-    Q_PROPERTY(tavlo::Rows* spectators READ Spectators CONSTANT)
     // By screen position.
     Q_PROPERTY(QList<bool> removable MEMBER removable NOTIFY changed)
 
@@ -46,7 +32,6 @@ public:
 
     // With `forceDisable` no seat offers its remove button.
     void ConfigRemoveButtons(bool forceDisable);
-    void UpdateSpectatorList();
 
 signals:
     void changed();
@@ -56,13 +41,11 @@ signals:
     void stoodUp();
 
 private:
-    Rows* Spectators() { return &spectators; }
     void SetPerspective(Seat seat);
 
     const ScreenContext& context;
     PlayerTags& tags;
     TableProfile& profile;
-    RowModel<SpectatorRow> spectators{&SpectatorRow::userId};
     QList<bool> removable{false, false, false, false};
 };
 
