@@ -25,6 +25,7 @@ Item {
             PlayerTag {
                 tags: root.screen.tags
                 seats: root.screen.seats
+                suggestions: root.screen.suggestions
                 x: areas.tags[position].x
                 y: areas.tags[position].y
                 width: areas.tag.width
@@ -34,7 +35,7 @@ Item {
     }
 
     SeatMenu {
-        seats: root.screen.seats
+        suggestions: root.screen.suggestions
         areas: areas
     }
 
@@ -114,9 +115,9 @@ Item {
         Button {
             objectName: "spectators"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.screen.seats.spectators.count > 0
+            visible: root.screen.spectators.spectators.count > 0
             iconName: "visibility"
-            text: root.screen.seats.spectators.count
+            text: root.screen.spectators.spectators.count
             onClicked: root.screen.navigation.NavigateTo("Spectators")
         }
         Button {

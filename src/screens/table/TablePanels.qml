@@ -32,6 +32,7 @@ Item {
         onBack: root.screen.navigation.NavigateBack()
     }
     SpectatorsPanel {
+        list: root.screen.spectators
         seats: root.screen.seats
         onBack: root.screen.navigation.NavigateBack()
     }

@@ -56,8 +56,8 @@ void UIController::OnTagsRedrawn() {
         context.state.room && !context.state.room->IsTournament() && context.rooms.management.IsMaster();
     seats.ConfigRemoveButtons(!manages);
     const auto me = context.account.myAccount();
-    seats.ConfigSugg(!(manages && me && me->admin && tags.ShowLiveSeats()));
-    seats.UpdateSpectatorList();
+    suggestions.ConfigSugg(!(manages && me && me->admin && tags.ShowLiveSeats()));
+    spectators.UpdateSpectatorList();
 }
 
 void UIController::Refresh() {

@@ -18,6 +18,8 @@
 #include "screens/table/screen_context.h"
 #include "screens/table/seats/report_form.h"
 #include "screens/table/seats/seat_actions.h"
+#include "screens/table/seats/seat_suggestions.h"
+#include "screens/table/seats/spectator_list.h"
 #include "screens/table/table_navigation.h"
 #include "screens/table/tags/player_tags.h"
 #include "screens/table/voice/table_microphone.h"
@@ -45,6 +47,8 @@ class UIController : public QObject, public Scene, public TableHost {
     Q_PROPERTY(tavlo::CommRights* comm READ GetComm CONSTANT)
     Q_PROPERTY(tavlo::TableChat* chat READ GetChat CONSTANT)
     Q_PROPERTY(tavlo::SeatActions* seats READ GetSeats CONSTANT)
+    Q_PROPERTY(tavlo::SeatSuggestions* suggestions READ GetSuggestions CONSTANT)
+    Q_PROPERTY(tavlo::SpectatorList* spectators READ GetSpectators CONSTANT)
     Q_PROPERTY(tavlo::ReportForm* report READ GetReport CONSTANT)
     Q_PROPERTY(tavlo::JoinRequests* requests READ GetRequests CONSTANT)
     Q_PROPERTY(tavlo::MatchStart* matchStart READ GetMatchStart CONSTANT)
@@ -84,6 +88,8 @@ public:
     TableProfile profile{context};
     PlayerTags tags{context};
     SeatActions seats{context, tags, profile};
+    SeatSuggestions suggestions{context};
+    SpectatorList spectators{context};
     ReportForm report{context, profile.card};
     PauseMenu pause{context};
     TableSettings settings{context};
@@ -114,6 +120,8 @@ private:
     CommRights* GetComm() { return &comm; }
     TableChat* GetChat() { return &chat; }
     SeatActions* GetSeats() { return &seats; }
+    SeatSuggestions* GetSuggestions() { return &suggestions; }
+    SpectatorList* GetSpectators() { return &spectators; }
     ReportForm* GetReport() { return &report; }
     JoinRequests* GetRequests() { return &requests; }
     MatchStart* GetMatchStart() { return &matchStart; }

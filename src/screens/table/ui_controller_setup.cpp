@@ -92,7 +92,7 @@ void UIController::ConnectPanels() {
         table->queue.OnMatchUpdated(true);
     });
     connect(&seats, &SeatActions::stoodUp, &pause, &PauseMenu::Resume);
-    connect(&seats, &SeatActions::playerSeated, &invitations, &TableInvitations::SeatChosen);
+    connect(&suggestions, &SeatSuggestions::playerSeated, &invitations, &TableInvitations::SeatChosen);
     profile.onSubmitReport = [this](const User& user) { report.OnSubmitReport(user); };
 
     const auto leaveVoice = [this] { comm.LeaveVoice(true); };

@@ -55,7 +55,7 @@ TEST_F(FriendsJourney, AnInvitationAndTheTablesQrCodeLeadToTheTable) {
 TEST_F(FriendsJourney, AFriendSeatedFromTheSeatMenuIsInvitedOnce) {
     Befriend(ann, bob);
     Host(ann);
-    SeatActions& seats = ann.Game().scenes.Active<UIController>()->seats;
+    SeatSuggestions& seats = ann.Game().scenes.Active<UIController>()->suggestions;
 
     seats.SelectPlayer(Id(bob), 1);
     ann.WaitForText("Invitation sent");

@@ -104,6 +104,32 @@ TEST_F(DisplayTest, TriggersFireOnceOrOnEveryShowing) {
     }
 }
 
+TEST_F(DisplayTest, ANameShrinksThenWrapsThenElides) {
+    struct Case {
+        QString name;
+        bool smaller;
+        int lines;
+        bool truncated;
+    };
+    const std::vector<Case> cases{
+        {"Sam", false, 1, false},
+        {"Abdulrahman_1", true, 1, false},
+        {"Abdulrahman Al Mutairi 25", true, 2, false},
+        {"HostPlayerWithALongName25", true, 2, false},
+        {"Abdulrahman Al Mutairi the twenty-fifth of his name", true, 2, true},
+    };
+    const Node root = Show(R"(Item { NameLabel { objectName: "name"; width: 168; fullSize: 28 } })");
+    const Node label = root.Find("name");
+    for (const Case& expected : cases) {
+        label.Set("markup", expected.name);
+        time.Wait(0.1);
+        EXPECT_EQ(label.Get("size").toDouble() < 28, expected.smaller) << expected.name.toStdString();
+        EXPECT_GE(label.Get("size").toDouble(), 20) << expected.name.toStdString();
+        EXPECT_EQ(label.Get("lineCount").toInt(), expected.lines) << expected.name.toStdString();
+        EXPECT_EQ(label.Get("truncated").toBool(), expected.truncated) << expected.name.toStdString();
+    }
+}
+
 TEST_F(DisplayTest, AFieldTakesTypingAndNothingTypedIsMarkup) {
     Show(R"(Dialog {
         visible: true

@@ -24,7 +24,14 @@ Tappable {
         spacing: Theme.gap
 
         Avatar { objectName: "avatar"; visible: row.look.occupied; number: row.look.avatar; size: Theme.touch }
-        MarkupLabel { objectName: "username"; Layout.fillWidth: true; pair: row.look.username; bold: true }
+        NameLabel {
+            objectName: "username"
+            Layout.fillWidth: true
+            // Its size follows its width, so the width must not follow its size.
+            Layout.preferredWidth: 1
+            pair: row.look.username
+            fullSize: Theme.body
+        }
         IconButton {
             objectName: "rate"
             visible: row.menu.rateable[row.seat]

@@ -10,9 +10,9 @@ import Tavlo.Ui
 Item {
     id: root
 
-    required property SeatActions seats
+    required property SeatSuggestions suggestions
     required property TableAreas areas
-    readonly property int position: seats.menuPosition
+    readonly property int position: suggestions.menuPosition
     readonly property rect tag: position >= 0 ? areas.tags[position] : Qt.rect(0, 0, 0, 0)
 
     anchors.fill: parent
@@ -22,7 +22,7 @@ Item {
     MouseArea {
         objectName: "Blocker"
         anchors.fill: parent
-        onClicked: root.seats.HideSugg()
+        onClicked: root.suggestions.HideSugg()
     }
 
     Surface {
@@ -46,21 +46,21 @@ Item {
             Button {
                 objectName: "me"
                 Layout.fillWidth: true
-                visible: root.seats.offerMe
+                visible: root.suggestions.offerMe
                 textId: "seat_me"
                 iconName: "person"
-                onClicked: root.seats.SelectMe(root.position)
+                onClicked: root.suggestions.SelectMe(root.position)
             }
             Button {
                 objectName: "robot"
                 Layout.fillWidth: true
-                visible: root.seats.offerRobot
+                visible: root.suggestions.offerRobot
                 textId: "robot"
                 iconName: "smart_toy"
-                onClicked: root.seats.SelectPlayer("robot", root.position)
+                onClicked: root.suggestions.SelectPlayer("robot", root.position)
             }
             Repeater {
-                model: root.seats.candidates
+                model: root.suggestions.candidates
 
                 Button {
                     required property string userId
@@ -70,7 +70,7 @@ Item {
                     Layout.fillWidth: true
                     text: handle
                     iconName: "person_add"
-                    onClicked: root.seats.SelectPlayer(userId, root.position)
+                    onClicked: root.suggestions.SelectPlayer(userId, root.position)
                 }
             }
         }

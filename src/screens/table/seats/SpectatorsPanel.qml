@@ -8,6 +8,7 @@ import Tavlo.Ui
 Dialog {
     id: root
 
+    required property SpectatorList list
     required property SeatActions seats
 
     objectName: "Spectators"
@@ -18,7 +19,7 @@ Dialog {
 
     RowList {
         objectName: "Players"
-        model: root.seats.spectators
+        model: root.list.spectators
         emptyId: "spectators_none"
         emptyIcon: "visibility"
         delegate: ListRow {

@@ -1,8 +1,6 @@
 #include "screens/table/seats/seat_actions.h"
 
-#include "core/account_state.h"
 #include "core/banners.h"
-#include "platform/base/log.h"
 #include "rooms/room_controller.h"
 #include "screens/shared/dialogs/dialogs.h"
 #include "screens/table/room/table_profile.h"
@@ -95,72 +93,6 @@ void SeatActions::ConfigRemoveButtons(bool forceDisable) {
             !forceDisable && room && (absent || room->reservations[seat] != nullptr);
     }
     emit changed();
-}
-
-void SeatActions::ConfigSugg(bool forceDisable) {
-    const RoomPtr room = context.state.room;
-    const auto me = context.account.myAccount();
-    const bool open =
-        room && !room->IsTournament() && ((me && me->admin) || room->settings.seatingPermissions == Seating::Unlisted);
-    for (const Seat seat : allSeats) {
-        suggestible[context.rooms.seats.FixTurn(seat)] =
-            !forceDisable && open && !room->seats[seat] && !room->reservations[seat];
-    }
-    // A seat that somebody has taken needs its menu no more.
-    if (menuPosition >= 0 && !suggestible[menuPosition]) menuPosition = -1;
-    emit changed();
-}
-
-void SeatActions::OnSugg(int position) {
-    const RoomPtr room = context.state.room;
-    if (!room) return;
-    const bool wasOpen = menuPosition == position;
-    HideSugg();
-    if (wasOpen) return;
-
-    const QString own = context.rooms.seats.ViewerId();
-    const auto me = context.account.myAccount();
-    const int robots =
-        static_cast<int>(std::ranges::count_if(room->seats, [](const UserPtr& user) { return user && user->isRobot; }));
-    menuPosition = position;
-    offerMe = !tavlo::SeatOf(room->seats, own).IsValid();
-    offerRobot = robots < (me && me->admin ? seatCount : 0);
-    std::vector<CandidateRow> next;
-    for (const UserPtr& user : room->users) {
-        if (user->id != own && !tavlo::SeatOf(room->seats, user->id).IsValid())
-            next.push_back({user->id, user->handle});
-    }
-    candidates.SetRows(std::move(next));
-    emit changed();
-}
-
-void SeatActions::HideSugg() {
-    menuPosition = -1;
-    emit changed();
-}
-
-void SeatActions::SelectPlayer(const QString& userId, int position) {
-    if (!context.state.room) return;
-    HideSugg();
-    ConfigSugg(true);
-    context.rooms.management.UpdateSeat(context.rooms.seats.UnFixTurn(position), userId);
-    emit playerSeated(userId);
-}
-
-void SeatActions::SelectMe(int position) { SelectPlayer(context.rooms.seats.ViewerId(), position); }
-
-void SeatActions::UpdateSpectatorList() {
-    const RoomPtr room = context.state.room;
-    std::vector<SpectatorRow> next;
-    QStringList handles;
-    if (room) {
-        for (const UserPtr& user : room->spectators) {
-            next.push_back({user->id, user->handle, user->avatar});
-            handles << user->handle;
-        }
-    }
-    TAVLO_DEBUG() << "SPECTATORS =" << next.size() << " list=" << handles.join(',');
-    spectators.SetRows(std::move(next));
 }
 
 }  // namespace tavlo

@@ -8,6 +8,7 @@ Tappable {
 
     required property PlayerTags tags
     required property SeatActions seats
+    required property SeatSuggestions suggestions
     required property int position
     required property bool inPlay
     required property var look
@@ -84,20 +85,7 @@ Tappable {
         visible: tag.onTurn && tag.human
     }
 
-    // A long name first shrinks, and then takes a second line, before it loses its end.
-    MarkupLabel {
-        id: nameAtFull
-
-        visible: false
-        pair: tag.look.username
-        size: Theme.small
-        bold: true
-    }
     Rectangle {
-        readonly property real room: width - 2 * Theme.gap
-        readonly property real smallest: 20
-        readonly property real fitted: Theme.small * room / Math.max(1, nameAtFull.implicitWidth)
-
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         width: parent.width
         height: Math.max(48, name.implicitHeight + Theme.gapSmall)
@@ -108,20 +96,14 @@ Tappable {
         border.width: tag.onTurn ? 4 : 3
         border.color: tag.onTurn ? Theme.brass : Theme.night
 
-        MarkupLabel {
+        NameLabel {
             id: name
 
             objectName: "username"
             anchors { left: parent.left; right: parent.right; leftMargin: Theme.gap; rightMargin: Theme.gap }
             anchors.verticalCenter: parent.verticalCenter
             pair: tag.look.username
-            size: Math.max(parent.smallest, Math.min(Theme.small, parent.fitted))
-            bold: true
             centered: true
-            wraps: parent.fitted < parent.smallest
-            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            maximumLineCount: 2
-            elide: Text.ElideRight
         }
     }
 
@@ -159,10 +141,10 @@ Tappable {
 
             IconButton {
                 objectName: "drop"
-                visible: tag.seats.suggestible[tag.position]
+                visible: tag.suggestions.suggestible[tag.position]
                 size: Theme.touch
-                iconName: tag.seats.menuPosition === tag.position ? "expand_less" : "expand_more"
-                onClicked: tag.seats.OnSugg(tag.position)
+                iconName: tag.suggestions.menuPosition === tag.position ? "expand_less" : "expand_more"
+                onClicked: tag.suggestions.OnSugg(tag.position)
             }
             IconButton {
                 objectName: "remove"

@@ -90,7 +90,7 @@ TEST(OfflineScreen, MusicIsHalvedOnceWhilePausedHoweverThePauseEnds) {
 
 TEST(OfflineScreen, TheEndPanelNamesThePlayersAndLeadsToAnotherMatch) {
     World world(Project::Dominoes);
-    Player& lina = SitDown(world, {.handle = "Lina <b>", .prefs = {{"language", 1}}});
+    Player& lina = SitDown(world, {.handle = "Lina <b> Al Mutawakkil 25", .prefs = {{"language", 1}}});
     lina.Tap("HUD/pause");
     lina.SavePicture("screen/pause-arabic");
     lina.Tap("Pause/resume");
@@ -99,7 +99,9 @@ TEST(OfflineScreen, TheEndPanelNamesThePlayersAndLeadsToAnotherMatch) {
     PlayToTheEnd(world, {&lina});
     world.time.Wait(3);
     lina.SavePicture("screen/end-offline-arabic");
-    EXPECT_TRUE(Reads(lina, "End/plr0", "Lina <b>"));
+    EXPECT_TRUE(Reads(lina, "End/plr0", "Lina <b> Al Mutawakkil 25"));
+    ASSERT_TRUE(lina.Sees("End/plr0/username"));
+    EXPECT_FALSE(lina.Find("End/plr0/username").Get("truncated").toBool()) << "a long handle fits its row whole";
     EXPECT_TRUE(Reads(lina, "End/plr2", lina.Game().translations.GetText("robot")));
     EXPECT_FALSE(lina.Sees("End/save") || lina.Sees("End/rate") || lina.Sees("stars"));
 
