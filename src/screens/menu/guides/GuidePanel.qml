@@ -175,6 +175,7 @@ Page {
                 visible: root.page.prevTab !== ""
                 textId: root.page.prevTab
                 iconName: "first_page"
+                directional: true
                 onClicked: root.page.GoToPrevTab()
             }
             IconButton {
@@ -203,6 +204,7 @@ Page {
                 visible: root.page.nextTab !== ""
                 textId: root.page.nextTab
                 iconName: "last_page"
+                directional: true
                 onClicked: root.page.GoToNextTab()
             }
         }
