@@ -61,7 +61,7 @@ int RowsOf(Player& player) {
 // The old recordings take one page: an empty tab says nothing, and "older" turns to a page that lists them all again.
 TEST(LegacyRecordings, TheOldRecordingsTabKeepsEveryFileOnItsOnePage) {
     World world{Project::Whist};
-    Player& ann = JoinOnline(world, {.handle = "Ann"});
+    Player& ann = JoinOnline(world, {.handle = "Ann", .prefs = {{"language", 1}}});
     ann.Tap("Main/Extra");
     ann.Tap("Extra/Recordings");
     ann.Tap("Recordings/tabs/2");
@@ -75,6 +75,7 @@ TEST(LegacyRecordings, TheOldRecordingsTabKeepsEveryFileOnItsOnePage) {
     ann.WaitFor("Recordings/older");
     ann.Tap("Recordings/older");
     ann.WaitFor("Recordings/newer");
+    ann.SavePicture("replays/old-recordings-arabic");
     EXPECT_EQ(RowsOf(ann), 10);
     ann.Tap("Recordings/newer");
     world.time.Wait(1);
