@@ -86,7 +86,7 @@ QString GetRecordingName(const QString& path) {
     while (name.endsWith(u'/')) name.chop(1);
     name = name.mid(name.lastIndexOf(u'/') + 1);
     name.remove(QStringLiteral(".whist"));
-    if (name.startsWith(u"rec_")) name.remove(0, 4);
+    name.remove(QStringLiteral("rec_"));
     TAVLO_LOG("RECORDING") << "fullPath=" << path << " name=" << name;
     return name;
 }
@@ -122,14 +122,20 @@ std::optional<RecordedMatch> RecordedMatch::LoadRecording(const QString& dataFol
     QDir().mkpath(folders[0]);
     const std::array<const char*, 3> misses{"Direct File not found ", "Side File not found ", "Side2 File not found "};
     for (std::size_t i = 0; i < folders.size(); ++i) {
-        QFile file(folders[i] + QStringLiteral("/rec_") + name + QStringLiteral(".whist"));
-        if ((i == 0 || QDir(folders[i]).exists()) && file.open(QIODevice::ReadOnly)) {
-            if (file.size() > maxFileSize) Fail(QStringLiteral("a file far larger than any match"));
-            return Read(file.readAll());
+        if (i == 0 || QDir(folders[i]).exists()) {
+            if (auto recording = ReadFile(folders[i] + QStringLiteral("/rec_") + name + QStringLiteral(".whist")))
+                return recording;
         }
         qCWarning(logTavlo).noquote() << misses[i] << name;
     }
     return std::nullopt;
+}
+
+std::optional<RecordedMatch> RecordedMatch::ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (file.size() > maxFileSize) Fail(QStringLiteral("a file far larger than any match"));
+    return Read(file.readAll());
 }
 
 }  // namespace tavlo

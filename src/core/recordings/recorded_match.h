@@ -27,9 +27,12 @@ struct RecordedMatch {
     static std::vector<QFileInfo> GetRecordings(const QString& dataFolder);
     // Nothing when no folder holds it. Throws DecodeError for a file that is not a recording.
     static std::optional<RecordedMatch> LoadRecording(const QString& dataFolder, const QString& name);
+    // The recording in that very file; nothing when it cannot be opened. Throws DecodeError as LoadRecording does.
+    static std::optional<RecordedMatch> ReadFile(const QString& path);
 };
 
-// The recording's name: the last part of the path, without "rec_" and ".whist".
+// The recording's name: the last part of the path, without any "rec_" or ".whist" in it. Two files may therefore
+// give one name, which is why a listed file is read by its path.
 QString GetRecordingName(const QString& path);
 
 // Whether a recording file in the folders of `dataFolder` has that name.

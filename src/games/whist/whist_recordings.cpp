@@ -79,8 +79,11 @@ std::optional<ValueMap> WhistRecordings::DictFromLegacyHistory(const QFileInfo& 
     ValueMap node = CreateRoomDict(rules, prefs, myId, true, {}, written);
     node["o"] = ShortenID(myId) + name;
 
-    const std::optional<RecordedMatch> recording = RecordedMatch::LoadRecording(dataFolder, name);
-    if (!recording) return std::nullopt;
+    const std::optional<RecordedMatch> recording = RecordedMatch::ReadFile(file.filePath());
+    if (!recording) {
+        qCWarning(logTavlo).noquote() << "[RECORDINGS] cannot open" << file.filePath();
+        return std::nullopt;
+    }
 
     int mine = 0;
     ValueMap users;

@@ -4,6 +4,7 @@
 #include "games/whist/recordings/recording_fixture.h"
 #include "journeys/harness/window/warnings.h"
 #include "journeys/table_screen/screen_steps.h"
+#include "screens/menu/menu_controller.h"
 
 namespace tavlo {
 namespace {
@@ -51,6 +52,35 @@ TEST(LegacyRecordings, TheOldRecordingsTabListsWhatReadsAndPlaysItFromTheRecorde
     EXPECT_FALSE(ann.Sees("HUD/share") || ann.Sees("PlaybackControls/Favorite"));
     // Two hands passed out, and the third one dealt.
     ASSERT_TRUE(world.time.WaitUntil([&] { return StateOf(ann).match->h == 2; }, 900));
+}
+
+int RowsOf(Player& player) {
+    return player.Game().scenes.Active<MenuController>()->history.property("entries").value<Rows*>()->Count();
+}
+
+// The old recordings take one page: an empty tab says nothing, and "older" turns to a page that lists them all again.
+TEST(LegacyRecordings, TheOldRecordingsTabKeepsEveryFileOnItsOnePage) {
+    World world{Project::Whist};
+    Player& ann = JoinOnline(world, {.handle = "Ann", .prefs = {{"language", 1}}});
+    ann.Tap("Main/Extra");
+    ann.Tap("Extra/Recordings");
+    ann.Tap("Recordings/tabs/2");
+    ann.WaitFor("Recordings/entries/empty");
+    EXPECT_TRUE(ann.Text("Recordings/entries/empty").isEmpty());
+
+    const QByteArray good = test::StreamWriter::Write(test::GoodRecording());
+    for (int i = 0; i < 10; ++i) Save(ann, QString("night%1").arg(i), good);
+    ann.Tap("Recordings/tabs/0");
+    ann.Tap("Recordings/tabs/2");
+    ann.WaitFor("Recordings/older");
+    ann.Tap("Recordings/older");
+    ann.WaitFor("Recordings/newer");
+    ann.SavePicture("replays/old-recordings-arabic");
+    EXPECT_EQ(RowsOf(ann), 10);
+    ann.Tap("Recordings/newer");
+    world.time.Wait(1);
+    EXPECT_FALSE(ann.Sees("Recordings/newer"));
+    EXPECT_EQ(RowsOf(ann), 10);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ Page {
             visible: root.page.newer
             textId: "history_newer"
             iconName: "chevron_left"
+            directional: true
             onClicked: root.page.RefreshRecordings(-1)
         }
         Item { Layout.fillWidth: true }
@@ -51,6 +52,7 @@ Page {
             visible: root.page.older
             textId: "history_older"
             iconName: "chevron_right"
+            directional: true
             onClicked: root.page.RefreshRecordings(1)
         }
     }

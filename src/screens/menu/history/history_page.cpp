@@ -78,18 +78,13 @@ void HistoryPage::RefreshRecordings(int increment) {
     if (currentHistoryTab == Legacy) ShowLegacyRecordings();
 }
 
-// The device's recordings all show on one page.
+// The device's recordings all show on one page, whichever page the buttons ask for.
 void HistoryPage::ShowLegacyRecordings() {
-    historyPage = 0;
-    newer = false;
     // A page of the other tabs that is still on its way is dropped when it comes.
     loading = false;
-    std::vector<RoomPtr> rooms = ListLegacyHistories(*context.recordings, context.clock.UtcNow());
-    emptyId = rooms.empty() ? "recordings_empty" : QString();
+    emptyId.clear();
     emit changed();
-    RefreshHistory(std::move(rooms), true);
-    older = false;
-    emit changed();
+    RefreshHistory(ListLegacyHistories(*context.recordings, context.clock.UtcNow()), true);
 }
 
 void HistoryPage::FetchHistory(bool favorites) {

@@ -135,6 +135,22 @@ TEST_F(WhistRecordingsTest, DamagedFilesAreLeftOutOfTheList) {
     }
 }
 
+// Every "rec_" leaves the name, so names may meet; each file is read for itself and keeps its row.
+TEST_F(WhistRecordingsTest, AFileIsReadForItselfWhateverItsNameBecomes) {
+    const QByteArray good = StreamWriter::Write(GoodRecording());
+    Save("my_rec_game", good);
+    Save("my_game", StreamWriter::Write(Recording({})));
+    const std::vector<RoomPtr> rooms = ListLegacyHistories(recordings, clock.UtcNow());
+    ASSERT_EQ(rooms.size(), 2u);
+    EXPECT_EQ(rooms[0]->name, "my_game");
+    EXPECT_EQ(rooms[1]->name, "my_game");
+    EXPECT_NE(rooms[0]->id, rooms[1]->id);
+    const std::optional<ValueMap> node =
+        recordings.DictFromLegacyHistory(QFileInfo(Folder() + "rec_my_rec_game.whist"));
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->At("history")["c"].AsInteger(), 11);
+}
+
 TEST_F(WhistRecordingsTest, AnEmptyRecordingHasOnlyItsCount) {
     const ValueMap node = *recordings.DictFromLegacyHistory(Save("empty", StreamWriter::Write(Recording({}))));
     EXPECT_TRUE(node.At("u").AsMap().empty());
@@ -150,6 +166,8 @@ TEST(RecordingFolders, EachFolderIsListedOnce) {
     EXPECT_TRUE(RecordingExits(data.path(), "a"));
     EXPECT_FALSE(RecordingExits(data.path(), "rec_a"));
     EXPECT_EQ(GetRecordingName("C:\\x\\recordings\\rec_my game.whist"), "my game");
+    EXPECT_EQ(GetRecordingName("/d/recordings/rec_my_rec_game.whist/"), "my_game");
+    EXPECT_TRUE(RecordedMatch::LoadRecording(data.path(), "missing") == std::nullopt);
     const auto folders = RecordingFolders("/d/Tavlo Systems Inc_/w");
     EXPECT_EQ(folders[1], "/d/Dorvik Tavlo Designs/w/recordings/");
     EXPECT_EQ(folders[2], "/d/Dorvik Tavlo/w/recordings/");
