@@ -7,6 +7,7 @@
 #include "core/account_state.h"
 #include "core/banners.h"
 #include "core/constants.h"
+#include "core/game_rules.h"
 #include "core/s.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -147,7 +148,7 @@ HistoryRow HistoryPage::RowOf(const Room& room) const {
         }));
     }
     try {
-        row.subtitle = context.s.SetupMatchListing(Value(room.dict)).subtitle;
+        row.subtitle = context.s.SetupMatchListing(*context.s.rules.CreateMatch(Value(room.dict))).subtitle;
     } catch (const std::exception& error) {
         TAVLO_DEBUG() << "[HISTORY] " << room.id << " has no settings to show: " << error.what();
     }
