@@ -37,8 +37,6 @@ int BenchClient(const QStringList& arguments) {
     });
     parser.process(arguments);
 
-    if (qEnvironmentVariableIsSet("ONLY_TRIPS")) { const TripFigures t = MeasureTrips(static_cast<int>(IntegerOption(parser, "trips"))); PrintFigure("table_ms", t.tableMs); PrintFigure("rss_growth_mb", t.rssGrowthMb, 1); return 0; }
-    if (qEnvironmentVariableIsSet("ONLY_LOBBY")) { PrintFigure("lobby_ms", LobbyMilliseconds(static_cast<int>(IntegerOption(parser, "openings"))), 1); return 0; }
     PrintFigure("start_ms", StartMilliseconds(static_cast<int>(IntegerOption(parser, "starts"))));
     PrintFigure("idle_frames", IdleFrames());
     const TripFigures trips = MeasureTrips(static_cast<int>(IntegerOption(parser, "trips")));
