@@ -26,6 +26,19 @@ bool IsCutOffJpeg(const QByteArray& bytes) {
     return bytes.startsWith(startOfImage) && bytes.lastIndexOf(endOfImage) <= bytes.lastIndexOf(startOfScan);
 }
 
+// A stored picture is written whole or not at all, so what can go wrong is a file cut short or replaced. Decoding it
+// to find out would take most of a frame.
+bool IsWholePng(const QString& path) {
+    constexpr char signature[] = "\x89PNG\r\n\x1a\n";
+    constexpr char end[] = "IEND\xae\x42\x60\x82";
+    constexpr qint64 signatureSize = sizeof(signature) - 1, endSize = sizeof(end) - 1;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < signatureSize + endSize) return false;
+    const QByteArray start = file.read(signatureSize);
+    return start == QByteArrayView(signature, signatureSize) && file.seek(file.size() - endSize) &&
+           file.read(endSize) == QByteArrayView(end, endSize);
+}
+
 }  // namespace
 
 ImageCacheManager::ImageCacheManager(Device& device, Clock& clock, QString pictureHost)
@@ -53,7 +66,7 @@ void ImageCacheManager::Load(const QString& id, const Callback<QUrl>& show) {
     TAVLO_DEBUG() << "[CACHE] Cache HIT for: " << id;
     emit OnLoadFromCache(id);
     const QString path = PathOf(id);
-    if (!intact.contains(id) && QImage(path).isNull()) {
+    if (!intact.contains(id) && !IsWholePng(path)) {
         TAVLO_DEBUG() << "[CACHE] Failed to load texture from cached file: " << path;
         QFile::remove(path);
         return show(notFound, {});

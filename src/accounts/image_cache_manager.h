@@ -39,7 +39,7 @@ private:
     Clock& clock;
     QString pictureHost;
     QString cachePath;
-    // Whose files are known to decode, which is slow to find out.
+    // Whose files have been found whole.
     QSet<QString> intact;
 };
 

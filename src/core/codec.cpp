@@ -25,10 +25,17 @@ public:
 
     bool Has(int width) const { return position + width <= bytes.size() * CHAR_BIT; }
 
+    // A byte's worth of bits at a time: a deal is read for every room of the lobby.
     int Read(int width) {
         int item = 0;
-        for (int bit = 0; bit < width; ++bit, ++position)
-            item |= (bytes.at(position / CHAR_BIT) >> position % CHAR_BIT & 1) << bit;
+        for (int done = 0; done < width;) {
+            const int bit = static_cast<int>(position % CHAR_BIT);
+            const int taken = std::min(width - done, CHAR_BIT - bit);
+            const auto byte = static_cast<unsigned char>(bytes.at(position / CHAR_BIT));
+            item |= (byte >> bit & ((1 << taken) - 1)) << done;
+            done += taken;
+            position += taken;
+        }
         return item;
     }
 

@@ -13,6 +13,7 @@
 namespace tavlo {
 
 class GameRules;
+class Match;
 class Settings;
 class Value;
 struct ProfileContext;
@@ -35,8 +36,8 @@ public:
     const ProjectSelector title;
     const GameRules& rules;
 
-    // Throws when the node cannot be decoded.
-    virtual MatchListing SetupMatchListing(const Value& node) const = 0;
+    // What a row of a room or a stored match shows of the match's settings.
+    virtual MatchListing SetupMatchListing(const Match& match) const = 0;
     // Writes first-start defaults and migrations. The menu raises the version flags afterwards.
     virtual void SetPrefs(Prefs& prefs) const = 0;
     // The player-count code that the host's seat reservations follow.

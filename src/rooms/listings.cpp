@@ -75,8 +75,7 @@ void Listings::OnLobbySnapshot(const Realtime::Children& nodes) {
 RoomPtr Listings::Listed(const QString& id, const Value& node) const {
     const RoomPtr known = listed.value(id);
     if (known && node.IsMap() && known->dict == node.AsMap()) return known;
-    if (!Room::IsValid(context.rules, id, node)) return nullptr;
-    return std::make_shared<Room>(id, node.AsMap(), context.clock.UtcNow());
+    return Room::Read(context.rules, id, node, context.clock.UtcNow());
 }
 
 void Listings::OnTournamentsSnapshot(const Realtime::Children& nodes) {

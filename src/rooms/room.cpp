@@ -49,7 +49,8 @@ Text ShownRoomName(const QString& name) {
     return Text{"Room %1", "غرفة %1"}.Arg(found.captured(1));
 }
 
-QString SeatKey(const char* array, Seat seat) { return QString("%1/%2").arg(array).arg(seat.Index()); }
+// Without a format to parse: this runs for each seat of each room of the lobby.
+QString SeatKey(const char* array, Seat seat) { return QLatin1String(array) + u'/' + QString::number(seat.Index()); }
 
 QString SeatValue(const ValueMap& node, Seat seat) {
     if (const Value* flat = node.Find(SeatKey("p", seat))) return flat->AsText();
@@ -130,13 +131,17 @@ void Room::ReadTournament(Instant now) {
 }
 
 bool Room::IsValid(const GameRules& rules, const QString& id, const Value& node) {
+    return Read(rules, id, node, Instant()) != nullptr;
+}
+
+std::shared_ptr<const Room> Room::Read(const GameRules& rules, const QString& id, const Value& node, Instant now) {
     try {
-        const Room room(id, node.AsMap(), Instant());
+        auto room = std::make_shared<const Room>(id, node.AsMap(), now);
         rules.CreateMatch(node);
-        return true;
+        return room;
     } catch (const std::exception& error) {
         TAVLO_DEBUG() << "Room " << id << " is unreadable: " << error.what();
-        return false;
+        return nullptr;
     }
 }
 

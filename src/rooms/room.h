@@ -49,6 +49,8 @@ public:
 
     // Whether both the room and the game's match can be decoded.
     static bool IsValid(const GameRules& rules, const QString& id, const Value& node);
+    // The room, when both it and the game's match can be decoded; nothing otherwise.
+    static std::shared_ptr<const Room> Read(const GameRules& rules, const QString& id, const Value& node, Instant now);
 
     bool Excluded(const GameRules& rules, Seat seat) const;
     // Whether that user may sit.

@@ -14,9 +14,9 @@ constexpr int redFlames = 27;
 
 }  // namespace
 
-MatchListing DominoesVars::SetupMatchListing(const Value& node) const {
-    const DominoesMatch match(node);
-    return MatchListing::ScoreAndHands(match.maxScore, match.handLimit);
+MatchListing DominoesVars::SetupMatchListing(const Match& match) const {
+    const auto& dominoes = dynamic_cast<const DominoesMatch&>(match);
+    return MatchListing::ScoreAndHands(dominoes.maxScore, dominoes.handLimit);
 }
 
 void DominoesVars::SetPrefs(Prefs& prefs) const {

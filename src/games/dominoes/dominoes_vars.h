@@ -8,7 +8,7 @@ class DominoesVars final : public S {
 public:
     DominoesVars(const GameRules& rules, const Settings& links) : S(Project::Dominoes, rules, links) {}
 
-    MatchListing SetupMatchListing(const Value& node) const override;
+    MatchListing SetupMatchListing(const Match& match) const override;
     void SetPrefs(Prefs& prefs) const override;
     int GetPlayerCount(const Prefs& prefs) const override;
     int minTime() const override { return 5; }

@@ -18,9 +18,9 @@ ScoringSystem StoredSystem(const Prefs& prefs) {
 
 }  // namespace
 
-MatchListing ZamrokVars::SetupMatchListing(const Value& node) const {
-    const ZamrokMatch match(node);
-    return {.score = match.elimination, .mode = static_cast<int>(match.gameMode)};
+MatchListing ZamrokVars::SetupMatchListing(const Match& match) const {
+    const ZamrokMatch& zamrok = AsZamrok(match);
+    return {.score = zamrok.elimination, .mode = static_cast<int>(zamrok.gameMode)};
 }
 
 void ZamrokVars::SetPrefs(Prefs& prefs) const {

@@ -8,7 +8,7 @@ class ZamrokVars final : public S {
 public:
     ZamrokVars(const GameRules& rules, const Settings& links) : S(Project::Zamrok, rules, links) {}
 
-    MatchListing SetupMatchListing(const Value& node) const override;
+    MatchListing SetupMatchListing(const Match& match) const override;
     void SetPrefs(Prefs& prefs) const override;
     int GetPlayerCount(const Prefs& prefs) const override;
     int minTime() const override { return 5; }

@@ -2,6 +2,7 @@
 
 #include "core/options.h"
 #include "games/dominoes/dominoes_vars.h"
+#include "games/dominoes/rules/dominoes_match.h"
 #include "games/dominoes/rules/dominoes_rules.h"
 #include "platform/base/prefs.h"
 #include "platform/base/settings.h"
@@ -21,7 +22,7 @@ TEST(DominoesVars, TheFirstSettingsReadTheSameOnTheSlidersAndInTheLobby) {
 
     const Value packed = rules.PackMatchSettings(0, [&](const PackedSetting& item) { return options.Get(item.name); });
     const ValueMap node{{"g", packed}, {"h", 0}, {"c", 0}, {"m", 0}};
-    EXPECT_EQ(vars.SetupMatchListing(node), MatchListing::ScoreAndHands(101, 0));
+    EXPECT_EQ(vars.SetupMatchListing(DominoesMatch(node)), MatchListing::ScoreAndHands(101, 0));
     EXPECT_EQ(options.SliderText("score_limit", options.Get("score_limit")), "101");
     EXPECT_EQ(options.SliderText("hand_limit", options.Get("hand_limit")), "∞");
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/options.h"
+#include "games/zamrok/rules/zamrok_match.h"
 #include "games/zamrok/rules/zamrok_rules.h"
 #include "games/zamrok/zamrok_vars.h"
 #include "platform/base/prefs.h"
@@ -58,7 +59,7 @@ TEST_F(ZamrokVarsTest, TheSliderAndTheLobbyRowShowTheSameThreshold) {
     const ValueMap node{{"g", packed}, {"h", 0}, {"c", 0}, {"m", 0}};
 
     EXPECT_EQ(options.SliderText("elimination", 3), "1000");
-    EXPECT_EQ(vars.SetupMatchListing(node), (MatchListing{.score = 1000, .mode = 1}));
+    EXPECT_EQ(vars.SetupMatchListing(ZamrokMatch(node)), (MatchListing{.score = 1000, .mode = 1}));
 }
 
 }  // namespace

@@ -30,6 +30,25 @@ TEST(ClockTest, TimersRunInOrderUnlessCancelledOrOrphaned) {
     EXPECT_EQ(clock.UtcNow(), VirtualClock::defaultStart + 1h);
 }
 
+TEST(ClockTest, AVirtualClockCountsTheFramesThatRanAndNoTimers) {
+    VirtualClock clock;
+    const QObject owner;
+    clock.After(1s, &owner, [] {});
+    clock.Advance(2s);
+    EXPECT_EQ(clock.FramesRun(), 0);
+
+    // Two that ask for the next frame share it; one asked for inside a frame is another.
+    int tasks = 0;
+    clock.OnNextFrame(&owner, [&] {
+        ++tasks;
+        clock.OnNextFrame(&owner, [&] { ++tasks; });
+    });
+    clock.OnNextFrame(&owner, [&] { ++tasks; });
+    clock.Advance(1s);
+    EXPECT_EQ(tasks, 3);
+    EXPECT_EQ(clock.FramesRun(), 2);
+}
+
 TEST(ClockTest, TheSystemClockWakesForPostsAndFrames) {
     SystemClock clock;
     QEventLoop loop;

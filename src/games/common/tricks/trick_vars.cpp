@@ -10,9 +10,9 @@ namespace tavlo {
 TrickVars::TrickVars(Project project, const GameRules& rules, const TrickSettings& limits, const Settings& settings)
     : S(project, rules, settings), limits(limits) {}
 
-MatchListing TrickVars::SetupMatchListing(const Value& node) const {
-    const auto match = std::static_pointer_cast<TrickMatch>(rules.CreateMatch(node));
-    return MatchListing::ScoreAndHands(match->maxScore, match->handLimit);
+MatchListing TrickVars::SetupMatchListing(const Match& match) const {
+    const auto& tricks = dynamic_cast<const TrickMatch&>(match);
+    return MatchListing::ScoreAndHands(tricks.maxScore, tricks.handLimit);
 }
 
 void TrickVars::SetPrefs(Prefs& prefs) const {

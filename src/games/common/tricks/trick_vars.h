@@ -9,7 +9,7 @@ struct TrickSettings;
 // What the configurations of Whist and Hearts share.
 class TrickVars : public S {
 public:
-    MatchListing SetupMatchListing(const Value& node) const final;
+    MatchListing SetupMatchListing(const Match& match) const final;
     void SetPrefs(Prefs& prefs) const override;
     QString SetSliderText(const Prefs& prefs, const QString& slider, int value) const final;
 

@@ -149,7 +149,7 @@ HistoryRow HistoryPage::RowOf(const Room& room) const {
         }));
     }
     try {
-        row.subtitle = context.s.SetupMatchListing(Value(room.dict)).subtitle;
+        row.subtitle = context.s.SetupMatchListing(*context.s.rules.CreateMatch(Value(room.dict))).subtitle;
     } catch (const std::exception& error) {
         TAVLO_DEBUG() << "[HISTORY] " << room.id << " has no settings to show: " << error.what();
     }

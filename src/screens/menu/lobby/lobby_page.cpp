@@ -61,9 +61,13 @@ void LobbyPage::RefreshLobby(const std::vector<RoomPtr>& rooms) {
     std::ranges::stable_sort(keyed, std::greater<>(), &std::pair<int, RoomPtr>::first);
 
     std::vector<LobbyRow> next;
-    for (const auto& [key, room] : keyed) next.push_back(RowOf(room));
+    QSet<QString> ids;
+    for (const auto& [key, room] : keyed) {
+        next.push_back(RowOf(room));
+        ids.insert(room->id);
+    }
     for (auto entry = decoded.begin(); entry != decoded.end();) {
-        entry = Listed(entry.key()) ? std::next(entry) : decoded.erase(entry);
+        entry = ids.contains(entry.key()) ? std::next(entry) : decoded.erase(entry);
     }
     rows.SetRows(std::move(next));
     // An empty lobby keeps its spinner: rooms may yet come.
@@ -79,7 +83,7 @@ const LobbyPage::Decoded& LobbyPage::DecodedOf(const RoomPtr& room) {
         const MatchPtr match = context.s.rules.CreateMatch(Value(room->dict));
         byoyomi = match->byoyomi;
         for (const Seat seat : allSeats) known.excluded[seat] = match->Excluded(seat);
-        known.subtitle = context.s.SetupMatchListing(Value(room->dict)).subtitle;
+        known.subtitle = context.s.SetupMatchListing(*match).subtitle;
     } catch (const std::exception&) {
     }
     known.speed = SpeedOf(byoyomi);

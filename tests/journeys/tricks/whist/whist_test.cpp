@@ -254,7 +254,7 @@ TEST(WhistJourney, TheMenuOffersItsLimits) {
     EXPECT_EQ(sam.Text("hand_limit/value"), "∞");
     sam.Tap("Single/start");
     sam.WaitForScene("Game");
-    EXPECT_EQ(sam.Game().s->SetupMatchListing(sam.Game().rooms.state.snapshot).subtitle.english, "Score: 25\nHands: ∞");
+    EXPECT_EQ(sam.Game().s->SetupMatchListing(*sam.Game().rooms.state.match).subtitle.english, "Score: 25\nHands: ∞");
     EXPECT_FALSE(sam.Sees("Hands"));
 }
 
