@@ -12,8 +12,12 @@ namespace tavlo::whist {
 
 WhistLogic::WhistLogic(RoomController& rooms, UserManager& users) : AwardingLogic(rooms, users, WinAwards()) {}
 
-void WhistLogic::CalculateRoundEndAchivs(const Match&) {
-    if (state.online && seats.PlayedSeat().IsValid()) writer.UpdateMyAccount("seeksRow", 0);
+void WhistLogic::CalculateRoundEndAchivs(const Match& ended) {
+    const Seat seat = seats.PlayedSeat();
+    if (!state.online || !seat.IsValid()) return;
+    // A seek ends the match, whose awards carry the row on; any other hand breaks it.
+    if (static_cast<const WhistMatch&>(ended).tricks[seat.Team()] == cardsPerSuit) return;
+    writer.UpdateMyAccount("seeksRow", 0);
 }
 
 void WhistLogic::AwardWin(Seat seat, const Match& finished) {

@@ -208,6 +208,22 @@ TEST(WhistAwards, AHandEndedOnlineEndsTheRowOfSeeksButNotAWatchersOwn) {
     EXPECT_EQ(table.Stored("seeksRow"), 0);
 }
 
+// Sam's own last card of a seek ends that hand before the match's awards count the seek in the row.
+TEST(WhistAwards, TheHandOfASeekKeepsTheRowForTheMatchToCarryOn) {
+    Table<whist::WhistLogic> table(Project::Whist, whist::Achievements(), true, {{"rank", "D"}, {"seeksRow", 1}});
+    const whist::WhistMatch seek = Seek(table, Seat(1), 9);
+    table.logic->CalculateRoundEndAchivs(seek);
+    EXPECT_EQ(table.Stored("seeksRow"), 1);
+    table.logic->CalculateMatchEndAchivs(seek);
+    EXPECT_THAT(table.Granted(), testing::Contains("acvskrow2"));
+    EXPECT_EQ(table.Stored("seeksRow"), 2);
+
+    auto theirs = seek;
+    theirs.tricks = {0, 13};
+    table.logic->CalculateRoundEndAchivs(theirs);
+    EXPECT_EQ(table.Stored("seeksRow"), 0);
+}
+
 // Sam's seat has the most and, when heartless, took no point in any hand.
 hearts::HeartsMatch HeartsWin(Table<hearts::HeartsLogic>& table, bool heartless) {
     auto end = table.Live<hearts::HeartsMatch>();

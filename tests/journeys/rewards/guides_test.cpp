@@ -36,6 +36,10 @@ int ReadThrough(World& world, Player& player, const QString& guide, const QStrin
             break;
         }
     }
+    // The table of ranks ends the guide on rated play; the lowest holds every player from no stars at all.
+    if (guide == "RatedGuide") {
+        EXPECT_TRUE(player.Text(guide + "/guide/contents").split('\n').contains("0+"));
+    }
     // And back again into the tab before, on its last page.
     player.Tap(guide + "/tabs/1");
     player.Tap(guide + "/guide/prev_tab");

@@ -156,7 +156,7 @@ Page {
 
                                     anchors.verticalCenter: parent.verticalCenter
                                     visible: cell.index % 4 !== 0
-                                    text: ["", Tr.number(cell.rank.stars + 1) + "+", "×" + Tr.number(cell.rank.multiplier),
+                                    text: ["", Tr.number(cell.rank.from) + "+", "×" + Tr.number(cell.rank.multiplier),
                                            "×" + String(Math.round(cell.rank.loss * 10) / 10)][cell.index % 4]
                                 }
                             }

@@ -112,8 +112,10 @@ QString GuidePage::NextTab() const {
 QVariantList GuidePage::Ranks() const {
     QVariantList ranks;
     for (const PlayerRank& rank : allRanks) {
+        // Every player starts in the lowest rank, with no stars at all.
+        const qint64 from = &rank == &allRanks.front() ? 0 : rank.starsAbove + 1;
         ranks.append(QVariantMap{{"letter", rank.letter.toString()},
-                                 {"stars", rank.starsAbove},
+                                 {"from", from},
                                  {"multiplier", rank.multiplier * score_multiplier},
                                  {"loss", rank.multiplier * rank.lossFactor}});
     }
