@@ -27,8 +27,12 @@ TournamentsPage::TournamentsPage(MenuShell& shell, PlayerProfilePage& profiles)
 }
 
 void TournamentsPage::OnOpened() {
-    // A fresh snapshot costs little, and the listener may have stopped while a profile covered the page.
-    if (!context.rooms.listings.ListenToTournaments()) return;
+    // The bracket opens from the list, whose listener goes on feeding it.
+    if (shell.navigation.TopPanel() != viewName) Listen();
+}
+
+void TournamentsPage::Listen() {
+    if (!context.rooms.listings.ListenToTournaments()) return cards.ShowFailed();
     cards.ShowLoading();
     if (!refresher.Running()) refresher = routines.Start(RefreshPeriodically());
 }
