@@ -32,9 +32,10 @@ void TournamentsPage::OnOpened() {
 }
 
 void TournamentsPage::Listen() {
+    // Cards shown before keep counting down, whatever the listener's fate.
+    if (!refresher.Running()) refresher = routines.Start(RefreshPeriodically());
     if (!context.rooms.listings.ListenToTournaments()) return cards.ShowFailed();
     cards.ShowLoading();
-    if (!refresher.Running()) refresher = routines.Start(RefreshPeriodically());
 }
 
 void TournamentsPage::OnLeft(const QString& newTop) {
