@@ -145,10 +145,20 @@ TEST_F(SessionTest, ADeletedAccountIsLockedOutForTheRun) {
     sam->session.OnApplicationPause(true);
     sam->session.OnApplicationPause(false);
     Settle();
-    EXPECT_THAT(sam.bannersShown, ElementsAre("Suspicious activity detected\nAccount access is now limited"));
+    const QString locked = "Suspicious activity detected\nAccount access is now limited";
+    EXPECT_THAT(sam.bannersShown, ElementsAre(locked));
     EXPECT_EQ(sam.id(), "");
     EXPECT_FALSE(sam.me());
     EXPECT_EQ(Write(sam, {{"coins", 1}}), ErrorCode::NotSignedIn);
+
+    // The sign-in itself stands; a second lockout only says so again.
+    EXPECT_TRUE(sam.run->cloud.auth.CurrentUser());
+    sam->session.SuspiciousActivityDetected();
+    Settle();
+    EXPECT_THAT(sam.bannersShown, ElementsAre(locked, locked));
+    EXPECT_EQ(sam.id(), "");
+    EXPECT_FALSE(sam.me());
+    EXPECT_TRUE(sam.run->account.suspicious());
 }
 
 TEST_F(SessionTest, TheOperatorsSettingsReachARunningGame) {

@@ -70,6 +70,14 @@ QtObject {
     // The last hand of a match.
     readonly property color better_red: "#FF9999"
 
+    // A tournament's bracket: the headers of the current round and of the others, and what a table's tap does.
+    readonly property color roundCurrent: "#3E4E5A"
+    readonly property color roundOther: "#1B2227"
+    readonly property color tableEnter: "#2D592D"
+    readonly property color tableLive: "#9C4F5C"
+    readonly property color tableReplay: "#000000"
+    readonly property color tableIdle: "#808080"
+
     // The buttons of the market's cards, and the tint of its first theme.
     readonly property color martUsed: "#404080"
     readonly property color martUse: "#406B80"

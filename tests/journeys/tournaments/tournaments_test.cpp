@@ -218,6 +218,9 @@ TEST_F(Tournaments, EightPlacesRunFromTheFeesToThePrizesAcrossARestartOfTheServe
     EXPECT_EQ(Coins(winner), winnerHad + prize);
     EXPECT_EQ(Coins(loser), loserHad);
     EXPECT_EQ(Coins(cid), 500);
+    // The bracket that the winner came back to from a profile has followed the server all along.
+    EXPECT_TRUE(world.time.WaitUntil([&] { return Reads(winner, "TournamentView/round_1", "View Replay"); }));
+    EXPECT_FALSE(winner.Sees("TournamentView/next"));
     winner.Tap("TournamentView/Back");
     ASSERT_TRUE(world.time.WaitUntil([&] { return Reads(winner, Card(), "ENDED"); }));
 }
@@ -234,6 +237,15 @@ TEST_F(Tournaments, ThePlayerBelowTheRankIsTurnedAwayByTheServerAndPaysNothing) 
 }
 
 TEST_F(Tournaments, BeforeRegistrationOpensAndOnceItHasClosedACardOnlyTellsWhen) {
+    // Without a network the list cannot be asked for, and says so.
+    ann.device.SetReachable(false);
+    ann.Tap("Main/Online");
+    ann.Tap("Online/Tournaments");
+    ann.WaitForText("Could not load this");
+    ann.device.SetReachable(true);
+    ann.Tap("Tournaments/Back");
+    ann.Tap("Online/Back");
+
     const QString dawn = server::CreateTournament(world.backend.DataDir(),
                                                   {.name = "Dawn Cup", .places = 4, .coins = 10, .opensIn = 10});
     const QString early = "Tournaments/tournaments/" + dawn;
@@ -266,8 +278,12 @@ TEST_F(Tournaments, ALongBracketNamesItsRoundsFromTheFinalBackAndSetsEachTableBe
     ann.WaitForText("Registered successfully!");
     world.time.Skip(1min);
     ASSERT_TRUE(world.time.WaitUntil([&] { return Reads(ann, card, "Round: 1/4"); }, 120));
+    // The bracket is fed by the list's listener, which opening it leaves alone, network or not.
+    ann.device.SetReachable(false);
     ann.Tap(card);
     ann.WaitFor("TournamentView/round_3");
+    EXPECT_FALSE(ann.Text().contains("internet"));
+    ann.device.SetReachable(true);
     ann.SavePicture("tournaments/long-bracket");
 
     const QVariantList rounds = ann.Game()
@@ -297,6 +313,10 @@ TEST_F(Tournaments, ALongBracketNamesItsRoundsFromTheFinalBackAndSetsEachTableBe
     ann.Tap("TournamentView/round_1/table0/button");
     world.time.Wait(1);
     EXPECT_FALSE(ann.Sees("BLOCKER"));
+
+    // When the first round's time is up its tables are decided, and the open bracket shows it.
+    world.time.Skip(5min);
+    EXPECT_TRUE(world.time.WaitUntil([&] { return Reads(ann, "TournamentView/round_0", "View Replay"); }, 120));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tavlo.Ui
 
-// One table of the bracket, 290 high: its four seats, the two teams' scores, and what a tap does.
-Surface {
+// One table of the bracket, 290 high: its four seats, the two teams' scores, and what a tap on it does.
+Tappable {
     id: card
 
     required property var table
@@ -15,10 +15,11 @@ Surface {
     objectName: "table" + table.index
     width: 420
     height: 290
-    radius: Theme.radius
+    padding: Theme.gap
+    onClicked: card.tapped()
+    background: Surface { radius: Theme.radius }
 
-    ColumnLayout {
-        anchors { fill: parent; margins: Theme.gap }
+    contentItem: ColumnLayout {
         spacing: Theme.gapSmall
 
         Repeater {
@@ -45,13 +46,14 @@ Surface {
                 }
             }
         }
-        Tappable {
+        Rectangle {
             objectName: "button"
             Layout.fillWidth: true
             implicitHeight: 48
-            onClicked: card.tapped()
-            background: Rectangle { radius: Theme.radiusSmall; color: card.table.labelColor }
-            contentItem: Label { text: Tr.pick(card.table.label); size: Theme.small; bold: true; centered: true }
+            radius: Theme.radiusSmall
+            color: Theme[card.table.labelTone] ?? Theme.tableIdle
+
+            Label { anchors.centerIn: parent; text: Tr.pick(card.table.label); size: Theme.small; bold: true; centered: true }
         }
     }
 }

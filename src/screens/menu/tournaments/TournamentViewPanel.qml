@@ -47,6 +47,8 @@ Page {
             id: columns
 
             anchors.left: parent.left
+            // Room for the current round's lane to stand out at the edges.
+            padding: Theme.gapSmall
 
             Repeater {
                 model: root.page.bracket.rounds
@@ -60,39 +62,57 @@ Page {
                     readonly property int tableHeight: 290
                     readonly property int headerHeight: 152
 
-                    Column {
+                    Item {
                         objectName: "round_" + round.index
-                        spacing: Theme.gap
+                        implicitWidth: tables.implicitWidth
+                        implicitHeight: tables.implicitHeight
 
+                        // The lane of the round being played.
                         Rectangle {
-                            objectName: "header"
-                            width: 420
-                            height: round.headerHeight
-                            radius: Theme.radius
-                            color: round.modelData.current ? "#3E4E5A" : "#1B2227"
-                            border.width: round.modelData.current ? 3 : 0
-                            border.color: Theme.brass
-
-                            Column {
-                                anchors.centerIn: parent
-                                Label { objectName: "title"; anchors.horizontalCenter: parent.horizontalCenter; text: Tr.pick(round.modelData.title); bold: true; centered: true }
-                                Label { objectName: "time"; anchors.horizontalCenter: parent.horizontalCenter; text: round.modelData.time; size: Theme.small; color: Theme.quiet }
-                            }
+                            objectName: "lane"
+                            anchors { fill: parent; margins: -Theme.gapSmall }
+                            visible: round.modelData.current
+                            radius: Theme.radiusLarge
+                            color: Theme.highlight
+                            border.width: Theme.line
+                            border.color: Theme.hairline
                         }
 
                         Column {
-                            topPadding: (round.modelData.spacing - 20) / 2
-                            spacing: round.modelData.spacing
+                            id: tables
 
-                            Repeater {
-                                model: round.modelData.tables
+                            spacing: Theme.gap
 
-                                BracketCard {
-                                    required property var modelData
+                            Rectangle {
+                                objectName: "header"
+                                width: 420
+                                height: round.headerHeight
+                                radius: Theme.radius
+                                color: round.modelData.current ? Theme.roundCurrent : Theme.roundOther
+                                border.width: round.modelData.current ? 3 : 0
+                                border.color: Theme.brass
 
-                                    table: modelData
-                                    onTapped: root.page.bracket.OpenTable(round.index, modelData.index)
-                                    onSeatTapped: seat => root.page.bracket.OpenSeat(round.index, modelData.index, seat)
+                                Column {
+                                    anchors.centerIn: parent
+                                    Label { objectName: "title"; anchors.horizontalCenter: parent.horizontalCenter; text: Tr.pick(round.modelData.title); bold: true; centered: true }
+                                    Label { objectName: "time"; anchors.horizontalCenter: parent.horizontalCenter; text: round.modelData.time; size: Theme.small; color: Theme.quiet }
+                                }
+                            }
+
+                            Column {
+                                topPadding: (round.modelData.spacing - 20) / 2
+                                spacing: round.modelData.spacing
+
+                                Repeater {
+                                    model: round.modelData.tables
+
+                                    BracketCard {
+                                        required property var modelData
+
+                                        table: modelData
+                                        onTapped: root.page.bracket.OpenTable(round.index, modelData.index)
+                                        onSeatTapped: seat => root.page.bracket.OpenSeat(round.index, modelData.index, seat)
+                                    }
                                 }
                             }
                         }

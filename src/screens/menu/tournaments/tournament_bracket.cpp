@@ -46,16 +46,16 @@ Text SeatName(const UserPtr& user) {
 
 struct TableButton {
     Text label;
-    QString color;
+    QString tone;
 };
 
 // How the button of a table says what a tap on it does.
 TableButton ButtonOf(const TournamentMatch& match, int round, int currentRound, bool seated) {
-    if (round == currentRound && seated && !match.played) return {{"Enter", "دخول"}, "#2D592D"};
-    if (round > currentRound) return {{"-", "-"}, "#808080"};
-    if (round == currentRound && !match.played) return {{"Watch LIVE", "شاهد مباشرة"}, "#9C4F5C"};
-    if (match.played) return {{"View Replay", "شاهد الاعادة"}, "#000000"};
-    return {{"-", "-"}, "#808080"};
+    if (round == currentRound && seated && !match.played) return {{"Enter", "دخول"}, "tableEnter"};
+    if (round > currentRound) return {{"-", "-"}, "tableIdle"};
+    if (round == currentRound && !match.played) return {{"Watch LIVE", "شاهد مباشرة"}, "tableLive"};
+    if (match.played) return {{"View Replay", "شاهد الاعادة"}, "tableReplay"};
+    return {{"-", "-"}, "tableIdle"};
 }
 
 }  // namespace
@@ -91,9 +91,9 @@ void TournamentBracket::SetupTournamentView(TournamentPtr tournament) {
                     .crowned = match.played && seat.Index() % 2 == match.winner,
                 }));
             }
-            const auto [label, color] = ButtonOf(match, a, selected->currentRound, seated);
+            const auto [label, tone] = ButtonOf(match, a, selected->currentRound, seated);
             table.label = label;
-            table.labelColor = color;
+            table.labelTone = tone;
             if (a == selected->currentRound && seated && !match.played) myNextMatch = match.id;
             round.tables.push_back(QVariant::fromValue(table));
         }

@@ -41,6 +41,10 @@ void TournamentCards::ShowLoading() {
     if (rows.Count() == 0) rows.SetLoading();
 }
 
+void TournamentCards::ShowFailed() {
+    if (rows.Count() == 0) rows.SetFailed();
+}
+
 void TournamentCards::Show(std::vector<TournamentPtr> delivered) {
     cachedTournaments = std::move(delivered);
     RefreshTournaments();

@@ -29,6 +29,8 @@ public:
     std::shared_ptr<const Tournament> Find(const QString& id) const;
     // Until the first list comes.
     void ShowLoading();
+    // When the list cannot be asked for; the cards last shown stay.
+    void ShowFailed();
     void Show(std::vector<std::shared_ptr<const Tournament>> delivered);
     // Again from the list last delivered, so that the countdowns move on.
     void RefreshTournaments();

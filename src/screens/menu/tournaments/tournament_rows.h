@@ -64,7 +64,7 @@ struct BracketTable {
     Q_PROPERTY(QString score1 MEMBER score1)
     Q_PROPERTY(QString score2 MEMBER score2)
     Q_PROPERTY(tavlo::Text label MEMBER label)
-    Q_PROPERTY(QString labelColor MEMBER labelColor)
+    Q_PROPERTY(QString labelTone MEMBER labelTone)
 
 public:
     bool operator==(const BracketTable&) const = default;
@@ -74,7 +74,7 @@ public:
     QString score1;
     QString score2;
     Text label;
-    QString labelColor;  // "#2D592D" and the like.
+    QString labelTone;  // The name of one of the theme's colours for a table's button.
 };
 
 // One round of the bracket: its header and its tables.

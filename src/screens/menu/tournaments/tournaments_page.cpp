@@ -27,10 +27,15 @@ TournamentsPage::TournamentsPage(MenuShell& shell, PlayerProfilePage& profiles)
 }
 
 void TournamentsPage::OnOpened() {
-    // A fresh snapshot costs little, and the listener may have stopped while a profile covered the page.
-    if (!context.rooms.listings.ListenToTournaments()) return;
-    cards.ShowLoading();
+    // The bracket opens from the list, whose listener goes on feeding it.
+    if (shell.navigation.TopPanel() != viewName) Listen();
+}
+
+void TournamentsPage::Listen() {
+    // Cards shown before keep counting down, whatever the listener's fate.
     if (!refresher.Running()) refresher = routines.Start(RefreshPeriodically());
+    if (!context.rooms.listings.ListenToTournaments()) return cards.ShowFailed();
+    cards.ShowLoading();
 }
 
 void TournamentsPage::OnLeft(const QString& newTop) {

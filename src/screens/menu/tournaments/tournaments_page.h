@@ -26,8 +26,8 @@ public:
     TournamentsPage(MenuShell& shell, PlayerProfilePage& profiles);
 
     void OnOpened() override;
-    // Back from a profile: the listener stopped when the panel was covered.
-    void OnUncovered() override { OnOpened(); }
+    // Back from a profile, to either panel: the listener stopped when the profile covered it.
+    void OnUncovered() override { Listen(); }
     void OnLeft(const QString& newTop) override;
 
     // A tap on a card: by the tournament's state, a banner, the registration or its bracket.
@@ -37,6 +37,8 @@ private:
     TournamentCards* Cards() { return &cards; }
     TournamentBracket* Bracket() { return &bracket; }
 
+    // A fresh snapshot costs little. A refusal shows the list as failed.
+    void Listen();
     void OnTournaments(const std::vector<std::shared_ptr<const Tournament>>& delivered);
     Routine RefreshPeriodically();
 
