@@ -75,6 +75,9 @@ TEST(WhistJourney, ACallOfEightIsConfirmedPlayedAndWon) {
     EXPECT_THAT(sam.sounds, Contains("Win"));
     EXPECT_EQ(window.Text("ribbon"), "You Win!");
     EXPECT_EQ(window.Text("sc0").toInt(), taken + 1);
+    // The counter over the table has caught up with the match's totals.
+    EXPECT_EQ(window.Text("GRAPHICS/scores/0/score"), window.Text("sc0"));
+    EXPECT_EQ(window.Text("GRAPHICS/scores/1/score"), "0");
     for (const Seat seat : allSeats)
         EXPECT_EQ(window.Sees(QString("End/plr%1/crown").arg(seat.Index())), seat.Team() == 0);
     window.SavePicture("whist/end");
