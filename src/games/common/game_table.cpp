@@ -18,7 +18,7 @@ constexpr int tournamentTable = 25;
 }  // namespace
 
 GameTable::GameTable(const TableContext& context, const Look& look)
-    : GraphicsController(context), endPanel(this->context, look.winDecoration) {
+    : GraphicsController(context), endPanel(this->context, look.winDecoration, look.winDecorationProperties) {
     LayCloth(look.tournamentCloth);
     graphics = context.stage.GetTemplates().Instantiate(look.graphics, context.tableLayer, look.properties);
     graphics.SetName("GRAPHICS");

@@ -23,6 +23,8 @@ protected:
         QVariantMap properties = {};
         // Rises behind the ribbon of a win.
         QString winDecoration = "Tavlo/Games/Common/WinningCards.qml";
+        // Those of its required properties; the cards' need "classic", the face that the player chose.
+        QVariantMap winDecorationProperties = {};
         // A tournament's tables all have the same cloth, whatever the player has chosen.
         bool tournamentCloth = false;
     };

@@ -10,12 +10,13 @@
 
 namespace tavlo {
 
-EndPanel::EndPanel(const TableContext& context, const QString& decoration) : context(context) {
+EndPanel::EndPanel(const TableContext& context, const QString& decoration, const QVariantMap& decorationProperties)
+    : context(context) {
     PlaceSeats({});
     Templates& templates = context.stage.GetTemplates();
     const Node panel = templates.Instantiate("Tavlo/Games/Common/ResultPanel.qml", context.sheetLayer,
                                              {{"result", QVariant::fromValue(this)}});
-    templates.Instantiate(decoration, Node(panel.Get("decoration").value<QQuickItem*>()));
+    templates.Instantiate(decoration, Node(panel.Get("decoration").value<QQuickItem*>()), decorationProperties);
 
     EndPanelSlots places{{}, Node(panel.Get("buttons").value<QQuickItem*>())};
     for (const Seat seat : allSeats) places.players[seat] = panel.Find(QString("players/plr%1").arg(seat.Index()));

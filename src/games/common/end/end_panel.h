@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariantMap>
+
 #include "games/common/end/match_outcome.h"
 #include "platform/engine/node.h"
 #include "ui/lists/row_model.h"
@@ -38,7 +40,7 @@ class EndPanel : public QObject {
 
 public:
     // `decoration` is a QML file that rises behind the ribbon for a win. It is 480 x 240 units.
-    EndPanel(const TableContext& context, const QString& decoration);
+    EndPanel(const TableContext& context, const QString& decoration, const QVariantMap& decorationProperties);
 
     // Opens it, with its sound. A spectator is shown the winners' panel, with their name.
     void Show(const MatchOutcome& outcome);

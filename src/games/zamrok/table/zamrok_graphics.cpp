@@ -27,7 +27,8 @@ constexpr double pauseAfterScores = 0.5;
 
 ZamrokGraphics::ZamrokGraphics(const TableContext& context)
     : GameTable(context, {.graphics = "Tavlo/Games/Zamrok/ZamrokTable.qml",
-                          .properties = {{"tagged", !context.state.Offline()}}}) {}
+                          .properties = {{"tagged", !context.state.Offline()}},
+                          .winDecorationProperties = {{"classic", ClassicFace(context)}}}) {}
 
 void ZamrokGraphics::InitializeGraphics() {
     graphics.Set("moves", QVariant::fromValue(&moves));
@@ -73,9 +74,9 @@ Routine ZamrokGraphics::RoundEndAnimation() {
 ZamrokGraphics::Celebration ZamrokGraphics::CelebrateFifty(const ZamrokMatch& ended) {
     context.audio.PlaySound("Fifty");
     return {
-        .confetti =
-            context.stage.GetTemplates().Instantiate("Tavlo/Games/Zamrok/FiftyParticles.qml", context.sheetLayer,
-                                                     {{"joker", ended.discard == CardId::FreeJoker()}}),
+        .confetti = context.stage.GetTemplates().Instantiate(
+            "Tavlo/Games/Zamrok/FiftyParticles.qml", context.sheetLayer,
+            {{"joker", ended.discard == CardId::FreeJoker()}, {"classic", ClassicFace(context)}}),
         .badge = routines.Invoke(
             [this] {
                 scoreboard.ShowBadge({"Fifty!", "خمسين!"});
