@@ -43,7 +43,7 @@ Panel {
             onClicked: root.screen.invitations.OpenInvitationMenu()
         }
         IconButton {
-            objectName: "playbackControls"
+            objectName: "showPlayback"
             visible: root.screen.playback.started && !root.screen.playback.open
             iconName: "slideshow"
             onClicked: root.screen.playback.Trig()

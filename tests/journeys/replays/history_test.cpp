@@ -60,9 +60,9 @@ TEST_F(Replays, AFinishedMatchIsListedAndPlaysBackToItsLastActionWithTheScoresTh
     ann.Back();
     world.time.Wait(1);
     EXPECT_FALSE(ann.Sees("PlaybackControls"));
-    ann.Tap("HUD/playbackControls");
+    ann.Tap("HUD/showPlayback");
     ann.WaitFor("PlaybackControls/play");
-    EXPECT_FALSE(ann.Sees("HUD/playbackControls"));
+    EXPECT_FALSE(ann.Sees("HUD/showPlayback"));
     ExpectShown(ann, 0);
 
     bob.Tap("End/quit");
@@ -73,9 +73,9 @@ TEST_F(Replays, AFinishedMatchIsListedAndPlaysBackToItsLastActionWithTheScoresTh
     bob.SavePicture("replays/playback-arabic");
     bob.Back();
     bob.Back();
-    bob.WaitFor("HUD/playbackControls");
+    bob.WaitFor("HUD/showPlayback");
     bob.SavePicture("replays/playback-folded-arabic");
-    bob.Tap("HUD/playbackControls");
+    bob.Tap("HUD/showPlayback");
 
     ann.Tap("PlaybackControls/Favorite");
     ann.WaitForText("Added to favorites");
