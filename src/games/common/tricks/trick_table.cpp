@@ -47,7 +47,6 @@ QString Names(const Cards& hand) { return Join(",", hand | std::views::transform
 TrickTable::TrickTable(const TableContext& context, bool tournamentCloth)
     : GameTable(context, {.graphics = "Tavlo/Games/Common/TrickCards.qml",
                           .properties = {{"tagged", !context.state.Offline()}},
-                          .winDecorationProperties = {{"classic", ClassicFace(context)}},
                           .tournamentCloth = tournamentCloth}) {
     connect(&cards, &TableCards::Tapped, this, &TrickTable::OnCardTapped);
     CurveHands();

@@ -27,8 +27,7 @@ constexpr double pauseAfterScores = 0.5;
 
 ZamrokGraphics::ZamrokGraphics(const TableContext& context)
     : GameTable(context, {.graphics = "Tavlo/Games/Zamrok/ZamrokTable.qml",
-                          .properties = {{"tagged", !context.state.Offline()}},
-                          .winDecorationProperties = {{"classic", ClassicFace(context)}}}) {}
+                          .properties = {{"tagged", !context.state.Offline()}}}) {}
 
 void ZamrokGraphics::InitializeGraphics() {
     graphics.Set("moves", QVariant::fromValue(&moves));
