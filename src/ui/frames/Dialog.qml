@@ -29,7 +29,6 @@ Panel {
     }
 
     Surface {
-        objectName: "card"
         anchors.centerIn: parent
         anchors.verticalCenterOffset: Math.max(0, Math.min(dialog.cardDrop, (dialog.height - height) / 2 - Theme.gapLarge))
         width: Math.min(dialog.cardWidth, dialog.width - 2 * Theme.gapLarge)
