@@ -3,6 +3,7 @@
 #include "accounts/user_manager.h"
 #include "core/account_state.h"
 #include "core/banners.h"
+#include "games/common/cards/table_cards.h"
 #include "platform/device/device.h"
 #include "platform/engine/stage.h"
 #include "rooms/seat_map.h"
@@ -15,10 +16,15 @@ namespace {
 constexpr int plainTable = 0;
 constexpr int tournamentTable = 25;
 
+EndPanel::Decoration WinDecoration(const TableContext& context, const QString& file) {
+    if (!file.isEmpty()) return {file, {}};
+    return {"Tavlo/Games/Common/WinningCards.qml", {{"classic", ClassicFace(context)}}};
+}
+
 }  // namespace
 
 GameTable::GameTable(const TableContext& context, const Look& look)
-    : GraphicsController(context), endPanel(this->context, look.winDecoration) {
+    : GraphicsController(context), endPanel(this->context, WinDecoration(context, look.winDecoration)) {
     LayCloth(look.tournamentCloth);
     graphics = context.stage.GetTemplates().Instantiate(look.graphics, context.tableLayer, look.properties);
     graphics.SetName("GRAPHICS");

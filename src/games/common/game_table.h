@@ -21,8 +21,8 @@ protected:
         // The game's own QML, made over the cloth and named "GRAPHICS". It should fill its parent.
         QString graphics;
         QVariantMap properties = {};
-        // Rises behind the ribbon of a win.
-        QString winDecoration = "Tavlo/Games/Common/WinningCards.qml";
+        // Rises behind the ribbon of a win: without one, the four aces in the face that the player chose.
+        QString winDecoration = {};
         // A tournament's tables all have the same cloth, whatever the player has chosen.
         bool tournamentCloth = false;
     };

@@ -42,6 +42,12 @@ Panel {
             iconName: "share"
             onClicked: root.screen.invitations.OpenInvitationMenu()
         }
+        IconButton {
+            objectName: "showPlayback"
+            visible: root.screen.playback.started && !root.screen.playback.open
+            iconName: "slideshow"
+            onClicked: root.screen.playback.Trig()
+        }
     }
     MicButton {
         id: mic

@@ -73,7 +73,7 @@ void UIController::BigBack() {
         return dialogs.confirmation.DismissConfirmation();
     if (dialogs.AnyOpen()) return;
     if (TopPanel() != "HUD") return navigation.NavigateBack();
-    emit BackAtTable();
+    if (playback.ControlsOpen()) playback.Trig();
     table->OnCancelSelection();
 }
 

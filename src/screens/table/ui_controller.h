@@ -109,8 +109,6 @@ public:
 
 signals:
     void canRefreshChanged();
-    // The back key, with no panel open.
-    void BackAtTable();
 
 private:
     TableNavigation* GetNavigation() { return &navigation; }

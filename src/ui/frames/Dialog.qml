@@ -14,6 +14,9 @@ Panel {
     property bool shaded: true
     property real cardWidth: 1000
     property real cardHeight: column.implicitHeight + 2 * Theme.margin
+    // How far below the middle the card stands, for one that must keep clear of the banners at the top. It never
+    // leaves the screen.
+    property real cardDrop: 0
     property alias spacing: body.spacing
     property alias buttons: buttonRow.data
     default property alias content: body.data
@@ -27,6 +30,7 @@ Panel {
 
     Surface {
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: Math.max(0, Math.min(dialog.cardDrop, (dialog.height - height) / 2 - Theme.gapLarge))
         width: Math.min(dialog.cardWidth, dialog.width - 2 * Theme.gapLarge)
         height: Math.min(dialog.cardHeight, dialog.height - 2 * Theme.gapLarge)
         color: Theme.sheet

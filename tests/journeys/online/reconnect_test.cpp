@@ -35,6 +35,13 @@ TEST_F(ReconnectJourney, AfterALostLinkAndARestartedServerBothAreBackInTheirSeat
     ann.link->Restore();
     ann.WaitFor("Connection Lost");
     ann.SavePicture("online/connection-lost");
+    // The banners that came with the loss leave the whole panel readable.
+    const auto onScreen = [](const Node& node) { return node.Item()->mapRectToScene(node.Item()->boundingRect()); };
+    const std::vector<Node> banners = ann.FindAll("Banners/Banner");
+    EXPECT_EQ(banners.size(), 3u);
+    // The title lies in the card's column.
+    const QRectF card = onScreen(Node(ann.Find("Connection Lost/title").Item()->parentItem()->parentItem()));
+    for (const Node& banner : banners) EXPECT_FALSE(card.intersects(onScreen(banner)));
     ann.link->Restore();
     ASSERT_TRUE(world.time.WaitUntil([&] { return ann.device.Reachable(); }));
     ann.Tap("Connection Lost/reconnect");

@@ -50,12 +50,32 @@ TEST_F(Replays, AFinishedMatchIsListedAndPlaysBackToItsLastActionWithTheScoresTh
     ExpectShown(ann, 0);
     EXPECT_TRUE(PlaybackOf(ann).property("paused").toBool());
 
+    // At the table the back key folds the controls away, and the HUD brings them back. The first press after the
+    // table opens only closes a question, as it does at every table.
+    ann.Back();
+    ann.Back();
+    world.time.Wait(1);
+    EXPECT_FALSE(ann.Sees("PlaybackControls"));
+    ann.SavePicture("replays/playback-folded");
+    ann.Back();
+    world.time.Wait(1);
+    EXPECT_FALSE(ann.Sees("PlaybackControls"));
+    ann.Tap("HUD/showPlayback");
+    ann.WaitFor("PlaybackControls/play");
+    EXPECT_FALSE(ann.Sees("HUD/showPlayback"));
+    ExpectShown(ann, 0);
+
     bob.Tap("End/quit");
     bob.WaitForScene("MainMenu");
     bob.Game().users.history.FetchSentHistory(historyId);
     bob.WaitFor("PlaybackControls");
     world.time.Wait(3);
     bob.SavePicture("replays/playback-arabic");
+    bob.Back();
+    bob.Back();
+    bob.WaitFor("HUD/showPlayback");
+    bob.SavePicture("replays/playback-folded-arabic");
+    bob.Tap("HUD/showPlayback");
 
     ann.Tap("PlaybackControls/Favorite");
     ann.WaitForText("Added to favorites");

@@ -8,6 +8,8 @@ namespace {
 using testing::Contains;
 using testing::UnorderedElementsAreArray;
 
+// The account's choice of the pips and court cards, where a title may start with the drawn face.
+constexpr int classicFace = 0;
 // No two of these make a meld with any third, and none fits the player's.
 constexpr const char* hopelessHand = "C3 C3 C6 C6 C9 C9 D2 D2 D5 D5 D8 D8 S4 S4";
 
@@ -75,7 +77,7 @@ TEST(ZamrokJourney, ANewcomerPlaysAWholeMatchAndStartsAnother) {
 }
 
 TEST(ZamrokJourney, GoingOutWithAFiftyIsCelebrated) {
-    RobotTable table({{"playerCount", 0}, {"scoringSystem", 2}});
+    RobotTable table({{"playerCount", 0}, {"scoringSystem", 2}}, {.account = {{"cards", classicFace}}});
     Player& sam = table.window;
     ZamrokPlayer& player = table.player;
     // The robot holds nothing but sevens of hearts, so that is what it throws.
@@ -101,6 +103,8 @@ TEST(ZamrokJourney, GoingOutWithAFiftyIsCelebrated) {
 
     sam.WaitFor("Scores/fifty");
     EXPECT_TRUE(sam.Sees("particles"));
+    // Its jokers wear the face that the player chose.
+    EXPECT_TRUE(sam.Find("particles").Get("classic").toBool());
     EXPECT_FALSE(sam.Sees("Scores/back"));
     sam.SavePicture("zamrok/celebration");
     EXPECT_THAT(table.sounds, testing::IsSupersetOf({"DiscardStrong", "Fifty"}));

@@ -6,6 +6,9 @@ import Tavlo.Games.Common
 Item {
     id: fan
 
+    // Whether the player chose the classic face for the cards.
+    required property bool classic
+
     objectName: "cards"
     anchors.fill: parent
 
@@ -18,6 +21,7 @@ Item {
             x: (fan.width - width) / 2 + 56 * fromMiddle
             y: 8 + 6 * fromMiddle * fromMiddle
             cardId: 13 * index
+            classic: fan.classic
             transformOrigin: Item.Bottom
             rotation: 14 * fromMiddle
         }

@@ -10,12 +10,12 @@
 
 namespace tavlo {
 
-EndPanel::EndPanel(const TableContext& context, const QString& decoration) : context(context) {
+EndPanel::EndPanel(const TableContext& context, const Decoration& decoration) : context(context) {
     PlaceSeats({});
     Templates& templates = context.stage.GetTemplates();
     const Node panel = templates.Instantiate("Tavlo/Games/Common/ResultPanel.qml", context.sheetLayer,
                                              {{"result", QVariant::fromValue(this)}});
-    templates.Instantiate(decoration, Node(panel.Get("decoration").value<QQuickItem*>()));
+    templates.Instantiate(decoration.file, Node(panel.Get("decoration").value<QQuickItem*>()), decoration.properties);
 
     EndPanelSlots places{{}, Node(panel.Get("buttons").value<QQuickItem*>())};
     for (const Seat seat : allSeats) places.players[seat] = panel.Find(QString("players/plr%1").arg(seat.Index()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariantMap>
+
 #include "games/common/end/match_outcome.h"
 #include "platform/engine/node.h"
 #include "ui/lists/row_model.h"
@@ -37,8 +39,13 @@ class EndPanel : public QObject {
     Q_PROPERTY(bool special MEMBER special NOTIFY changed)
 
 public:
-    // `decoration` is a QML file that rises behind the ribbon for a win. It is 480 x 240 units.
-    EndPanel(const TableContext& context, const QString& decoration);
+    // What rises behind the ribbon for a win: a QML file of 480 x 240 units, and its required properties.
+    struct Decoration {
+        QString file;
+        QVariantMap properties;
+    };
+
+    EndPanel(const TableContext& context, const Decoration& decoration);
 
     // Opens it, with its sound. A spectator is shown the winners' panel, with their name.
     void Show(const MatchOutcome& outcome);

@@ -70,6 +70,8 @@ Routine WhistGraphics::AnimateBid(ShownTricks match) {
 void WhistGraphics::OnCardPlayed(const TrickMatch& match) {
     calling.HideCalls();
     teams.ShowPlay(AsWhist(match));
+    // The totals count up at each deal, and no deal follows the last hand.
+    if (match.Over(false)) teams.CountTotals(AsWhist(match));
 }
 
 void WhistGraphics::OfferCalls() {

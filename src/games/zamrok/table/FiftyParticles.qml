@@ -8,6 +8,8 @@ Item {
     id: burst
 
     property bool joker: false
+    // Whether the player chose the classic face for the cards.
+    required property bool classic
     property real progress
     readonly property var colors: [Theme.brass, Theme.card, Theme.alert, Theme.good]
 
@@ -44,7 +46,7 @@ Item {
         Thrown {
             objectName: "joker"
 
-            CardFace { anchors.centerIn: parent; width: 100; height: 140; cardId: 200 }
+            CardFace { anchors.centerIn: parent; width: 100; height: 140; cardId: 200; classic: burst.classic }
         }
     }
 }

@@ -73,9 +73,9 @@ Routine ZamrokGraphics::RoundEndAnimation() {
 ZamrokGraphics::Celebration ZamrokGraphics::CelebrateFifty(const ZamrokMatch& ended) {
     context.audio.PlaySound("Fifty");
     return {
-        .confetti =
-            context.stage.GetTemplates().Instantiate("Tavlo/Games/Zamrok/FiftyParticles.qml", context.sheetLayer,
-                                                     {{"joker", ended.discard == CardId::FreeJoker()}}),
+        .confetti = context.stage.GetTemplates().Instantiate(
+            "Tavlo/Games/Zamrok/FiftyParticles.qml", context.sheetLayer,
+            {{"joker", ended.discard == CardId::FreeJoker()}, {"classic", ClassicFace(context)}}),
         .badge = routines.Invoke(
             [this] {
                 scoreboard.ShowBadge({"Fifty!", "خمسين!"});

@@ -12,6 +12,8 @@ Dialog {
     objectName: "Connection Lost"
     titleId: "connection_lost"
     iconName: "signal_wifi_off"
+    // A lost link comes with up to three banners at once: the rejoin, the failed retry and the call to rejoin.
+    cardDrop: 220
     buttons: [
         Button {
             objectName: "quit"

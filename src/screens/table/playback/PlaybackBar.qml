@@ -12,6 +12,10 @@ Surface {
 
     objectName: "PlaybackControls"
     visible: playback.started
+    // Folded away by the back key, it gives the whole table to the match; the HUD brings it back.
+    opacity: playback.open ? 1 : 0
+    enabled: playback.open
+    Behavior on opacity { Ease {} }
     implicitHeight: 136
     LayoutMirroring.enabled: Tr.rtl
     LayoutMirroring.childrenInherit: true

@@ -131,6 +131,11 @@ void Playback::SetPosition(int value) {
     emit changed();
 }
 
+void Playback::Trig() {
+    open = !open;
+    emit changed();
+}
+
 void Playback::ToggleFavorite() {
     const RoomPtr room = context.state.room;
     const UserPtr account = context.account.myAccount();

@@ -21,6 +21,8 @@ class Playback : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The table screen owns it")
     Q_PROPERTY(bool started MEMBER started NOTIFY changed)
+    // The controls fold away to show the whole table, and come back on request.
+    Q_PROPERTY(bool open MEMBER open NOTIFY changed)
     Q_PROPERTY(int position MEMBER position NOTIFY changed)
     Q_PROPERTY(int maximum MEMBER maximum NOTIFY changed)
     Q_PROPERTY(bool paused MEMBER paused NOTIFY changed)
@@ -45,6 +47,9 @@ public:
     // The player dragged the bar.
     Q_INVOKABLE void Drag(int value);
     Q_INVOKABLE void ToggleFavorite();
+    // Folds the controls away, or brings them back.
+    Q_INVOKABLE void Trig();
+    bool ControlsOpen() const { return started && open; }
 
 signals:
     void changed();
@@ -61,6 +66,7 @@ private:
     const ScreenContext& context;
     const std::unique_ptr<GraphicsController>& table;
     bool started = false;
+    bool open = true;
     int position = 0;
     int maximum = 0;
     bool paused = false;

@@ -14,6 +14,8 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// The account's choice of the pips and court cards.
+constexpr int classicFace = 0;
 // The first seat has eleven sure tricks in spades, and too many hearts to lead them on a call of 8.
 const QString strongHand = "SAKQJT HAKQJT9 D2 C2 | S987 H876 DAK34 C345 | S654 H54 DQJ56 CQJ67 | S32 H32 DT987 CAKT98";
 const QString seekHand = "SAKQJT HAKQJT9 DA CA | S987 H876 DK234 C345 | S654 H54 DQJ56 CQJ67 | S32 H32 DT987 CK2T98";
@@ -24,7 +26,7 @@ QStringList Lines(TrickPlayer& player, const QString& path) { return player.wind
 
 TEST(WhistJourney, ACallOfEightIsConfirmedPlayedAndWon) {
     World world(Project::Whist);
-    TrickPlayer sam(world, world.Join({.handle = "Sam"}));
+    TrickPlayer sam(world, world.Join({.handle = "Sam", .account = {{"cards", classicFace}}}));
     Player& window = sam.window;
     window.prefs.SetInt("confirm_bid", 1);
     window.prefs.SetInt("hand_limit", 1);
@@ -75,8 +77,14 @@ TEST(WhistJourney, ACallOfEightIsConfirmedPlayedAndWon) {
     EXPECT_THAT(sam.sounds, Contains("Win"));
     EXPECT_EQ(window.Text("ribbon"), "You Win!");
     EXPECT_EQ(window.Text("sc0").toInt(), taken + 1);
+    // The counter over the table has caught up with the match's totals.
+    EXPECT_EQ(window.Text("GRAPHICS/scores/0/score"), window.Text("sc0"));
+    EXPECT_EQ(window.Text("GRAPHICS/scores/1/score"), "0");
     for (const Seat seat : allSeats)
         EXPECT_EQ(window.Sees(QString("End/plr%1/crown").arg(seat.Index())), seat.Team() == 0);
+    // The aces behind the ribbon wear the face that the player chose.
+    const QList<QQuickItem*> aces = window.Find("End/cards").Item()->childItems();
+    EXPECT_EQ(std::ranges::count_if(aces, [](const QQuickItem* ace) { return ace->property("classic").toBool(); }), 4);
     window.SavePicture("whist/end");
 }
 
