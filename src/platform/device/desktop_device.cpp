@@ -26,7 +26,6 @@ DeviceFacts ReadFacts(const ProfileFolders& folders, const QString& launchLink) 
             .version = QCoreApplication::applicationVersion(),
             .culture = QLocale::system(),
             .dataFolder = folders.data,
-            .cacheFolder = folders.cache,
             .launchLink = launchLink};
 }
 

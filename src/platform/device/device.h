@@ -18,9 +18,8 @@ struct DeviceFacts {
     QString version;
     // Its name ("ar_JO") picks the first language; numbers and dates are written in it.
     QLocale culture;
-    // This profile's folders: for what must last, and for what can be fetched again.
+    // This profile's folder, for what must last.
     QString dataFolder;
-    QString cacheFolder;
     // The link that the game was started with, if any.
     QString launchLink;
 };

@@ -17,13 +17,11 @@ ProfileFolders ProfileFolders::Of(const QString& title, const QString& profile) 
     const auto under = [&](QStandardPaths::StandardLocation location) {
         return QStringList{QStandardPaths::writableLocation(location), "tavlo", title, profile}.join('/');
     };
-    return {.config = under(QStandardPaths::GenericConfigLocation),
-            .data = under(QStandardPaths::GenericDataLocation),
-            .cache = under(QStandardPaths::GenericCacheLocation)};
+    return {.config = under(QStandardPaths::GenericConfigLocation), .data = under(QStandardPaths::GenericDataLocation)};
 }
 
 bool ProfileFolders::Create() const {
-    return std::ranges::all_of(std::array{config, data, cache}, [](const QString& folder) {
+    return std::ranges::all_of(std::array{config, data}, [](const QString& folder) {
         return QDir().mkpath(folder) &&
                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     });

@@ -8,7 +8,6 @@ namespace tavlo {
 struct ProfileFolders {
     QString config;
     QString data;
-    QString cache;
 
     // Letters, digits, blanks, '-', '_' and any but a leading '.', so that a name cannot leave its folder.
     static bool IsValidName(const QString& profile);

@@ -8,6 +8,7 @@
 #include "journeys/harness/world.h"
 #include "screens/menu/menu_controller.h"
 #include "support/printers.h"
+#include "ui/lists/row_model.h"
 
 namespace tavlo {
 namespace {
@@ -251,5 +252,53 @@ TEST(MenuJourney, ThemesAreFlamesSkiesOrPictures) {
     }
 }
 
+// Each button of the hubs opens its panel, and the back key leaves that panel for the hub again. Those that act
+// rather than open, or that turn the player away, leave the hub on top; a few panels have a way back of their own.
+TEST(MenuJourney, EveryHubButtonLeadsToAPanelThatTheBackKeyLeaves) {
+    World world;
+    Player& sam = world.Join();
+    world.time.Wait(1);
+    const QStringList ownWayBack{"Set Username", "Prize", "RestartGame", "PrizeWon", "TutorialPrompt"};
+    const std::pair<QString, const char*> hubs[] = {
+        {"Main", "bar"}, {"Online", "online"}, {"Extra", "extra"}, {"Extra", "links"}};
+    QStringList opened;
+    for (const auto& [hub, list] : hubs) {
+        QStringList names;
+        const auto* rows = Menu(sam).shell.entries.property(list).value<Rows*>();
+        ASSERT_NE(rows, nullptr) << list;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            names << rows->data(rows->index(row), rows->roleNames().key("name")).toString();
+        for (const QString& name : names) {
+            Menu(sam).shell.navigation.NavigateTo("Main");
+            if (hub != "Main") sam.Tap("Main/" + hub);
+            sam.Tap(hub + "/" + name);
+            world.time.Wait(1);
+            const MenuController* menu = sam.Game().scenes.Active<MenuController>();
+            const QString top = menu ? menu->shell.navigation.TopPanel() : "another scene";
+            if (top == hub && sam.Sees(hub + "/QuickHandDrop")) {
+                // The chooser over the hub goes with it, and is not there when the hub is next opened.
+                opened << name;
+                sam.Back();
+                world.time.Wait(1);
+                EXPECT_FALSE(sam.Sees(hub + "/QuickHandDrop"));
+                continue;
+            }
+            if (top == hub || ownWayBack.contains(top)) continue;
+            opened << name;
+            if (menu) {
+                sam.Back();
+            } else {
+                // A quick match goes straight to a table, which is left through its pause panel.
+                sam.Tap("HUD/pause");
+                sam.Tap("Pause/leave");
+                sam.WaitForScene("MainMenu");
+            }
+            world.time.Wait(1);
+            EXPECT_EQ(Menu(sam).shell.navigation.TopPanel(), menu ? hub : "Main")
+                << (hub + "/" + name + " opened " + top).toStdString();
+        }
+    }
+    EXPECT_GE(opened.size(), 8) << opened.join(", ").toStdString();
+}
 }  // namespace
 }  // namespace tavlo

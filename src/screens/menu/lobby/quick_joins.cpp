@@ -25,6 +25,10 @@ QuickJoins::QuickJoins(MenuShell& shell) : MenuPage(shell) {
                        .hintId = "quick_hand_hint",
                        .glyph = "bolt",
                        .action = [this] { QuickHand(); }});
+    // The chooser lies on "Online" and goes with it, so that it does not cover the panel when it is next opened.
+    connect(&shell.navigator, &Navigator::TopChanged, this, [this](const QString& top) {
+        if (top != "Online" && quickHandPanel) QuickHand();
+    });
 }
 
 void QuickJoins::JoinRandomCasual(int quickHand) {

@@ -9,8 +9,7 @@ DeviceFacts FakeDevice::DefaultFacts(const QString& folder) {
             .model = "Test machine",
             .version = TAVLO_VERSION,
             .culture = QLocale("en_US"),
-            .dataFolder = folder,
-            .cacheFolder = folder};
+            .dataFolder = folder};
 }
 
 void FakeDevice::Quit() {
