@@ -19,29 +19,39 @@ Item {
     // The picture is 140 wide, with a margin of 2 and corners of radius 19.
     readonly property real unit: width / 140
     readonly property real turn: angle * Math.PI / 180
+    // Lying exactly upside down on the screen.
+    readonly property bool halfTurned: Math.abs(((angle % 360) + 360) % 360 - 180) < 1e-6
 
     implicitWidth: 70
     implicitHeight: 140
     opacity: guide ? 0.76 : 1
 
-    Rectangle {
-        x: tile.shadowOffset.x * Math.cos(tile.turn) + tile.shadowOffset.y * Math.sin(tile.turn)
-        y: tile.shadowOffset.y * Math.cos(tile.turn) - tile.shadowOffset.x * Math.sin(tile.turn)
-        width: tile.width
-        height: tile.height
-        radius: 21 * tile.unit
-        color: "#48000000"
-        visible: !tile.guide
-    }
-    VectorPicture {
+    // The software renderer mirrors a picture that lies exactly upside down, and its mirrored copy can run past
+    // the end of the window's buffer when a single row of the picture is to be redrawn. A turn far too small
+    // to see keeps the face off that path.
+    Item {
         anchors.fill: parent
-        source: tile.faceUp ? `qrc:/art/tiles/${tile.code % 10 % 7}${Math.floor(tile.code / 10) % 7}.svg`
-                            : "qrc:/art/tiles/back.svg"
-    }
-    Tint {
-        anchors.fill: parent
-        anchors.margins: 2 * tile.unit
-        radius: 19 * tile.unit
-        tint: tile.tint
+        rotation: tile.halfTurned ? 0.01 : 0
+
+        Rectangle {
+            x: tile.shadowOffset.x * Math.cos(tile.turn) + tile.shadowOffset.y * Math.sin(tile.turn)
+            y: tile.shadowOffset.y * Math.cos(tile.turn) - tile.shadowOffset.x * Math.sin(tile.turn)
+            width: tile.width
+            height: tile.height
+            radius: 21 * tile.unit
+            color: "#48000000"
+            visible: !tile.guide
+        }
+        VectorPicture {
+            anchors.fill: parent
+            source: tile.faceUp ? `qrc:/art/tiles/${tile.code % 10 % 7}${Math.floor(tile.code / 10) % 7}.svg`
+                                : "qrc:/art/tiles/back.svg"
+        }
+        Tint {
+            anchors.fill: parent
+            anchors.margins: 2 * tile.unit
+            radius: 19 * tile.unit
+            tint: tile.tint
+        }
     }
 }
