@@ -19,19 +19,13 @@ Item {
     // The picture is 140 wide, with a margin of 2 and corners of radius 19.
     readonly property real unit: width / 140
     readonly property real turn: angle * Math.PI / 180
-    // Lying exactly upside down on the screen.
-    readonly property bool halfTurned: Math.abs(((angle % 360) + 360) % 360 - 180) < 1e-6
 
     implicitWidth: 70
     implicitHeight: 140
     opacity: guide ? 0.76 : 1
 
-    // The software renderer mirrors a picture that lies exactly upside down, and its mirrored copy can run past
-    // the end of the window's buffer when a single row of the picture is to be redrawn. A turn far too small
-    // to see keeps the face off that path.
-    Item {
-        anchors.fill: parent
-        rotation: tile.halfTurned ? 0.01 : 0
+    TurnedFace {
+        angle: tile.angle
 
         Rectangle {
             x: tile.shadowOffset.x * Math.cos(tile.turn) + tile.shadowOffset.y * Math.sin(tile.turn)
