@@ -16,6 +16,8 @@ Item {
     property color tint: shaded ? shade : "white"
     // Outlined: just taken from the pile.
     property bool marked
+    // How far it is turned on the screen, for a face that lies on something turned.
+    property real angle: rotation
 
     readonly property bool known: cardId === 200 || (cardId >= 0 && cardId < 200 && cardId % 100 < 52)
     // The picture is 200 wide, with a margin of 4 for its shadow and corners of radius 15.
@@ -24,22 +26,27 @@ Item {
     implicitWidth: 150
     implicitHeight: 210
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -4 * card.unit
-        radius: 23 * card.unit
-        color: "#66A7CC"
-        visible: card.marked
-    }
-    VectorPicture {
-        anchors.fill: parent
-        source: card.faceUp && card.known ? `qrc:/art/cards/${card.classic ? "classic" : "drawn"}/${card.cardId}.svg`
-                                          : "qrc:/art/cards/back.svg"
-    }
-    Tint {
-        anchors.fill: parent
-        anchors.margins: 4 * card.unit
-        radius: 15 * card.unit
-        tint: card.tint
+    TurnedFace {
+        angle: card.angle
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -4 * card.unit
+            radius: 23 * card.unit
+            color: "#66A7CC"
+            visible: card.marked
+        }
+        VectorPicture {
+            anchors.fill: parent
+            source: card.faceUp && card.known
+                    ? `qrc:/art/cards/${card.classic ? "classic" : "drawn"}/${card.cardId}.svg`
+                    : "qrc:/art/cards/back.svg"
+        }
+        Tint {
+            anchors.fill: parent
+            anchors.margins: 4 * card.unit
+            radius: 15 * card.unit
+            tint: card.tint
+        }
     }
 }

@@ -16,6 +16,7 @@ CardFace {
     classic: card.classic
     marked: card.marked
     tint: card.shaded ? shade : card.tint
+    angle: card.rotation + (card.parent?.rotation ?? 0)
     transform: Scale { id: turn; origin.x: face.width / 2 }
 
     Behavior on y { Ease { duration: Theme.fast } }

@@ -24,24 +24,28 @@ Item {
     implicitHeight: 140
     opacity: guide ? 0.76 : 1
 
-    Rectangle {
-        x: tile.shadowOffset.x * Math.cos(tile.turn) + tile.shadowOffset.y * Math.sin(tile.turn)
-        y: tile.shadowOffset.y * Math.cos(tile.turn) - tile.shadowOffset.x * Math.sin(tile.turn)
-        width: tile.width
-        height: tile.height
-        radius: 21 * tile.unit
-        color: "#48000000"
-        visible: !tile.guide
-    }
-    VectorPicture {
-        anchors.fill: parent
-        source: tile.faceUp ? `qrc:/art/tiles/${tile.code % 10 % 7}${Math.floor(tile.code / 10) % 7}.svg`
-                            : "qrc:/art/tiles/back.svg"
-    }
-    Tint {
-        anchors.fill: parent
-        anchors.margins: 2 * tile.unit
-        radius: 19 * tile.unit
-        tint: tile.tint
+    TurnedFace {
+        angle: tile.angle
+
+        Rectangle {
+            x: tile.shadowOffset.x * Math.cos(tile.turn) + tile.shadowOffset.y * Math.sin(tile.turn)
+            y: tile.shadowOffset.y * Math.cos(tile.turn) - tile.shadowOffset.x * Math.sin(tile.turn)
+            width: tile.width
+            height: tile.height
+            radius: 21 * tile.unit
+            color: "#48000000"
+            visible: !tile.guide
+        }
+        VectorPicture {
+            anchors.fill: parent
+            source: tile.faceUp ? `qrc:/art/tiles/${tile.code % 10 % 7}${Math.floor(tile.code / 10) % 7}.svg`
+                                : "qrc:/art/tiles/back.svg"
+        }
+        Tint {
+            anchors.fill: parent
+            anchors.margins: 2 * tile.unit
+            radius: 19 * tile.unit
+            tint: tile.tint
+        }
     }
 }
