@@ -10,11 +10,17 @@
 
 namespace tavlo {
 
-EndPanel::EndPanel(const TableContext& context, const QString& decoration) : context(context) {
+EndPanel::EndPanel(const TableContext& context, const QString& decoration) : context(context), decoration(decoration) {
     PlaceSeats({});
+}
+
+// Most tables are left before their match ends, so the panel waits for its first showing.
+void EndPanel::Build() {
     Templates& templates = context.stage.GetTemplates();
     const Node panel = templates.Instantiate("Tavlo/Games/Common/ResultPanel.qml", context.sheetLayer,
                                              {{"result", QVariant::fromValue(this)}});
+    // Below what the sheets already hold, such as "Scores", as if it had been there from the start.
+    panel.SetAsFirstSibling();
     templates.Instantiate(decoration, Node(panel.Get("decoration").value<QQuickItem*>()));
 
     EndPanelSlots places{{}, Node(panel.Get("buttons").value<QQuickItem*>())};
@@ -23,6 +29,7 @@ EndPanel::EndPanel(const TableContext& context, const QString& decoration) : con
 }
 
 void EndPanel::Show(const MatchOutcome& outcome) {
+    if (!std::exchange(built, true)) Build();
     PlaceSeats(outcome.standings);
     const Seat viewer = context.seats.PlayedSeat();
     won = !viewer.IsValid() || seats.Find(viewer.Index())->crowned;

@@ -40,7 +40,7 @@ public:
     // `decoration` is a QML file that rises behind the ribbon for a win. It is 480 x 240 units.
     EndPanel(const TableContext& context, const QString& decoration);
 
-    // Opens it, with its sound. A spectator is shown the winners' panel, with their name.
+    // Opens it, with its sound, making it the first time. A spectator is shown the winners' panel, with their name.
     void Show(const MatchOutcome& outcome);
 
 signals:
@@ -48,11 +48,14 @@ signals:
 
 private:
     Rows* Seats() { return &seats; }
+    void Build();
     void PlaceSeats(const std::vector<MatchOutcome::Standing>& standings);
     Text Verdict(const MatchOutcome& outcome, Seat viewer) const;
     Text WinnerName(const MatchOutcome& outcome) const;
 
     const TableContext& context;
+    const QString decoration;
+    bool built = false;
     RowModel<EndSeat> seats{&EndSeat::seat};
     int lines = 0;
     bool teams = false;
