@@ -136,8 +136,8 @@ bool Room::IsValid(const GameRules& rules, const QString& id, const Value& node)
 
 std::shared_ptr<const Room> Room::Read(const GameRules& rules, const QString& id, const Value& node, Instant now) {
     try {
-        auto room = std::make_shared<const Room>(id, node.AsMap(), now);
-        rules.CreateMatch(node);
+        auto room = std::make_shared<Room>(id, node.AsMap(), now);
+        room->match = rules.CreateMatch(node);
         return room;
     } catch (const std::exception& error) {
         TAVLO_DEBUG() << "Room " << id << " is unreadable: " << error.what();

@@ -14,6 +14,7 @@
 namespace tavlo {
 
 class GameRules;
+class Match;
 
 // What a seat of a room node holds when it is not a user's id.
 inline const QString freeSeat = QStringLiteral("");
@@ -90,6 +91,8 @@ public:
 
     ValueMap dict;  // The node itself.
     Value history;  // A stored match's hands; null for a live room.
+    // The game's match, as Read decoded it to check the node; null for a room made otherwise.
+    std::shared_ptr<const Match> match;
 
 private:
     void ReadMatchStarts();

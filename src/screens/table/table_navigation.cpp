@@ -15,7 +15,9 @@ void TableNavigation::NavigateTo(const QString& destination) {
 }
 
 void TableNavigation::NavigateToSilent(const QString& destination) {
-    if (navigator.Top() != destination) navigator.Push(destination, destination == "HUD");
+    if (navigator.Top() == destination) return;
+    if (const auto make = makers.take(destination)) make();
+    navigator.Push(destination, destination == "HUD");
 }
 
 void TableNavigation::NavigateBack() {

@@ -2,6 +2,10 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <QHash>
+
+#include <functional>
+
 #include "ui/navigation/navigator.h"
 
 namespace tavlo {
@@ -16,6 +20,9 @@ class TableNavigation : public QObject {
 
 public:
     TableNavigation(Clock& clock, const Node& canvas, AudioManager& audio);
+
+    // A panel that is made when it is first opened; until then nothing of it exists.
+    void AddPanel(const QString& panelName, std::function<void()> make) { makers.insert(panelName, std::move(make)); }
 
     Q_INVOKABLE void NavigateTo(const QString& destination);
     void NavigateToSilent(const QString& destination);
@@ -32,6 +39,8 @@ signals:
 
 private:
     AudioManager& audio;
+    // Those not made yet.
+    QHash<QString, std::function<void()>> makers;
 };
 
 }  // namespace tavlo

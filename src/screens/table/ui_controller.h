@@ -31,7 +31,8 @@ class GraphicsController;
 class LogicController;
 
 // The scene "Game": the title's table, and all that surrounds it. It owns the panels, and stands between them, the
-// room and the table. A panel joins as a member and a property here, and an item in TablePanels.qml or Multi.qml.
+// room and the table. A panel joins as a member and a property here, and an item in TablePanels.qml or Multi.qml; those
+// of TablePanels.qml are made when first opened.
 class UIController : public QObject, public Scene, public TableHost {
     Q_OBJECT
     QML_ELEMENT
@@ -134,7 +135,7 @@ private:
     void Build();
     void ConnectPanels();
     void ConnectRoom();
-    void PrepareOptions();
+    void PrepareOptions(const Node& panel);
 
     void OnRoomUpdated();
     void OnMatchUpdated();

@@ -1,5 +1,7 @@
 #include "screens/table/ui_controller.h"
 
+#include <QQmlComponent>
+
 #include "core/options.h"
 #include "rooms/logic_controller.h"
 #include "rooms/room_controller.h"
@@ -14,6 +16,15 @@ namespace {
 constexpr double musicDelay = 0.1;
 
 QString File(const char* name) { return QString("Tavlo/Screens/Table/%1.qml").arg(name); }
+
+// Each panel of TablePanels.qml by its name, and the property that holds its component there.
+constexpr std::pair<const char*, const char*> panelComponents[] = {
+    {"Pause", "pausePanel"},           {"Options", "optionsPanel"},
+    {"Requests", "requestsPanel"},     {"Spectators", "spectatorsPanel"},
+    {"Report", "reportPanel"},         {"Rate", "ratePanel"},
+    {"PlayerProfile", "profilePanel"}, {"Share", "invitePanel"},
+    {"QR Panel", "qrPanel"},           {"Connection Lost", "connectionLostPanel"},
+};
 
 }  // namespace
 
@@ -30,7 +41,7 @@ UIController::UIController(const ScreenServices& services, const Node& canvas)
 UIController::~UIController() { context.state.ForgetSeats(); }
 
 void UIController::Start() {
-    PrepareOptions();
+    connect(&context.options, &Options::SettingChanged, table.get(), &GraphicsController::OnSettingUpdated);
     mic.chat.Start(online);
     table->Start();
     if (context.state.room) {
@@ -52,7 +63,14 @@ void UIController::Build() {
     templates.Instantiate(File("Multi"), canvas, self);
     templates.Instantiate(File("Hud"), canvas, self);
     const Node sheetLayer = AddLayer(canvas, {});
-    templates.Instantiate(File("TablePanels"), canvas, self);
+    const Node panels = templates.Instantiate(File("TablePanels"), canvas, self);
+    for (const auto& [name, property] : panelComponents) {
+        navigation.AddPanel(name, [this, panels, property] {
+            auto* component = panels.Get(property).value<QQmlComponent*>();
+            const Node panel = component ? Instantiate(*component, panels) : Node();
+            if (panel && panel.Name() == "Options") PrepareOptions(panel);
+        });
+    }
     navigation.navigator.ShowPanel("HUD", true);
 
     logic = context.game.makeLogic(context.rooms, context.users);
@@ -115,13 +133,12 @@ void UIController::ConnectRoom() {
     connect(state, &TableState::RoomUnreadable, this, [this] { dialogs.blocker.SetActive(false); });
 }
 
-void UIController::PrepareOptions() {
+// The panel "Options", just made.
+void UIController::PrepareOptions(const Node& panel) {
     Templates& templates = context.stage.GetTemplates();
-    const Node panel = canvas.Find("Options");
     const QString gameOptions = "GameOptions/" + context.game.s->title.projectName();
     if (templates.IsRegistered(gameOptions)) templates.Instantiate(gameOptions, panel.FindDescendant("own"));
     PrepareOptionsRecursive(panel);
-    connect(&context.options, &Options::SettingChanged, table.get(), &GraphicsController::OnSettingUpdated);
 }
 
 void UIController::FurnishEndPanel(const EndPanelSlots& places) {

@@ -10,11 +10,18 @@
 
 namespace tavlo {
 
-EndPanel::EndPanel(const TableContext& context, const Decoration& decoration) : context(context) {
+EndPanel::EndPanel(const TableContext& context, const Decoration& decoration)
+    : context(context), decoration(decoration) {
     PlaceSeats({});
+}
+
+// Most tables are left before their match ends, so the panel waits for its first showing.
+void EndPanel::Build() {
     Templates& templates = context.stage.GetTemplates();
     const Node panel = templates.Instantiate("Tavlo/Games/Common/ResultPanel.qml", context.sheetLayer,
                                              {{"result", QVariant::fromValue(this)}});
+    // Below what the sheets already hold, such as "Scores", as if it had been there from the start.
+    panel.SetAsFirstSibling();
     templates.Instantiate(decoration.file, Node(panel.Get("decoration").value<QQuickItem*>()), decoration.properties);
 
     EndPanelSlots places{{}, Node(panel.Get("buttons").value<QQuickItem*>())};
@@ -23,6 +30,7 @@ EndPanel::EndPanel(const TableContext& context, const Decoration& decoration) : 
 }
 
 void EndPanel::Show(const MatchOutcome& outcome) {
+    if (!std::exchange(built, true)) Build();
     PlaceSeats(outcome.standings);
     const Seat viewer = context.seats.PlayedSeat();
     won = !viewer.IsValid() || seats.Find(viewer.Index())->crowned;

@@ -47,7 +47,7 @@ public:
 
     EndPanel(const TableContext& context, const Decoration& decoration);
 
-    // Opens it, with its sound. A spectator is shown the winners' panel, with their name.
+    // Opens it, with its sound, making it the first time. A spectator is shown the winners' panel, with their name.
     void Show(const MatchOutcome& outcome);
 
 signals:
@@ -55,11 +55,14 @@ signals:
 
 private:
     Rows* Seats() { return &seats; }
+    void Build();
     void PlaceSeats(const std::vector<MatchOutcome::Standing>& standings);
     Text Verdict(const MatchOutcome& outcome, Seat viewer) const;
     Text WinnerName(const MatchOutcome& outcome) const;
 
     const TableContext& context;
+    const Decoration decoration;
+    bool built = false;
     RowModel<EndSeat> seats{&EndSeat::seat};
     int lines = 0;
     bool teams = false;

@@ -80,7 +80,9 @@ const LobbyPage::Decoded& LobbyPage::DecodedOf(const RoomPtr& room) {
     known = {.room = room};
     qint64 byoyomi = defaultByoyomi;
     try {
-        const MatchPtr match = context.s.rules.CreateMatch(Value(room->dict));
+        // The listing read each room's match already, to check it.
+        const std::shared_ptr<const Match> match =
+            room->match ? room->match : context.s.rules.CreateMatch(Value(room->dict));
         byoyomi = match->byoyomi;
         for (const Seat seat : allSeats) known.excluded[seat] = match->Excluded(seat);
         known.subtitle = context.s.SetupMatchListing(*match).subtitle;
