@@ -1,0 +1,50 @@
+#include "server/service/hostile.h"
+
+#include <cctype>
+
+namespace tavlo::server {
+namespace {
+
+// Each area of rights adds its own holes here.
+std::vector<Hole> AllHoles() {
+    std::vector<Hole> holes;
+    return holes;
+}
+
+// "a stranger's seat" reads AStrangersSeat.
+std::string CaseName(const testing::TestParamInfo<Hole>& info) {
+    std::string name;
+    bool capital = true;
+    for (const char c : std::string_view(info.param.name)) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) {
+            capital = c == ' ' || capital;
+            continue;
+        }
+        name += capital ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        capital = false;
+    }
+    return name;
+}
+
+class Holes : public testing::TestWithParam<Hole> {};
+
+TEST_P(Holes, TheHostilePlayChangesNothingAndTheEntitledOneWorks) {
+    const Hole& hole = GetParam();
+    const auto play = [&](const std::function<void(Hostile&)>& how) {
+        Hostile rig;
+        hole.arrange(rig);
+        const Value before = hole.stored(rig);
+        how(rig);
+        return std::pair{before, hole.stored(rig)};
+    };
+    const auto [before, afterHostile] = play(hole.hostile);
+    EXPECT_EQ(afterHostile, before) << "the hostile play changed what is stored";
+    const auto [start, afterEntitled] = play(hole.entitled);
+    EXPECT_NE(afterEntitled, start) << "the entitled play changed nothing";
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Holes);
+INSTANTIATE_TEST_SUITE_P(Server, Holes, testing::ValuesIn(AllHoles()), CaseName);
+
+}  // namespace
+}  // namespace tavlo::server
