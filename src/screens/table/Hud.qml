@@ -38,7 +38,7 @@ Panel {
         IconButton {
             objectName: "share"
             // Old recordings from the device are not shared.
-            visible: root.screen.online || root.screen.watching && root.screen.playback.shareable
+            visible: root.screen.invites || root.screen.watching && root.screen.playback.shareable
             iconName: "share"
             onClicked: root.screen.invitations.OpenInvitationMenu()
         }

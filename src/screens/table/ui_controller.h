@@ -40,6 +40,8 @@ class UIController : public QObject, public Scene, public TableHost {
     // A scene keeps its mode: another table is another scene.
     Q_PROPERTY(bool online MEMBER online CONSTANT)
     Q_PROPERTY(bool watching MEMBER watching CONSTANT)
+    // Friends are invited to any online table but a tournament's.
+    Q_PROPERTY(bool invites MEMBER invites CONSTANT)
     Q_PROPERTY(bool canRefresh MEMBER canRefresh NOTIFY canRefreshChanged)
     Q_PROPERTY(tavlo::TableNavigation* navigation READ GetNavigation CONSTANT)
     Q_PROPERTY(tavlo::PlayerTags* tags READ GetTags CONSTANT)
@@ -146,6 +148,7 @@ private:
 
     const bool online;
     const bool watching;
+    const bool invites;
     bool canRefresh = true;
     // A confirmation counts as open until the first back action, which therefore does nothing else.
     bool confirmationShown = true;

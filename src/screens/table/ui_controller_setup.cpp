@@ -32,7 +32,8 @@ UIController::UIController(const ScreenServices& services, const Node& canvas)
     : canvas(canvas),
       context{services, navigation, dialogs},
       online(services.state.online),
-      watching(services.state.isWatching) {
+      watching(services.state.isWatching),
+      invites(online && !(services.state.room && services.state.room->IsTournament())) {
     Build();
     ConnectPanels();
     ConnectRoom();

@@ -151,9 +151,15 @@ TEST_F(Tournaments, EightPlacesRunFromTheFeesToThePrizesAcrossARestartOfTheServe
     bob.Tap("TournamentView/round_0/table1/button");
     bob.WaitForScene("Game");
 
-    // Ann and Dan sit down, which starts their match, and play it out.
+    // Ann and Dan sit down, which starts their match, and play it out. Nobody is invited to a tournament's table.
     EnterAndSit(ann);
     EnterAndSit(dan);
+    for (Player* player : {&ann, &bob}) {
+        EXPECT_TRUE(player->Sees("HUD/pause"));
+        EXPECT_FALSE(player->Sees("HUD/share"));
+    }
+    ann.SavePicture("tournaments/table");
+    bob.SavePicture("tournaments/table-arabic");
     ASSERT_TRUE(world.time.WaitUntil([&] { return StateOf(ann).room->Running(); }));
     PlayToTheEnd(world, {&ann, &dan});
     ASSERT_TRUE(world.time.WaitUntil([&] { return !Table(0, 0)["r"].IsNull(); }));
@@ -197,6 +203,8 @@ TEST_F(Tournaments, EightPlacesRunFromTheFeesToThePrizesAcrossARestartOfTheServe
     loser.Tap("TournamentView/round_0/table0/button");
     loser.WaitFor("PlaybackControls");
     EXPECT_EQ(StateOf(loser).room->id, server::bracket::RoomId(id, 0, 0) + "1");
+    // Its replay is shared like any other.
+    EXPECT_TRUE(loser.Sees("HUD/share"));
 
     // The final is not played. Its time runs out while the server is down, and the server pays when it is back.
     const int winnerHad = Coins(winner);
