@@ -51,21 +51,39 @@ TEST_F(FriendsJourney, AnInvitationAndTheTablesQrCodeLeadToTheTable) {
     EXPECT_EQ(dee.Game().rooms.state.room->id, roomId);
 }
 
-// The seat menu may seat a friend who is not in the room: that friend is invited, once for each table.
-TEST_F(FriendsJourney, AFriendSeatedFromTheSeatMenuIsInvitedOnce) {
+// The seat menu may seat a friend who is not in the room: that friend is invited to the seat, quietly and once for each
+// table. The chat takes the friend in without a seat, whatever the invitation offers.
+TEST_F(FriendsJourney, AFriendSeatedFromTheSeatMenuIsInvitedToThatSeatOnce) {
     Befriend(ann, bob);
-    Host(ann);
+    const QString roomId = Host(ann);
+    const QString roomName = ann.Game().rooms.state.room->name;
     SeatSuggestions& seats = ann.Game().scenes.Active<UIController>()->suggestions;
-
-    seats.SelectPlayer(Id(bob), 1);
-    ann.WaitForText("Invitation sent");
-    bob.WaitFor("Chat Notification");
-    world.time.Wait(popupSeconds + 1);
+    const auto received = [&] {
+        Chats& chats = SocialOf(bob).chats;
+        const auto read = [&](Callback<Conversation> answer) {
+            chats.GetInfoFromChat(chats.GetChatId(Id(ann)), answer);
+        };
+        return world.backend.Await<Conversation>(read).result.messages;
+    };
 
     seats.SelectPlayer(Id(bob), 2);
-    world.time.Wait(1);
+    bob.WaitFor("Chat Notification");
     EXPECT_FALSE(ann.Text().contains("Invitation sent"));
+    ASSERT_EQ(received().size(), 1u);
+    EXPECT_EQ(received().front().content, roomId + '|' + roomName + "|2");
+    EXPECT_EQ(received().front().type, messageTypes::invite);
+    world.time.Wait(popupSeconds + 1);
+
+    seats.SelectPlayer(Id(bob), 1);
+    world.time.Wait(1);
     EXPECT_FALSE(bob.Sees("Chat Notification"));
+    EXPECT_EQ(received().size(), 1u);
+
+    OpenChat(bob, ann);
+    bob.SavePicture("friends/seat-invitation-arabic");
+    bob.Tap("messages/0/enter");
+    bob.WaitForScene("Game");
+    EXPECT_EQ(bob.Game().rooms.state.room->id, roomId);
 }
 
 TEST_F(FriendsJourney, FriendsAreListedFreeFirstAndAllCanBeInvitedAtOnce) {

@@ -66,21 +66,25 @@ void TableInvitations::Invite(const QString& friendId) {
     SendInvitation(friendId, {this, answered});
 }
 
-// Without a seat, whichever the seat menu may offer.
-void TableInvitations::SendInvitation(const QString& friendId, Done done) {
+// The panel invites without a seat; the seat menu offers the seat that it filled.
+void TableInvitations::SendInvitation(const QString& friendId, Done done, Seat offered) {
     invitedFriends << friendId;
     const RoomPtr room = context.state.room;
-    context.users.social.sender.SendChatMessageTransaction(friendId, Invitation::Content(room->id, room->name),
+    context.users.social.sender.SendChatMessageTransaction(friendId, Invitation::Content(room->id, room->name, offered),
                                                            messageTypes::invite, true, std::move(done));
 }
 
-void TableInvitations::SeatChosen(const QString& userId) {
+void TableInvitations::SeatChosen(const QString& userId, Seat seat) {
     if (invitedFriends.contains(userId)) return;
     invitedFriends << userId;
     const RoomPtr room = context.state.room;
     const UserPtr me = context.account.myAccount();
     if (!room || !me || room->FindUser(userId)) return;
-    if (std::ranges::any_of(me->friends, [&](const User& user) { return user.id == userId; })) Invite(userId);
+    if (std::ranges::none_of(me->friends, [&](const User& user) { return user.id == userId; })) return;
+    const auto answered = [this](const Error& error) {
+        if (error) context.banners.ShowBanner(writeFailed);
+    };
+    SendInvitation(userId, {this, answered}, seat);
 }
 
 void TableInvitations::SendRecording(const User& user) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/seat.h"
 #include "platform/cloud/callback.h"
 #include "screens/shared/players/presence_status.h"
 #include "ui/lists/row_model.h"
@@ -60,8 +61,9 @@ public:
     Q_INVOKABLE void ShareLink();
     void ShareTableLink();
     Q_INVOKABLE void ShowQr();
-    // The seat menu has seated this user: a friend who is not in the room is invited, once for each table.
-    void SeatChosen(const QString& userId);
+    // The seat menu has seated this user: a friend who is not in the room is invited to that seat, once for each
+    // table, without a word to the host unless the message fails.
+    void SeatChosen(const QString& userId, Seat seat);
 
     // Also the seats that the seat menu offered. Nobody is listed again at this table.
     QSet<QString> invitedFriends;
@@ -75,7 +77,7 @@ private:
     bool LinkOffered() const { return onLinkWanted != nullptr; }
 
     void Invite(const QString& friendId);
-    void SendInvitation(const QString& friendId, Done done);
+    void SendInvitation(const QString& friendId, Done done, Seat offered = Seat::None());
     void SendRecording(const User& user);
     void Refresh();
     std::vector<User> Uninvited() const;

@@ -54,8 +54,9 @@ void SeatSuggestions::SelectPlayer(const QString& userId, int position) {
     if (!context.state.room) return;
     HideSugg();
     ConfigSugg(true);
-    context.rooms.management.UpdateSeat(context.rooms.seats.UnFixTurn(position), userId);
-    emit playerSeated(userId);
+    const Seat seat = context.rooms.seats.UnFixTurn(position);
+    context.rooms.management.UpdateSeat(seat, userId);
+    emit playerSeated(userId, seat);
 }
 
 void SeatSuggestions::SelectMe(int position) { SelectPlayer(context.rooms.seats.ViewerId(), position); }

@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 
+#include "core/seat.h"
 #include "ui/lists/row_model.h"
 
 namespace tavlo {
@@ -46,8 +47,8 @@ public:
 
 signals:
     void changed();
-    // The seat menu has put this user, or "robot", on a seat.
-    void playerSeated(const QString& userId);
+    // The seat menu has put this user, or "robot", on the seat.
+    void playerSeated(const QString& userId, tavlo::Seat seat);
 
 private:
     Rows* Candidates() { return &candidates; }
