@@ -51,7 +51,7 @@ TEST_F(ZamrokVarsTest, FiftiesFixesTheMeldAndDropsPenaltiesUntilAnotherSystemIsP
     EXPECT_EQ(options.Get("min_meld"), 90);
 }
 
-TEST_F(ZamrokVarsTest, TheSliderAndTheLobbyRowShowTheSameThreshold) {
+TEST_F(ZamrokVarsTest, TheSliderAndTheListingGiveTheSameThreshold) {
     options.Choose("scoringSystem", 1, true);
     options.Choose("playerCount", 3, true);
     options.Choose("elimination", 3);

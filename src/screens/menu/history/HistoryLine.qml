@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Tavlo.Screens.Menu
 import Tavlo.Ui
 
 // The delegate for a HistoryRow: what the match was called and when, who sat where, and its two actions.
@@ -21,7 +22,12 @@ ListRow {
 
         Label { objectName: "title"; Layout.fillWidth: true; text: line.model.title || Tr.text("recording"); bold: true; shrinks: true }
         Label { objectName: "date"; Layout.fillWidth: true; text: line.model.date; size: Theme.small; color: Theme.quiet }
-        Label { objectName: "subtitle"; Layout.fillWidth: true; text: Tr.pick(line.model.subtitle); size: Theme.small; color: Theme.quiet; shrinks: true }
+        MatchFacts {
+            Layout.fillWidth: true
+            subtitle: line.model.subtitle
+            score: line.model.score
+            mode: line.model.mode
+        }
     }
 
     GridLayout {

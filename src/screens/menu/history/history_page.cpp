@@ -149,7 +149,10 @@ HistoryRow HistoryPage::RowOf(const Room& room) const {
         }));
     }
     try {
-        row.subtitle = context.s.SetupMatchListing(*context.s.rules.CreateMatch(Value(room.dict))).subtitle;
+        const MatchListing listing = context.s.SetupMatchListing(*context.s.rules.CreateMatch(Value(room.dict)));
+        row.subtitle = listing.subtitle;
+        row.score = listing.score.value_or(-1);
+        row.mode = listing.mode.value_or(-1);
     } catch (const std::exception& error) {
         TAVLO_DEBUG() << "[HISTORY] " << room.id << " has no settings to show: " << error.what();
     }

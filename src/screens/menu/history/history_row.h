@@ -30,6 +30,8 @@ struct HistoryRow {
     Q_PROPERTY(QString date MEMBER date)
     Q_PROPERTY(QVariantList seats MEMBER seats)
     Q_PROPERTY(tavlo::Text subtitle MEMBER subtitle)
+    Q_PROPERTY(int score MEMBER score)
+    Q_PROPERTY(int mode MEMBER mode)
     Q_PROPERTY(bool shareable MEMBER shareable)
     Q_PROPERTY(bool added MEMBER added)
 
@@ -43,6 +45,9 @@ public:
     // HistorySeats, of the seats that the game mode uses.
     QVariantList seats;
     Text subtitle;
+    // Of a title whose rows show them; -1 otherwise.
+    int score = -1;
+    int mode = -1;
     // Old recordings are neither shared nor kept as favourites.
     bool shareable = true;
     bool added = false;

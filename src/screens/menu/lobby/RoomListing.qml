@@ -12,6 +12,8 @@ ListRow {
     required property string roomId
     required property var name
     required property var subtitle
+    required property int score
+    required property int mode
     required property string rank
     required property int speed
     required property int textChat
@@ -30,7 +32,7 @@ ListRow {
         spacing: 0
 
         Label { objectName: "title"; Layout.fillWidth: true; pair: row.name; size: Theme.large; bold: true }
-        Label { Layout.fillWidth: true; pair: row.subtitle; size: Theme.small; color: Theme.quiet }
+        MatchFacts { Layout.fillWidth: true; subtitle: row.subtitle; score: row.score; mode: row.mode }
         Row {
             spacing: Theme.gap
             topPadding: Theme.gapSmall

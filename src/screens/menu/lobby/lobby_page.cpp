@@ -85,7 +85,7 @@ const LobbyPage::Decoded& LobbyPage::DecodedOf(const RoomPtr& room) {
             room->match ? room->match : context.s.rules.CreateMatch(Value(room->dict));
         byoyomi = match->byoyomi;
         for (const Seat seat : allSeats) known.excluded[seat] = match->Excluded(seat);
-        known.subtitle = context.s.SetupMatchListing(*match).subtitle;
+        known.listing = context.s.SetupMatchListing(*match);
     } catch (const std::exception&) {
     }
     known.speed = SpeedOf(byoyomi);
@@ -97,7 +97,12 @@ LobbyRow LobbyPage::RowOf(const RoomPtr& listedRoom) {
     const Decoded& match = DecodedOf(listedRoom);
     const QString userId = context.account.GetUserId();
     const bool admin = context.account.myAccount() && context.account.myAccount()->admin;
-    LobbyRow row{.roomId = room.id, .name = ShownRoomName(room.name), .subtitle = match.subtitle, .speed = match.speed};
+    LobbyRow row{.roomId = room.id,
+                 .name = ShownRoomName(room.name),
+                 .subtitle = match.listing.subtitle,
+                 .score = match.listing.score.value_or(-1),
+                 .mode = match.listing.mode.value_or(-1),
+                 .speed = match.speed};
 
     if (const JoinRequest* request = room.FindRequest(userId);
         request && request->status == JoinRequest::Status::Accepted && !acceptedRooms.contains(room.id)) {

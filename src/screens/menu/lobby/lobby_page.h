@@ -2,6 +2,7 @@
 
 #include <QVariantList>
 
+#include "core/s.h"
 #include "core/texts/text.h"
 #include "rooms/room.h"
 #include "screens/menu/shell/menu_page.h"
@@ -20,6 +21,8 @@ struct LobbyRow {
     Q_PROPERTY(QString roomId MEMBER roomId)
     Q_PROPERTY(tavlo::Text name MEMBER name)
     Q_PROPERTY(tavlo::Text subtitle MEMBER subtitle)
+    Q_PROPERTY(int score MEMBER score)
+    Q_PROPERTY(int mode MEMBER mode)
     Q_PROPERTY(QString rank MEMBER rank)
     Q_PROPERTY(int speed MEMBER speed)
     Q_PROPERTY(int textChat MEMBER textChat)
@@ -33,6 +36,9 @@ public:
     QString roomId;
     Text name;
     Text subtitle;
+    // Of a title whose rows show them; -1 otherwise.
+    int score = -1;
+    int mode = -1;
     QString rank;
     int speed = 0;     // 0 slow, 1 medium, 2 fast.
     int textChat = 0;  // 0 off, 1 phrases, 2 free text.
@@ -85,7 +91,7 @@ private:
     struct Decoded {
         RoomPtr room;
         int speed = 0;
-        Text subtitle;
+        MatchListing listing;
         PerSeat<bool> excluded{};
     };
     const Decoded& DecodedOf(const RoomPtr& room);
