@@ -11,6 +11,8 @@ Tappable {
     property bool directional: false
     // Shown after the caption: a price's "coin".
     property string sprite
+    // A caption with markup, such as a price with its coin, shown in place of the text.
+    property string markup
     property bool main: false
     property color color: main ? Theme.brass : Theme.raised
     property color textColor: main ? Theme.ink : Theme.text
@@ -24,7 +26,7 @@ Tappable {
     bottomPadding: Theme.gap + depth
 
     background: ButtonFace {
-        implicitWidth: button.text === "" ? Theme.touch : 2.5 * Theme.touch
+        implicitWidth: button.text === "" && button.markup === "" ? Theme.touch : 2.5 * Theme.touch
         implicitHeight: Theme.touch + button.depth
         radius: button.radius
         tone: button.hovered && button.enabled ? Qt.lighter(button.color, 1.1) : button.color
@@ -45,8 +47,17 @@ Tappable {
         }
         Label {
             Layout.fillWidth: true
-            visible: text !== ""
+            visible: text !== "" && button.markup === ""
             text: button.text
+            size: button.size
+            color: button.textColor
+            bold: true
+            shrinks: true
+        }
+        MarkupLabel {
+            Layout.fillWidth: true
+            visible: markup !== ""
+            markup: button.markup
             size: button.size
             color: button.textColor
             bold: true

@@ -71,6 +71,9 @@ TEST_F(DialogsTest, AnEditNeedsAChangeThatIsValidAndPaidFor) {
     GiveCoins(100);
     dialogs.edit.EditText(rename);
     window.SavePicture("dialogs/edit");
+    // The price and its coin stand in brackets, which Arabic mirrors.
+    const auto label = [&] { return window.Text("Edit/confirm").replace(QChar::Nbsp, ' ').remove(QChar(0x200F)); };
+    EXPECT_EQ(label(), "Confirm  (100🪙)");
     EXPECT_EQ(window.Find("Edit/enter").Get("text"), "Sam");
     EXPECT_FALSE(window.CanTap("Edit/confirm"));
     window.Type("Edit/enter", "Sa");
@@ -79,6 +82,13 @@ TEST_F(DialogsTest, AnEditNeedsAChangeThatIsValidAndPaidFor) {
     window.Tap("Edit/confirm");
     dialogs.edit.Confirm();
     EXPECT_EQ(answers, QStringList{"Samir "});
+
+    SetLanguage(Language::Arabic);
+    dialogs.edit.EditText(rename);
+    window.SavePicture("dialogs/edit-arabic");
+    EXPECT_EQ(label(), "تأكيد  (100🪙)");
+    dialogs.edit.EditText({.ok = rename.ok, .initValue = "A bio"});
+    EXPECT_EQ(label(), "تأكيد");
 }
 
 TEST_F(DialogsTest, ATrophyIsShownForThreeAndAHalfSeconds) {

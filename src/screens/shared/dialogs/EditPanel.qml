@@ -23,8 +23,7 @@ Dialog {
             objectName: "confirm"
             Layout.preferredWidth: 4.5 * Theme.touch
             enabled: root.editor.canConfirm
-            text: root.editor.price > 0 ? `${Tr.text("confirm")}  ${Tr.number(root.editor.price)}` : Tr.text("confirm")
-            sprite: root.editor.price > 0 ? "coin" : ""
+            markup: Tr.pick(root.editor.confirmLabel)
             sound: "Click"
             onClicked: root.editor.Confirm()
         }

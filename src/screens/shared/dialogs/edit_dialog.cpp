@@ -1,6 +1,8 @@
 #include "screens/shared/dialogs/edit_dialog.h"
 
 #include "core/account_state.h"
+#include "core/texts/markup.h"
+#include "core/texts/text_format.h"
 #include "ui/navigation/navigator.h"
 
 namespace tavlo {
@@ -17,6 +19,13 @@ void EditDialog::EditText(EditRequest newRequest) {
     open = true;
     emit changed();
     navigator.ShowPanel(panelName);
+}
+
+// Arabic reads the same brackets from the right, so its text keeps their order.
+Text EditDialog::ConfirmLabel() const {
+    if (request.price <= 0) return {"Confirm", "تأكيد"};
+    const QString price = "(" + Grouped(request.price) + GetEmo("coin") + ")";
+    return {"Confirm  " + price, "تأكيد  " + price};
 }
 
 void EditDialog::SetText(const QString& typed) {

@@ -30,7 +30,8 @@ class EditDialog : public QObject {
     QML_UNCREATABLE("A screen owns its dialogs")
     Q_PROPERTY(QString text MEMBER text NOTIFY changed)
     Q_PROPERTY(tavlo::Text placeholder READ Placeholder NOTIFY changed)
-    Q_PROPERTY(int price READ Price NOTIFY changed)
+    // Markup: the price in brackets, with its coin.
+    Q_PROPERTY(tavlo::Text confirmLabel READ ConfirmLabel NOTIFY changed)
     Q_PROPERTY(bool canConfirm MEMBER canConfirm NOTIFY changed)
 
 public:
@@ -48,7 +49,7 @@ signals:
 
 private:
     Text Placeholder() const { return request.placeholder; }
-    int Price() const { return request.price; }
+    Text ConfirmLabel() const;
 
     Navigator& navigator;
     const AccountState& account;
