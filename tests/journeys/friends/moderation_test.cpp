@@ -36,23 +36,37 @@ TEST_F(ModerationJourney, ABlockedPlayerCannotAskUntilTheBlockIsLifted) {
     bob.WaitFor("Blocked/empty");
 }
 
-TEST_F(ModerationJourney, ABanTakesAPositiveNumberOfWeeksAndCanBeLifted) {
+// A ban of no weeks ends at once and a negative one has ended already; both are written, as a longer one is.
+TEST_F(ModerationJourney, ABanTakesAWholeNumberOfWeeksAndCanBeLifted) {
     OpenCard(ann, cy, "cy");
     ann.Tap("PlayerProfile/block");
-    for (const char* weeks : {"two", "0", "-1", "1.5", "999999"}) {
+    for (const char* weeks : {"two", "1.5", "", "999999", "-999999"}) {
         ann.Type("Ban/weeks", weeks);
         ann.Tap("Ban/confirm");
         EXPECT_TRUE(ann.Find("Ban").Shown()) << weeks;
     }
     ann.SavePicture("friends/ban");
-    ann.Type("Ban/weeks", " +2 ");
-    ann.Tap("Ban/confirm");
-    ann.WaitForText("Account banned successfully");
-    EXPECT_FALSE(ann.Sees("PlayerProfile/block"));
+    const Instant now = ann.Game().rooms.time.GetServerTime();
+    const std::pair<const char*, std::chrono::days> bans[] = {
+        {" 0", std::chrono::days(0)}, {"-1 ", std::chrono::days(-7)}, {" +2 ", std::chrono::days(14)}};
+    for (const auto& [weeks, length] : bans) {
+        if (!ann.Sees("Ban/weeks")) {
+            ann.Back();
+            ann.Tap("players/" + Id(cy));
+            AwaitText(ann, "PlayerProfile/block", "Ban");
+            ann.Tap("PlayerProfile/block");
+        }
+        ann.Type("Ban/weeks", weeks);
+        ann.Tap("Ban/confirm");
+        ann.WaitForText("Account banned successfully");
+        EXPECT_FALSE(ann.Sees("PlayerProfile/block"));
+        EXPECT_TRUE(world.time.WaitUntil([&] { return cy.Game().account.myAccount()->bannedUntil == now + length; }))
+            << weeks;
+        EXPECT_EQ(cy.Game().account.banned(), length > std::chrono::days(0)) << weeks;
+        world.time.Wait(popupSeconds);
+    }
     cy.Tap("Main/Online");
     cy.WaitForText("Account banned");
-    EXPECT_EQ(cy.Game().account.myAccount()->bannedUntil,
-              ann.Game().rooms.time.GetServerTime() + std::chrono::days(14));
 
     ann.Back();
     ann.Tap("players/" + Id(cy));

@@ -3,6 +3,7 @@
 #include "accounts/user_manager.h"
 #include "core/account_state.h"
 #include "core/banners.h"
+#include "core/calendar.h"
 #include "rooms/room_controller.h"
 #include "screens/menu/players/player_profile_page.h"
 #include "screens/menu/shell/menu_shell.h"
@@ -30,9 +31,11 @@ void BanDialog::Ban(const User& user) {
 }
 
 bool BanDialog::Confirm(const QString& weeks) {
-    const int count = weeks.toInt();
+    bool whole = false;
+    const int count = weeks.trimmed().toInt(&whole);
+    // No weeks end the ban at once, and fewer than none have ended it already.
     const Instant until = context.rooms.time.GetServerTime() + std::chrono::weeks(count);
-    if (targetId.isEmpty() || count <= 0 || until >= endOfTime) return false;
+    if (targetId.isEmpty() || !whole || until < neverTime || until >= endOfTime) return false;
 
     Write(targetId, until, {}, {"Account banned successfully", "تم إيقاف الحساب بنجاح"});
     Close();

@@ -18,7 +18,8 @@ class BanDialog : public tavlo::MenuPage {
 public:
     BanDialog(MenuShell& shell, PlayerProfilePage& profiles);
 
-    // Stays open, and answers false, unless the text is a positive number of weeks that ends before the year 10000.
+    // Stays open, and answers false, unless the text is a whole number of weeks, of any sign, that ends between the
+    // years 1 and 10000.
     Q_INVOKABLE bool Confirm(const QString& weeks);
     Q_INVOKABLE void Close();
 
