@@ -7,8 +7,6 @@
 namespace tavlo::server {
 namespace {
 
-enum Lock : std::int64_t { Gathering, Finished, Running };
-
 const QString freeSeat;
 const QString excludedSeat = QStringLiteral(" ");
 const QString robotSeat = QStringLiteral("robot");
@@ -27,10 +25,8 @@ bool HasFreeSeat(const Value& room) {
     return std::ranges::any_of(allSeats, [&](Seat seat) { return Holder(room, seat) == freeSeat; });
 }
 
-std::int64_t LockOf(const Value& room) { return IntegerOf(room[u"k"]); }
-
 // The match ends in the same write as its last hand, and that write empties every seat.
-bool Finishes(const NodeWrite& w) { return LockOf(w.before) == Running && LockOf(w.after) == Finished; }
+bool Finishes(const NodeWrite& w) { return room::IsRunning(w.before) && room::IsFinished(w.after); }
 
 // The table screen's own controls: the master's remove buttons and seat menu are not offered at a tournament table.
 bool Manages(const Caller& caller, const NodeWrite& w) {
@@ -85,7 +81,7 @@ constexpr auto seatChanges = std::to_array<bool (*)(const SeatChange&)>({
 bool Starts(const Caller& caller, const NodeWrite& w) {
     const bool fillsASeat = std::ranges::any_of(
         allSeats, [&](Seat seat) { return Holder(w.before, seat) == freeSeat && Holder(w.after, seat) != freeSeat; });
-    return LockOf(w.before) != Running && LockOf(w.after) == Running &&
+    return !room::IsRunning(w.before) && room::IsRunning(w.after) &&
            (room::IsTournamentTable(w.before) ||
             (!HasFreeSeat(w.after) && (fillsASeat || room::HasMaster(w.before, caller.id))));
 }
@@ -105,7 +101,7 @@ bool MaySeatAtCreation(const Caller& caller, const NodeWrite& w) {
         const QString holder = Holder(w.after, seat);
         return holder == freeSeat || holder == excludedSeat || holder == robotSeat || holder == caller.id;
     };
-    return LockOf(w.after) == Gathering && std::ranges::all_of(allSeats, allowed);
+    return room::IsGathering(w.after) && std::ranges::all_of(allSeats, allowed);
 }
 
 bool MayChangeSeats(const Caller& caller, const NodeWrite& w) {
