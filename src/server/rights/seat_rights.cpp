@@ -76,8 +76,8 @@ constexpr auto seatChanges = std::to_array<bool (*)(const SeatChange&)>({
     SeatsFromTheMenu,
 });
 
-// Every seat is filled by the write that starts the match, or was before it: by a join or a seat change in a room
-// that starts by itself, or by the master's start button. A tournament table starts at the word of any member.
+// A match starts once no seat is free: with the write that fills the last one (a join or a seat change in a room that
+// starts by itself), or at the master's start button. A tournament table starts at the word of any member.
 bool Starts(const Caller& caller, const NodeWrite& w) {
     const bool fillsASeat = std::ranges::any_of(
         allSeats, [&](Seat seat) { return Holder(w.before, seat) == freeSeat && Holder(w.after, seat) != freeSeat; });
