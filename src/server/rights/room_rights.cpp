@@ -6,6 +6,7 @@
 #include "core/seat.h"
 #include "server/names.h"
 #include "server/rights/hand_rule.h"
+#include "server/rights/seat_rights.h"
 #include "server/rights/shapes.h"
 #include "server/tree/room_node.h"
 #include "server/values.h"
@@ -50,6 +51,10 @@ bool MembersBeforeTheDeal(const Caller& caller, const NodeWrite& w) {
     return Members(caller, w) && (w.before[u"0"].IsNull() || w.before[u"g"] == w.after[u"g"]);
 }
 
+bool Seats(const Caller& caller, const NodeWrite& w) { return Members(caller, w) && MayChangeSeats(caller, w); }
+
+bool TheLock(const Caller& caller, const NodeWrite& w) { return Members(caller, w) && MayMoveLock(caller, w); }
+
 bool Unchanged(const Caller& caller, const NodeWrite& w) {
     return Members(caller, w) && w.before[u"o"] == w.after[u"o"];
 }
@@ -67,8 +72,8 @@ constexpr auto keyRights = std::to_array<KeyRight>({
     {u"i", Members},
     {u"l", Members},
     {u"s", Members},
-    {u"p", Members},
-    {u"k", Members},
+    {u"p", Seats},
+    {u"k", TheLock},
     {u"m", Members},
     {u"q", Members},
     {u"u", OwnEntry},
@@ -110,6 +115,7 @@ void CheckCreation(const Caller& caller, const NodeWrite& w) {
     Require(caller.world.Fields({collections::histories, w.key + '1'}).IsNull(), "The room id has been used");
     Require(TextOf(w.after[u"o"]).startsWith(ShortenID(caller.id)), "A room's creator is its host");
     Require(Members(caller, w) && OwnEntry(caller, w) && RequestsAndAnswers(caller, w), "Not allowed to create a room");
+    Require(MaySeatAtCreation(caller, w), "A new room gathers players, and seats only its creator and robots");
     for (const auto& [key, value] : w.after.AsMap()) Require(RightTo(key) || key == u"0", "Not a key of a new room");
 }
 

@@ -12,6 +12,8 @@ enum Lock { Gathering, Finished, Running };
 
 }  // namespace
 
+bool IsGathering(const Value& room) { return IntegerOf(room[u"k"]) == Gathering; }
+
 bool IsRunning(const Value& room) { return IntegerOf(room[u"k"]) == Running; }
 
 bool IsFinished(const Value& room) { return IntegerOf(room[u"k"]) == Finished; }

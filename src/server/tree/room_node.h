@@ -12,6 +12,7 @@ namespace tavlo::server::room {
 // The highest "q" of a room that waits for players.
 inline constexpr std::int64_t lastListed = 57;
 
+bool IsGathering(const Value& room);
 bool IsRunning(const Value& room);
 bool IsFinished(const Value& room);
 bool IsEmpty(const Value& room);

@@ -25,4 +25,6 @@ struct Hole {
     std::function<void(Hostile&)> entitled;
 };
 
+std::vector<Hole> SeatHoles();
+
 }  // namespace tavlo::server

@@ -125,7 +125,7 @@ ValueMap NewRoom(const QString& hostId) {
             {"u", ValueMap{{hostId, ShortMap()}}},
             {"p/0", hostId},
             {"p/1", ""},
-            {"p/2", ""},
+            {"p/2", "robot"},
             {"p/3", "robot"},
             {"0/0", "deal"},
             {"s/0", 0}};

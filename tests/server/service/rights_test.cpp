@@ -183,9 +183,10 @@ TEST_F(Rights, OfTheTree) {
          InRoom({{"u/" + bob.id, ShortMap()}, {"p/1", bob.id}, {"w/" + bob.id, nullptr}, {"c", 2}})},
         {"throwing a member out", nobody, &ann, InRoom({{"u/" + bob.id, nullptr}})},
         {"settings", &ann, &bob, InRoom({{"h", 1777}})},
-        {"seats", &bob, &eve, InRoom({{"p/2", "robot"}, {"i/2", nullptr}})},
+        {"standing up", &bob, &eve, InRoom({{"p/1", ""}, {"i/1", nullptr}})},
+        {"sitting down", &bob, &eve, InRoom({{"p/1", bob.id}, {"i/1", nullptr}})},
         {"removing a seat", nobody, &bob, InRoom({{"p/2", nullptr}})},
-        {"starting", &bob, &eve, StartMatch()},
+        {"starting", &ann, &eve, StartMatch()},
         {"moving", &bob, &eve, InRoom({{"0/1", 7}, {"n/1", 3}, {"i/0", true}, {"c", 0}})},
         {"new rules after the deal", nobody, &ann, InRoom({{"g", 2}})},
         {"renaming", nobody, &ann, InRoom({{"o", ann.id.left(10) + "MINE"}})},
@@ -312,8 +313,8 @@ TEST_F(Rights, TheFinisherCountsAMatchOnceForAllWhoSatInIt) {
     Join(bob, 1);
     Join(watcher);
     ann.Do(StartMatch());
-    ann.Do(InRoom({{"p/1", "robot"}}));
-    Join(eve, 2);
+    bob.Do(InRoom({{"p/1", ""}}));
+    Join(eve, 1);
     Stop();
     Start();
     RawClient& finisher = Reconnect(watcher);

@@ -38,9 +38,9 @@ TEST_F(Rooms, AWriteMustTakeUpTheHandWhereItStands) {
         {"the end again", summary("3"), Conflict},
         {"a late move", {{"0/3", 3}}, Conflict},
         {"the next hand", {{"1/1", 5}}, None},
-        {"a match that has no start", {{"k", 2}, {"m", 2}}, Conflict},
     };
     for (const auto& [name, update, outcome] : writes) EXPECT_EQ(bob.Try(InRoom(update)), outcome) << name;
+    EXPECT_EQ(ann.Try(InRoom({{"k", 2}, {"m", 2}})), Conflict) << "a match that has no start";
     EXPECT_EQ(Room()["0"], 99);
     EXPECT_EQ(Room()["1"], (ValueList{"deal", 5}));
 }
@@ -62,7 +62,7 @@ TEST_F(Rooms, OfTwoWritersInOneCommitTheFirstWinsAndReadsKeepTheirPlace) {
 TEST_F(Rooms, AMoveCostsNothingToThoseItDoesNotConcernHoweverLongTheHand) {
     constexpr int earlierActions = 300;
     constexpr std::int64_t action = 40'000;
-    bob.Do(StartMatch());
+    ann.Do(StartMatch());
     for (int index = 1; index <= earlierActions; ++index) bob.Do(InRoom({{"0/" + QString::number(index), action}}));
     ann.Listen(ListenToTree{roomPath});
 
@@ -157,7 +157,7 @@ TEST_F(Rooms, ARestartSendsEverybodyHomeButKeepsTheMatchAndTournamentTables) {
     EXPECT_EQ(back.Node("o/" + ann.id), ToUnixMs(clock.UtcNow()));
     EXPECT_TRUE(back.Node("s/" + ann.id).IsNull());
     EXPECT_TRUE(Room()["u"].IsNull());
-    EXPECT_EQ(Room()["p"], (ValueList{ann.id, bob.id, "", "robot"}));
+    EXPECT_EQ(Room()["p"], (ValueList{ann.id, bob.id, "robot", "robot"}));
     Wait(11min);
     EXPECT_TRUE(Room().IsNull());
     EXPECT_FALSE(back.Node("r10/abcde_0_00").IsNull());

@@ -72,6 +72,7 @@ TEST_F(VoiceRelay, OnlyASeatAtATableWithVoiceAdmits) {
 
 TEST_F(VoiceRelay, StandingUpTurningVoiceOffOrGoingPutsAPlayerOut) {
     RawClient& dan = Player();
+    ann.Do(InRoom({{"p/2", ""}}));
     Join(dan, 2);
     for (RawClient* player : {&ann, &bob, &dan}) player->Do(JoinVoice{roomId});
     Forget();

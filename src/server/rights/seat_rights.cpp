@@ -1,0 +1,119 @@
+#include "server/rights/seat_rights.h"
+
+#include "core/seat.h"
+#include "server/tree/room_node.h"
+#include "server/values.h"
+
+namespace tavlo::server {
+namespace {
+
+const QString freeSeat;
+const QString excludedSeat = QStringLiteral(" ");
+const QString robotSeat = QStringLiteral("robot");
+
+QString Holder(const Value& room, Seat seat) { return TextOf(room[u"p"][QString::number(seat.Index())]); }
+
+const Value& Reservation(const Value& room, Seat seat) { return room[u"v"][QString::number(seat.Index())]; }
+
+bool IsReserved(const Value& room, Seat seat) { return !Reservation(room, seat).IsNull(); }
+
+auto SeatsHeldBy(const Value& room, const QString& id) {
+    return std::ranges::count_if(allSeats, [&](Seat seat) { return Holder(room, seat) == id; });
+}
+
+bool HasFreeSeat(const Value& room) {
+    return std::ranges::any_of(allSeats, [&](Seat seat) { return Holder(room, seat) == freeSeat; });
+}
+
+// The match ends in the same write as its last hand, and that write empties every seat.
+bool Finishes(const NodeWrite& w) { return room::IsRunning(w.before) && room::IsFinished(w.after); }
+
+// The table screen's own controls: the master's remove buttons and seat menu are not offered at a tournament table.
+bool Manages(const Caller& caller, const NodeWrite& w) {
+    return room::HasMaster(w.before, caller.id) && !room::IsTournamentTable(w.before);
+}
+
+struct SeatChange {
+    const Caller& caller;
+    const NodeWrite& w;
+    Seat seat;
+    QString was;
+    QString now;
+};
+
+bool EmptiedAtTheEnd(const SeatChange& c) { return Finishes(c.w) && (c.now == freeSeat || c.now == excludedSeat); }
+
+// A reserved seat is kept for the one it names.
+bool TakesAFreeSeat(const SeatChange& c) {
+    const Value& reservation = Reservation(c.w.before, c.seat);
+    return c.was == freeSeat && c.now == c.caller.id && room::HasMember(c.w.after, c.caller.id) &&
+           (reservation.IsNull() || reservation[u"i"] == c.caller.id) && SeatsHeldBy(c.w.after, c.caller.id) == 1;
+}
+
+bool LeavesTheOwnSeat(const SeatChange& c) { return c.was == c.caller.id && c.now == freeSeat; }
+
+// A robot, a player who has gone, or a reservation.
+bool RemovesWhoIsNotThere(const SeatChange& c) {
+    const bool occupied = c.was != freeSeat && c.was != excludedSeat;
+    const bool absent = c.was == robotSeat || !room::HasMember(c.w.before, c.was);
+    return c.now == freeSeat && Manages(c.caller, c.w) && ((occupied && absent) || IsReserved(c.w.before, c.seat));
+}
+
+// The seat menu, on a free seat that is kept for nobody: a robot, or, since only an administrator is offered the
+// members, a member who holds no seat.
+bool SeatsFromTheMenu(const SeatChange& c) {
+    const bool member =
+        room::HasMember(c.w.before, c.now) && SeatsHeldBy(c.w.before, c.now) == 0 && SeatsHeldBy(c.w.after, c.now) == 1;
+    return c.was == freeSeat && !IsReserved(c.w.before, c.seat) && Manages(c.caller, c.w) &&
+           (c.now == robotSeat || (member && c.caller.IsAdministrator()));
+}
+
+constexpr auto seatChanges = std::to_array<bool (*)(const SeatChange&)>({
+    EmptiedAtTheEnd,
+    TakesAFreeSeat,
+    LeavesTheOwnSeat,
+    RemovesWhoIsNotThere,
+    SeatsFromTheMenu,
+});
+
+// A match starts once no seat is free: with the write that fills the last one (a join or a seat change in a room that
+// starts by itself), or at the master's start button. A tournament table starts at the word of any member.
+bool Starts(const Caller& caller, const NodeWrite& w) {
+    const bool fillsASeat = std::ranges::any_of(
+        allSeats, [&](Seat seat) { return Holder(w.before, seat) == freeSeat && Holder(w.after, seat) != freeSeat; });
+    return !room::IsRunning(w.before) && room::IsRunning(w.after) &&
+           (room::IsTournamentTable(w.before) ||
+            (!HasFreeSeat(w.after) && (fillsASeat || room::HasMaster(w.before, caller.id))));
+}
+
+bool Ends(const NodeWrite& w) {
+    const auto emptied = [&](Seat seat) {
+        const QString holder = Holder(w.after, seat);
+        return holder == freeSeat || holder == excludedSeat;
+    };
+    return Finishes(w) && std::ranges::all_of(allSeats, emptied);
+}
+
+}  // namespace
+
+bool MaySeatAtCreation(const Caller& caller, const NodeWrite& w) {
+    const auto allowed = [&](Seat seat) {
+        const QString holder = Holder(w.after, seat);
+        return holder == freeSeat || holder == excludedSeat || holder == robotSeat || holder == caller.id;
+    };
+    return room::IsGathering(w.after) && std::ranges::all_of(allSeats, allowed);
+}
+
+bool MayChangeSeats(const Caller& caller, const NodeWrite& w) {
+    return std::ranges::all_of(allSeats, [&](Seat seat) {
+        const SeatChange change{caller, w, seat, Holder(w.before, seat), Holder(w.after, seat)};
+        return change.was == change.now ||
+               std::ranges::any_of(seatChanges, [&](const auto& allows) { return allows(change); });
+    });
+}
+
+bool MayMoveLock(const Caller& caller, const NodeWrite& w) {
+    return w.before[u"k"] == w.after[u"k"] || Starts(caller, w) || Ends(w);
+}
+
+}  // namespace tavlo::server
