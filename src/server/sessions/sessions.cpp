@@ -87,7 +87,8 @@ void Sessions::RunOnDisconnect(Connection& connection) {
         const auto tried = std::make_shared<bool>(false);
         commits.Insist([this, tried, userId = connection.userId, write = wire::SetTree{path, value}] {
             const bool overtaken = std::exchange(*tried, true) && byUser.contains(userId);
-            if (!overtaken) tree.Set(userId, write);
+            // Paid for when armed: the connection that would pay now is gone.
+            if (!overtaken) tree.Set(userId, write, [](std::size_t) {});
         });
     }
 }
