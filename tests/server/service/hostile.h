@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "server/service/rig.h"
 
@@ -24,5 +25,8 @@ struct Hole {
     std::function<void(Hostile&)> hostile;
     std::function<void(Hostile&)> entitled;
 };
+
+// The holes of each area of rights.
+std::vector<Hole> UserHoles();
 
 }  // namespace tavlo::server

@@ -8,6 +8,7 @@ namespace {
 // Each area of rights adds its own holes here.
 std::vector<Hole> AllHoles() {
     std::vector<Hole> holes;
+    std::ranges::move(UserHoles(), std::back_inserter(holes));
     return holes;
 }
 
