@@ -119,7 +119,7 @@ struct Service::Parts {
     TournamentDirector director{{options, clock, commits, tree, documents, keeper, pushes}};
 
     Router router{{title, commits, listeners, accounts, passwordReset, documentRequests, treeRequests, configuration,
-                   pushes, analytics, voice}};
+                   pushes, analytics, voice, clock}};
     Dispatcher dispatcher{clock, commits, sessions, router};
     QObject owner;
 };

@@ -5,16 +5,6 @@
 #include "platform/wire/error.h"
 
 namespace tavlo::server {
-namespace {
-
-std::size_t RoughSize(const Value& value) {
-    std::size_t size = sizeof(std::int64_t) + (value.IsText() ? value.AsText().size() : 0);
-    for (const Value& item : ItemsOf(value)) size += RoughSize(item);
-    for (const auto& [key, entry] : EntriesOf(value)) size += key.size() + RoughSize(entry);
-    return size;
-}
-
-}  // namespace
 
 const ValueMap& EntriesOf(const Value& value) {
     static const ValueMap none;
@@ -46,8 +36,15 @@ QStringList ChangedKeys(const Value& before, const Value& after) {
     return keys;
 }
 
+std::size_t StoredSize(const Value& value) {
+    std::size_t size = sizeof(std::int64_t) + (value.IsText() ? value.AsText().size() : 0);
+    for (const Value& item : ItemsOf(value)) size += StoredSize(item);
+    for (const auto& [key, entry] : EntriesOf(value)) size += key.size() + StoredSize(entry);
+    return size;
+}
+
 void CheckSize(const Value& value, std::size_t bytes) {
-    if (RoughSize(value) > bytes) throw Refusal(ErrorCode::BadRequest, "The value is too large");
+    if (StoredSize(value) > bytes) throw Refusal(ErrorCode::BadRequest, "The value is too large");
 }
 
 }  // namespace tavlo::server

@@ -19,6 +19,8 @@ bool Holds(const ValueList& list, const Value& item);
 // The keys under which two maps differ.
 QStringList ChangedKeys(const Value& before, const Value& after);
 
+// About the bytes that storing the value takes.
+std::size_t StoredSize(const Value& value);
 // Refuses a value that would take more than about `bytes` to store.
 void CheckSize(const Value& value, std::size_t bytes);
 

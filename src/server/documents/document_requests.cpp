@@ -63,7 +63,7 @@ ValueList DocumentRequests::Query(const QString& userId, const DocumentQuery& qu
     return found;
 }
 
-void DocumentRequests::Commit(const QString& userId, const wire::Commit& batch) {
+void DocumentRequests::Commit(const QString& userId, const wire::Commit& batch, const Bill& bill) {
     const bool numbered = !batch.origin.isEmpty();
     if (numbered && batch.sequence <= store.LastSequence(userId, batch.origin)) return;
     CheckForm(batch);
@@ -72,15 +72,26 @@ void DocumentRequests::Commit(const QString& userId, const wire::Commit& batch) 
     // Nothing is stored until every write has passed, so rights see the state before the batch.
     const Caller caller{userId, world};
     std::map<DocumentPath, Value> results;
+    const auto result = [&](const DocumentPath& path) -> Value& {
+        const auto found = results.find(path);
+        return found != results.end() ? found->second : results.emplace(path, documents.Get(path).fields).first->second;
+    };
     bool countsMatch = false;
     for (const DocumentWrite& write : batch.writes) {
-        auto result = results.find(write.path);
-        if (result == results.end()) result = results.emplace(write.path, documents.Get(write.path).fields).first;
-        result->second = ApplyPermitted(caller, result->second, write);
-        CheckSize(result->second, limits::documentBytes);
+        Value& fields = result(write.path);
+        fields = ApplyPermitted(caller, fields, write);
+        CheckSize(fields, limits::documentBytes);
         countsMatch = countsMatch || CountsMatch(caller, write);
+        if (const auto used = RequestsUsedUp(caller, write)) {
+            Value& own = result(used->path);
+            own = ApplyWrite(own, *used, world.Now());
+        }
     }
 
+    // Each document is stored whole, however little of it the batch changed.
+    std::size_t stored = 0;
+    for (const auto& [path, fields] : results) stored += StoredSize(fields);
+    bill(stored);
     for (const auto& [path, fields] : results) documents.Put(path, fields);
     if (countsMatch) rosters.Spend(userId);
     if (numbered) commits.Writing().PutSequence(userId, batch.origin, batch.sequence);

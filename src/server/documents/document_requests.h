@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/sessions/bill.h"
 #include "server/sessions/listeners.h"
 
 namespace tavlo::server {
@@ -26,7 +27,7 @@ public:
     Document Get(const QString& userId, const DocumentPath& path);
     Listeners::Subscription Watch(const QString& userId, const DocumentPath& path);
     ValueList Query(const QString& userId, const DocumentQuery& query);
-    void Commit(const QString& userId, const wire::Commit& batch);
+    void Commit(const QString& userId, const wire::Commit& batch, const Bill& bill);
 
 private:
     Document Load(const DocumentPath& path);

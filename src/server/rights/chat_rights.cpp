@@ -30,13 +30,28 @@ Value Bare(Value message) {
     return message;
 }
 
+bool IsPosition(const Value& index) { return index.IsNull() || FitsInt(index); }
+
+// Every field of a message is its sender's. The other side only writes it back as it stands, or, in a trim, with the
+// position that it had before, as the chat screen numbers what it holds.
+bool Keeps(const ChatWrite& w, const Value& old, const Value& fresh, std::size_t position, bool trimming) {
+    if (fresh == old) return true;
+    if (Bare(fresh) != Bare(old)) return false;
+    if (w.IsOwn(old)) return IsPosition(fresh["index"]);
+    return trimming && fresh["index"] == Value(static_cast<std::int64_t>(position));
+}
+
 // The messages are the old ones from `first` on, followed by new ones of the writer.
-bool ContinuesFrom(const ChatWrite& w, std::size_t first) {
+bool ContinuesFrom(const ChatWrite& w, std::size_t first, bool trimming) {
     const auto kept = std::span(w.old).subspan(first);
     if (w.fresh.size() < kept.size()) return false;
-    const auto isOwnMessage = [&](const Value& message) { return IsChatMessage(Bare(message)) && w.IsOwn(message); };
-    return std::ranges::equal(kept, std::span(w.fresh).first(kept.size()), {}, Bare, Bare) &&
-           std::ranges::all_of(std::span(w.fresh).subspan(kept.size()), isOwnMessage);
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+        if (!Keeps(w, kept[at], w.fresh[at], first + at, trimming)) return false;
+    }
+    const auto isOwnMessage = [&](const Value& message) {
+        return IsChatMessage(Bare(message)) && w.IsOwn(message) && IsPosition(message["index"]);
+    };
+    return std::ranges::all_of(std::span(w.fresh).subspan(kept.size()), isOwnMessage);
 }
 
 bool RemovesOwnMessages(const ChatWrite& w) {
@@ -77,14 +92,14 @@ bool Trims(const ChatWrite& w) {
     if (w.old.size() <= longChat || w.fresh.size() >= w.old.size()) return false;
     const std::size_t shorterBy = w.old.size() - w.fresh.size();
     return std::ranges::any_of(std::array{shorterBy, shorterBy + 1}, [&](std::size_t dropped) {
-        return dropped + trimmedChat <= w.old.size() && ContinuesFrom(w, dropped) &&
+        return dropped + trimmedChat <= w.old.size() && ContinuesFrom(w, dropped, true) &&
                EntriesOf(w.after["edites"]) == Renumbered(w.before["edites"], dropped);
     });
 }
 
 bool Converses(const ChatWrite& w) {
     const auto mayAmend = [&](const QString& position) { return MayAmend(w, position); };
-    return (w.before["messages"] == w.after["messages"] || ContinuesFrom(w, 0) || RemovesOwnMessages(w)) &&
+    return (w.before["messages"] == w.after["messages"] || ContinuesFrom(w, 0, false) || RemovesOwnMessages(w)) &&
            std::ranges::all_of(ChangedKeys(w.before["edites"], w.after["edites"]), mayAmend);
 }
 

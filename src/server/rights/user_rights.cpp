@@ -43,11 +43,47 @@ bool OnlyRemoves(const Value& before, const Value& after) {
     return (after.IsNull() || after.IsList()) && kept == ItemsOf(after).end();
 }
 
-bool OwnerMayChange(const Caller& owner, const QString& field, const Value& before, const Value& after) {
+// As long as the game's own check lets a handle be.
+constexpr qsizetype longestHandle = 25;
+
+// What no check of the game lets through in a handle: blanks around it, and characters that show as nothing or as
+// something else (controls, zero-width and other format characters, unassigned ones, line breaks, other spaces).
+bool IsPlainHandle(const Value& handle) {
+    if (!handle.IsText()) return false;
+    const QString& text = handle.AsText();
+    const auto shows = [](char32_t c) {
+        switch (QChar::category(c)) {
+            case QChar::Other_Control:
+            case QChar::Other_Format:
+            case QChar::Other_Surrogate:
+            case QChar::Other_PrivateUse:
+            case QChar::Other_NotAssigned:
+            case QChar::Separator_Line:
+            case QChar::Separator_Paragraph: return false;
+            case QChar::Separator_Space: return c == U' ';
+            default: return true;
+        }
+    };
+    return !text.isEmpty() && text.size() <= longestHandle && text == text.trimmed() &&
+           std::ranges::all_of(text.toUcs4(), shows);
+}
+
+// "handleLower" claims the handle: it is the handle in lower case, and nobody else's. A handle that is not claimed
+// (as an older version left them) must not be anybody's claim either.
+bool MayName(const Caller& owner, const QString& field, const Value& after, const Value& document) {
+    if (!IsPlainHandle(document["handle"])) return false;
+    const QString lower = document["handle"].AsText().toLower();
+    const Value& claim = document["handleLower"];
+    if (field == "handle" && claim.IsNull()) return !owner.world.IsHandleTaken(lower);
+    return claim == lower && (field == "handle" || !owner.world.IsHandleTaken(after.AsText()));
+}
+
+bool OwnerMayChange(const Caller& owner, const QString& field, const Value& before, const Value& after,
+                    const Value& document) {
     if (operatorFields.contains(field) || othersFields.contains(field)) return false;
     if (IsBanField(field) || field == "adminActions") return owner.IsAdministrator();
     if (field == "userId") return after == owner.id;
-    if (field == "handleLower") return after.IsNull() || (after.IsText() && !owner.world.IsHandleTaken(after.AsText()));
+    if (field == "handle" || field == "handleLower") return MayName(owner, field, after, document);
     if (field == "friendRequests") return OnlyRemoves(before, after);
     return true;
 }
@@ -72,18 +108,36 @@ bool AddsWriter(const FieldWrite& w) { return w.value == Value::ArrayUnion({w.wr
 bool RemovesWriter(const FieldWrite& w) { return w.value == Value::ArrayRemove({w.writer.id}); }
 bool IsWritersSummary(const FieldWrite& w) { return w.field == "friendsDict." + w.writer.id; }
 
+// Each side's own list counts, whatever the other's "blockedBy" says.
+bool EitherBlocks(const FieldWrite& w) {
+    return Lists(w.target["blockedPlayers"], w.writer.id) ||
+           Lists(w.writer.Profile()["blockedPlayers"], w.write.path.id);
+}
+
+// Sends a request, or withdraws the own one.
 bool Requester(const FieldWrite& w) {
+    if (w.field != "friendRequests") return false;
+    const Value withdrawn = Operand(w.value, Kind::ArrayRemove);
+    if (withdrawn.IsList()) {
+        const auto isOwn = [&](const Value& entry) { return IsAbout(entry, w.writer.id); };
+        return !withdrawn.AsList().empty() && std::ranges::all_of(withdrawn.AsList(), isOwn);
+    }
     const ValueList added = ItemsOf(Operand(w.value, Kind::ArrayUnion));
-    if (w.field != "friendRequests" || added.size() != 1) return false;
-    if (!IsFriendRequest(added[0]) || !IsAbout(added[0], w.writer.id)) return false;
-    if (Lists(w.target["blockedPlayers"], w.writer.id) || AnyAbout(w.target[w.field], w.writer.id)) return false;
+    if (added.size() != 1 || !IsFriendRequest(added[0]) || !IsAbout(added[0], w.writer.id)) return false;
+    if (EitherBlocks(w) || AnyAbout(w.target[w.field], w.writer.id)) return false;
     CheckRoomIn(w.target[w.field], friends_limit);
     return true;
 }
 
+bool IsAcceptance(const QString& writerId, const QString& field, const Value& value) {
+    return (field == "friends" && value == Value::ArrayUnion({writerId})) ||
+           (field == "friendsDict." + writerId && IsShortMap(value));
+}
+
+// The request is used up by the same batch (see RequestsUsedUp), so that an unfriending needs a new one.
 bool Accepter(const FieldWrite& w) {
-    const bool befriends = (w.field == "friends" && AddsWriter(w)) || (IsWritersSummary(w) && IsShortMap(w.value));
-    return befriends && AnyAbout(w.writer.Profile()["friendRequests"], w.write.path.id);
+    return IsAcceptance(w.writer.id, w.field, w.value) && !EitherBlocks(w) &&
+           AnyAbout(w.writer.Profile()["friendRequests"], w.write.path.id);
 }
 
 bool Unfriender(const FieldWrite& w) {
@@ -163,7 +217,7 @@ ValueList MergeChatInfo(const Value& stored, const ValueList& written, const QSt
 Value WriteAsOwner(const Caller& owner, const Value& before, const DocumentWrite& write) {
     const Value after = ApplyWrite(before, write, owner.world.Now());
     for (const QString& field : ChangedKeys(before, after)) {
-        if (!OwnerMayChange(owner, field, before[field], after[field])) {
+        if (!OwnerMayChange(owner, field, before[field], after[field], after)) {
             throw Refusal(ErrorCode::Denied, "Not the owner's to write: " + field);
         }
     }
@@ -193,6 +247,21 @@ Value WriteUser(const Caller& caller, const Value& before, const DocumentWrite& 
     }
     Require(!before.IsNull(), "Only the server creates an account");
     return write.path.id == caller.id ? WriteAsOwner(caller, before, write) : WriteAsOther(caller, before, write);
+}
+
+std::optional<DocumentWrite> RequestsUsedUp(const Caller& caller, const DocumentWrite& write) {
+    const auto accepts = [&](const auto& entry) { return IsAcceptance(caller.id, entry.first, entry.second); };
+    if (write.path.collection != collections::users || write.path.id == caller.id ||
+        std::ranges::none_of(write.fields, accepts)) {
+        return std::nullopt;
+    }
+    ValueList used;
+    for (const Value& request : ItemsOf(caller.Profile()["friendRequests"])) {
+        if (IsAbout(request, write.path.id)) used.push_back(request);
+    }
+    return DocumentWrite{DocumentWrite::Kind::Update,
+                         {collections::users, caller.id},
+                         {{"friendRequests", Value::ArrayRemove(std::move(used))}}};
 }
 
 bool CountsMatch(const Caller& caller, const DocumentWrite& write) {

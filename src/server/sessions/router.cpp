@@ -1,11 +1,13 @@
 #include "server/sessions/router.h"
 
+#include "platform/base/clock.h"
 #include "server/auth/accounts.h"
 #include "server/auth/password_reset.h"
 #include "server/documents/document_requests.h"
 #include "server/extras/analytics.h"
 #include "server/extras/configuration.h"
 #include "server/extras/pushes.h"
+#include "server/limits.h"
 #include "server/names.h"
 #include "server/sessions/listeners.h"
 #include "server/store/group_commit.h"
@@ -69,12 +71,12 @@ private:
     Value Serve(const GetDocument& get) { return ToValue(services.documents.Get(Reader(get.path), get.path)); }
     Value Serve(const QueryDocuments& find) { return services.documents.Query(User(), find.query); }
     void Serve(const ListenToDocument& listen) { Listen(services.documents.Watch(Reader(listen.path), listen.path)); }
-    void Serve(const Commit& commit) { services.documents.Commit(Writer(), commit); }
+    void Serve(const Commit& commit) { services.documents.Commit(Writer(), commit, Charge()); }
 
     Value Serve(const ReadTree& read) { return services.tree.Read(User(), read.path, read.query); }
     void Serve(const ListenToTree& listen) { Listen(services.tree.Watch(User(), listen.path, listen.query)); }
-    void Serve(const SetTree& set) { services.tree.Set(TreeWriter(set.path), set); }
-    void Serve(const UpdateTree& update) { services.tree.Update(TreeWriter(update.path), update); }
+    void Serve(const SetTree& set) { services.tree.Set(TreeWriter(set.path), set, Charge()); }
+    void Serve(const UpdateTree& update) { services.tree.Update(TreeWriter(update.path), update, Charge()); }
     void Serve(const SetOnDisconnect& set) {
         services.tree.CheckSet(Writer(), {set.path, set.value});
         auto& armed = connection->onDisconnect;
@@ -94,6 +96,17 @@ private:
 
     void Serve(const JoinVoice& join) { services.voice.Join(connection, join.channel); }
     void Serve(const LeaveVoice&) { services.voice.Leave(*connection); }
+
+    // Paid from the same allowance as the request itself, so that a small change to a large value costs as much as
+    // sending it whole.
+    Bill Charge() const {
+        return [this](std::size_t storedBytes) {
+            const auto cost = static_cast<std::int64_t>(storedBytes / limits::bytesPerCost);
+            if (connection->allowance.Spend(cost, services.clock.Now()) != Allowance::Verdict::Granted) {
+                throw Refusal(ErrorCode::TooManyRequests, "Slow down");
+            }
+        };
+    }
 
     void Listen(const Listeners::Subscription& subscription) { services.listeners.Add(*connection, id, subscription); }
 

@@ -3,6 +3,10 @@
 #include "server/sessions/completion.h"
 #include "server/sessions/connection.h"
 
+namespace tavlo {
+class Clock;
+}
+
 namespace tavlo::server {
 
 class Accounts;
@@ -32,6 +36,7 @@ public:
         Pushes& pushes;
         Analytics& analytics;
         VoiceRelay& voice;
+        const Clock& clock;
     };
 
     explicit Router(const Services& services) : services(services) {}

@@ -51,12 +51,12 @@ Listeners::Subscription TreeRequests::Watch(const QString& userId, const QString
     return {Tree::Topic(path[0], path[1]), view, tree.Get(path[0], path[1])};
 }
 
-void TreeRequests::Set(const QString& userId, const wire::SetTree& set) {
-    Apply(userId, Judge(userId, PlanSet(set.path, set.value, world.Now())));
+void TreeRequests::Set(const QString& userId, const wire::SetTree& set, const Bill& bill) {
+    Apply(userId, Judge(userId, PlanSet(set.path, set.value, world.Now())), bill);
 }
 
-void TreeRequests::Update(const QString& userId, const wire::UpdateTree& update) {
-    Apply(userId, Judge(userId, PlanUpdate(update.path, update.updates, world.Now())));
+void TreeRequests::Update(const QString& userId, const wire::UpdateTree& update, const Bill& bill) {
+    Apply(userId, Judge(userId, PlanUpdate(update.path, update.updates, world.Now())), bill);
 }
 
 void TreeRequests::CheckSet(const QString& userId, const wire::SetTree& set) {
@@ -90,7 +90,11 @@ std::vector<NodeWrite> TreeRequests::Judge(const QString& userId, const std::vec
     return writes;
 }
 
-void TreeRequests::Apply(const QString& userId, const std::vector<NodeWrite>& writes) {
+void TreeRequests::Apply(const QString& userId, const std::vector<NodeWrite>& writes, const Bill& bill) {
+    // Each node is stored whole, however little of it the write changed.
+    std::size_t stored = 0;
+    for (const NodeWrite& write : writes) stored += StoredSize(write.after);
+    bill(stored);
     for (const auto& [root, key, before, after, changes] : writes) {
         tree.Put(root, key, after);
         if (root == roots::currentTable && before.IsText() && before != after) keeper.Depart(key, before.AsText());

@@ -28,12 +28,19 @@ protected:
         player.Tap("Edit/confirm");
     }
 
-    // A newcomer who comes back with a handle that an older version stored without claiming it.
-    Player& ReturnWithOlderHandle(const QString& handle) {
+    // A newcomer with a handle that an older version stored without claiming it. The server takes such a handle only
+    // while nobody has claimed it.
+    Player& WithOlderHandle(const QString& handle) {
         Player& player = world.Join({.newcomer = true});
         player.WaitFor("Set Username");
         player.Game().users.writer.UpdateMyAccount("handle", handle);
         Settle();
+        return player;
+    }
+
+    // The same newcomer, come back.
+    Player& ReturnWithOlderHandle(const QString& handle) {
+        Player& player = WithOlderHandle(handle);
         player.Restart();
         return player;
     }

@@ -78,12 +78,14 @@ TEST_F(AccountJourney, AHandleIsAskedForOnlyWhileConnected) {
 }
 
 TEST_F(AccountJourney, AnOlderHandleIsClaimedUnlessSomebodyHoldsIt) {
+    // Older versions let two players hold one handle.
+    Player& second = WithOlderHandle("SAM");
     Player& first = ReturnWithOlderHandle("Sam");
     first.WaitFor("TutorialPrompt");
     first.SavePicture("accounts/tutorial");
     EXPECT_EQ(Me(first).handleLower, "sam");
 
-    Player& second = ReturnWithOlderHandle("SAM");
+    second.Restart();
     second.WaitForText("Your username is already taken");
     second.WaitForText("Please change your username to an unsed one");
     SetName(second, "Samir");

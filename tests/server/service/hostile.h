@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "server/service/rig.h"
 
@@ -26,5 +27,7 @@ struct Hole {
 };
 
 std::vector<Hole> SeatHoles();
+// The holes of each area of rights.
+std::vector<Hole> UserHoles();
 
 }  // namespace tavlo::server

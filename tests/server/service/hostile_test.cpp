@@ -9,6 +9,7 @@ namespace {
 std::vector<Hole> AllHoles() {
     std::vector<Hole> holes;
     std::ranges::move(SeatHoles(), std::back_inserter(holes));
+    std::ranges::move(UserHoles(), std::back_inserter(holes));
     return holes;
 }
 
@@ -44,7 +45,6 @@ TEST_P(Holes, TheHostilePlayChangesNothingAndTheEntitledOneWorks) {
     EXPECT_NE(afterEntitled, start) << "the entitled play changed nothing";
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Holes);
 INSTANTIATE_TEST_SUITE_P(Server, Holes, testing::ValuesIn(AllHoles()), CaseName);
 
 }  // namespace

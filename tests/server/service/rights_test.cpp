@@ -65,9 +65,9 @@ TEST_F(Rights, OfUsers) {
         {"guessing a private field", nobody, &eve, onAnn({{"email", "a@example.org"}})},
         {"own id", &ann, &eve, Merge(ann.document(), {{"userId", ann.id}})},
         {"another id", nobody, &ann, onAnn({{"userId", bob.id}})},
-        {"a free handle", &ann, &eve, onAnn({{"handleLower", "ann"}})},
+        {"a free handle", &ann, &eve, onAnn({{"handle", "Ann"}, {"handleLower", "ann"}})},
         {"the same handle again", &ann, &eve, onAnn({{"handleLower", "ann"}, {"handle", "Ann"}})},
-        {"a taken handle", nobody, &bob, onBob({{"handleLower", "ann"}})},
+        {"a taken handle", nobody, &bob, onBob({{"handle", "ANN"}, {"handleLower", "ann"}})},
         {"the operator's fields", nobody, &ann, onAnn({{"admin", true}})},
         {"even an administrator", nobody, &admin, onAnn({{"verified", true}})},
         {"inventing an account", nobody, &eve, Set({"Users", "ghost"}, {})},
@@ -80,7 +80,7 @@ TEST_F(Rights, OfUsers) {
         {"a second request", nobody, &bob, onAnn({{"friendRequests", Union(With(RequestFrom(bob.id), {{"s", 1}}))}})},
         {"a broken short map", nobody, &ann, onBob({{"friendsDict." + ann.id, ValueMap{{"h", 1}}}})},
         {"accepting", &ann, &eve, onBob(accept)},
-        {"dropping a request", &ann, &bob, onAnn({{"friendRequests", Removal(RequestFrom(bob.id))}})},
+        {"dropping a request", &ann, &eve, onAnn({{"friendRequests", Removal(RequestFrom(bob.id))}})},
         {"a friend's table", &ann, &eve, ReadTree{"s/" + bob.id}},
         {"a chat summary", &ann, &eve, onBob({{"chatInfo", ValueList{SummaryAbout(ann.id)}}})},
         {"a broken summary", nobody, &ann, onBob({{"chatInfo", ValueList{ValueMap{{"otherID", ann.id}}}}})},
@@ -252,7 +252,8 @@ TEST_F(Rights, VisitorsSeeOnlyTheLeaderboards) {
 }
 
 TEST_F(Rights, OthersSeeThePublicProfileAndTheirOwnEntries) {
-    ann.Do(Update(ann.document(), {{"handleLower", "ann"},
+    ann.Do(Update(ann.document(), {{"handle", "Ann"},
+                                   {"handleLower", "ann"},
                                    {"email", "a@example.org"},
                                    {"coins", 5},
                                    {"winsWeekly2025.24", 1},
@@ -262,6 +263,7 @@ TEST_F(Rights, OthersSeeThePublicProfileAndTheirOwnEntries) {
                                           {"chatInfo", ValueList{SummaryAbout(other->id)}}}));
     }
     const ValueMap seen{{"userId", ann.id},
+                        {"handle", "Ann"},
                         {"handleLower", "ann"},
                         {"winsWeekly2025", ValueMap{{"24", 1}}},
                         {"blockedPlayers", ValueMap()},

@@ -1,0 +1,238 @@
+#include "server/service/hostile.h"
+
+namespace tavlo::server {
+namespace {
+
+using namespace wire;
+
+constexpr Instant someTime = VirtualClock::defaultStart;
+
+Value Union(Value item) { return Value::ArrayUnion({std::move(item)}); }
+Value Removal(Value item) { return Value::ArrayRemove({std::move(item)}); }
+
+ValueMap RequestFrom(const QString& id) {
+    return {{"otherID", id}, {"username", "A"}, {"avatar", 1}, {"timeSent", someTime}, {"p", 0}, {"s", 0}};
+}
+
+ValueMap MessageOf(const QString& id, const QString& text = "hi") {
+    return {{"content", text}, {"senderId", id}, {"sentAt", someTime}, {"type", "message"}};
+}
+
+// What an accepter writes into the requester's document.
+Commit Accepting(const RawClient& accepter, const RawClient& requester) {
+    return Update(requester.document(), {{"friends", Union(accepter.id)}, {"friendsDict." + accepter.id, ShortMap()}});
+}
+
+void Request(RawClient& from, const RawClient& to) {
+    from.Do(Update(to.document(), {{"friendRequests", Union(RequestFrom(from.id))}}));
+}
+
+void Block(RawClient& blocker, const RawClient& blocked, bool block = true) {
+    const Value entry = block ? Value(ShortMap()) : Value::DeleteField();
+    const Value blockedBy = block ? Union(blocker.id) : Removal(blocker.id);
+    blocker.Do(Update(blocker.document(), {{"blockedPlayers." + blocked.id, entry}}));
+    blocker.Do(Update(blocked.document(), {{"blockedBy", blockedBy}}));
+}
+
+// The victim asked the hostile player, who accepted without dropping the request himself; then the victim unfriended
+// him. The victim's table is in "s".
+void BefriendedThenUnfriended(Hostile& rig) {
+    rig.victim.Do(SetTree{"s/" + rig.victim.id, roomId});
+    Request(rig.victim, rig.hostile);
+    rig.hostile.Do(Accepting(rig.hostile, rig.victim));
+    for (const auto& [one, other] : {std::pair{&rig.victim, &rig.hostile}, std::pair{&rig.hostile, &rig.victim}}) {
+        rig.victim.Do(Update(one->document(),
+                             {{"friends", Removal(other->id)}, {"friendsDict." + other->id, Value::DeleteField()}}));
+    }
+}
+
+void BefriendedThenCastOff(Hostile& rig) {
+    BefriendedThenUnfriended(rig);
+    Block(rig.victim, rig.hostile);
+}
+
+// Friendship after an unfriending starts with a new request.
+void AskedAfresh(Hostile& rig) {
+    Block(rig.victim, rig.hostile, false);
+    Request(rig.victim, rig.hostile);
+    rig.hostile.Do(Accepting(rig.hostile, rig.victim));
+}
+
+Value OwnField(RawClient& player, const QString& field) { return player.Fields(player.document())[field]; }
+
+Value VictimsTableAsSeenBy(RawClient& reader, const RawClient& victim) {
+    const Reply reply = reader.Ask(ReadTree{"s/" + victim.id});
+    return reply.error ? Value() : reply.value;
+}
+
+std::vector<Hole> FriendHoles() {
+    const auto victimsFriends = [](Hostile& rig) { return OwnField(rig.victim, "friends"); };
+    const auto victimsRequests = [](Hostile& rig) { return OwnField(rig.victim, "friendRequests"); };
+    return {
+        {"an accepted request used again", BefriendedThenUnfriended, victimsFriends,
+         [](Hostile& rig) { rig.hostile.Ask(Accepting(rig.hostile, rig.victim)); }, AskedAfresh},
+        {"the current table through a used request", BefriendedThenCastOff,
+         [](Hostile& rig) { return VictimsTableAsSeenBy(rig.hostile, rig.victim); },
+         [](Hostile& rig) { rig.hostile.Ask(Accepting(rig.hostile, rig.victim)); }, AskedAfresh},
+        {"a request while blocked", [](Hostile& rig) { Block(rig.victim, rig.hostile); }, victimsRequests,
+         [](Hostile& rig) {
+             rig.hostile.Ask(Update(rig.victim.document(), {{"friendRequests", Union(RequestFrom(rig.hostile.id))}}));
+         },
+         [](Hostile& rig) { Request(rig.entitled, rig.victim); }},
+        {"a request to somebody one blocks", [](Hostile& rig) { Block(rig.hostile, rig.victim); }, victimsRequests,
+         [](Hostile& rig) {
+             rig.hostile.Ask(Update(rig.victim.document(), {{"friendRequests", Union(RequestFrom(rig.hostile.id))}}));
+         },
+         [](Hostile& rig) { Request(rig.entitled, rig.victim); }},
+        {"accepting while blocked",
+         [](Hostile& rig) {
+             Request(rig.victim, rig.hostile);
+             Request(rig.victim, rig.entitled);
+             Block(rig.victim, rig.hostile);
+         },
+         victimsFriends, [](Hostile& rig) { rig.hostile.Ask(Accepting(rig.hostile, rig.victim)); },
+         [](Hostile& rig) { rig.entitled.Do(Accepting(rig.entitled, rig.victim)); }},
+        {"withdrawing another's request",
+         [](Hostile& rig) {
+             Request(rig.entitled, rig.victim);
+             Request(rig.hostile, rig.victim);
+         },
+         victimsRequests,
+         [](Hostile& rig) {
+             rig.hostile.Ask(
+                 Update(rig.victim.document(), {{"friendRequests", Removal(RequestFrom(rig.entitled.id))}}));
+         },
+         [](Hostile& rig) {
+             rig.entitled.Do(
+                 Update(rig.victim.document(), {{"friendRequests", Removal(RequestFrom(rig.entitled.id))}}));
+         }},
+    };
+}
+
+constexpr bool bySender = true;
+constexpr bool byPartner = false;
+
+// The victim and the hostile player talk; the victim sent the first message.
+DocumentPath ChatOf(const Hostile& rig) { return {"Chats", rig.victim.id + '_' + rig.hostile.id}; }
+
+ValueList Messages(const ValueList& sent, const ValueMap& onFirst = {}) {
+    ValueList messages = sent;
+    messages[0] = With(messages[0].AsMap(), onFirst);
+    return messages;
+}
+
+ValueMap Bulky() {
+    ValueMap bulk;
+    while (bulk.size() < 100) bulk[QString("k%1").arg(bulk.size())] = QString(50, 'x');
+    return bulk;
+}
+
+void Talking(Hostile& rig) {
+    rig.victim.Do(Merge(ChatOf(rig), {{"messages", Union(MessageOf(rig.victim.id))}}));
+    rig.hostile.Do(Merge(ChatOf(rig), {{"messages", Union(MessageOf(rig.hostile.id))}}));
+}
+
+Value Stored(Hostile& rig) { return rig.victim.Fields(ChatOf(rig)); }
+
+// A long conversation of the victim's, with a note on its last message.
+constexpr int longChat = 801;
+void Long(Hostile& rig) {
+    ValueList messages;
+    while (messages.size() < longChat) messages.push_back(MessageOf(rig.victim.id, QString::number(messages.size())));
+    rig.victim.Do(Set(ChatOf(rig), {{"messages", messages}}));
+}
+
+// The trim as the chat screen writes it back: the last 640 messages as it holds them, and the writer's new one.
+Commit Trimmed(Hostile& rig, const std::function<Value(int position)>& index) {
+    const ValueList old = Stored(rig)["messages"].AsList();
+    ValueList kept;
+    for (int position = longChat - 640; position < longChat; ++position) {
+        kept.push_back(With(old[position].AsMap(), {{"index", index(position)}}));
+    }
+    kept.push_back(MessageOf(rig.hostile.id));
+    return Update(ChatOf(rig), {{"messages", kept}});
+}
+
+std::vector<Hole> ChatHoles() {
+    const auto sent = [](Hostile& rig) { return Stored(rig)["messages"].AsList(); };
+    // The whole list written back, with the victim's message changed.
+    const auto rewrite = [sent](bool bySender, ValueMap onFirst) {
+        return [=](Hostile& rig) {
+            RawClient& writer = bySender ? rig.victim : rig.hostile;
+            writer.Ask(Update(ChatOf(rig), {{"messages", Messages(sent(rig), onFirst)}}));
+        };
+    };
+    return {
+        {"the index of a partner's message", Talking, Stored, rewrite(byPartner, {{"index", Bulky()}}),
+         [rewrite](Hostile& rig) {
+             rewrite(true, {{"index", 0}})(rig);
+         }},
+        {"the content of a partner's message", Talking, Stored, rewrite(byPartner, {{"content", "I owe you"}}),
+         [](Hostile& rig) {
+             rig.victim.Do(Update(ChatOf(rig), {{"edites.0.edit", "I owe you"}}));
+         }},
+        {"the sender of a partner's message", Talking, Stored, rewrite(byPartner, {{"senderId", "someone"}}),
+         [](Hostile& rig) {
+             rig.victim.Do(Update(ChatOf(rig), {{"messages", Removal(MessageOf(rig.victim.id))}}));
+         }},
+        {"deleting a partner's message for both", Talking, Stored,
+         [](Hostile& rig) {
+             rig.hostile.Ask(Update(ChatOf(rig), {{"edites.0.delete", true}}));
+         },
+         [](Hostile& rig) {
+             rig.hostile.Do(Update(ChatOf(rig), {{"edites.0.delete", false}}));
+         }},
+        {"a trim that renumbers a partner's messages", Long, Stored,
+         [](Hostile& rig) { rig.hostile.Ask(Trimmed(rig, [](int position) { return Value(position + 1); })); },
+         [](Hostile& rig) { rig.hostile.Do(Trimmed(rig, [](int position) { return Value(position); })); }},
+        {"a trim that changes the partner's index to a map", Long, Stored,
+         [](Hostile& rig) {
+             rig.hostile.Ask(Trimmed(rig, [](int position) { return Value(ValueMap{{"at", position}}); }));
+         },
+         [](Hostile& rig) { rig.hostile.Do(Trimmed(rig, [](int position) { return Value(position); })); }},
+    };
+}
+
+// The victim holds the handle "Ann".
+void Named(Hostile& rig) { rig.victim.Do(Update(rig.victim.document(), {{"handle", "Ann"}, {"handleLower", "ann"}})); }
+
+std::vector<Hole> HandleHoles() {
+    const std::vector<std::pair<const char*, ValueMap>> claims{
+        {"a copied handle", {{"handle", "Ann"}, {"handleLower", "ann"}}},
+        {"a copied handle claimed in upper case", {{"handle", "Ann"}, {"handleLower", "ANN"}}},
+        {"a copied handle claimed with a zero-width space", {{"handle", "Ann"}, {"handleLower", "ann\u200b"}}},
+        {"a copied handle left unclaimed", {{"handle", "Ann"}}},
+        {"a claim that is not the handle", {{"handleLower", "zed"}}},
+        {"a zero-width joiner", {{"handle", "An\u200dn"}, {"handleLower", "an\u200dn"}}},
+        {"a right-to-left mark", {{"handle", "\u200fAnn"}, {"handleLower", "\u200fann"}}},
+        {"a control character", {{"handle", "An\an"}, {"handleLower", "an\an"}}},
+        {"a line break", {{"handle", "Ann\nBob"}, {"handleLower", "ann\nbob"}}},
+        {"a no-break space", {{"handle", "Ann\u00a0"}, {"handleLower", "ann\u00a0"}}},
+        {"blanks around the handle", {{"handle", " Ann "}, {"handleLower", " ann "}}},
+        {"an overlong handle", {{"handle", QString(26, 'a')}, {"handleLower", QString(26, 'a')}}},
+    };
+    const auto own = [](Hostile& rig) {
+        const Value fields = rig.hostile.Fields(rig.hostile.document());
+        return Value(ValueMap{{"handle", fields["handle"]}, {"handleLower", fields["handleLower"]}});
+    };
+    std::vector<Hole> holes;
+    for (const auto& [name, claim] : claims) {
+        holes.push_back(
+            {name, Named, own, [claim](Hostile& rig) { rig.hostile.Ask(Update(rig.hostile.document(), claim)); },
+             [](Hostile& rig) {
+                 rig.hostile.Do(Update(rig.hostile.document(), {{"handle", "Zed"}, {"handleLower", "zed"}}));
+             }});
+    }
+    return holes;
+}
+
+}  // namespace
+
+std::vector<Hole> UserHoles() {
+    std::vector<Hole> holes = FriendHoles();
+    std::ranges::move(ChatHoles(), std::back_inserter(holes));
+    std::ranges::move(HandleHoles(), std::back_inserter(holes));
+    return holes;
+}
+
+}  // namespace tavlo::server
