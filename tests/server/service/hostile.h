@@ -26,8 +26,8 @@ struct Hole {
     std::function<void(Hostile&)> entitled;
 };
 
-std::vector<Hole> SeatHoles();
 // The holes of each area of rights.
+std::vector<Hole> SeatHoles();
 std::vector<Hole> UserHoles();
 
 }  // namespace tavlo::server
