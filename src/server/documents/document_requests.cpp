@@ -1,5 +1,7 @@
 #include "server/documents/document_requests.h"
 
+#include <set>
+
 #include "server/documents/documents.h"
 #include "server/documents/indexes.h"
 #include "server/documents/leaderboards.h"
@@ -73,16 +75,24 @@ void DocumentRequests::Commit(const QString& userId, const wire::Commit& batch) 
     const Caller caller{userId, world};
     std::map<DocumentPath, Value> results;
     bool countsMatch = false;
+    // A match is counted, and a player rated for it, once: twice in one batch would pass as once.
+    std::set<QString> counted;
+    std::set<QString> rated;
     for (const DocumentWrite& write : batch.writes) {
         auto result = results.find(write.path);
         if (result == results.end()) result = results.emplace(write.path, documents.Get(write.path).fields).first;
         result->second = ApplyPermitted(caller, result->second, write);
         CheckSize(result->second, limits::documentBytes);
-        countsMatch = countsMatch || CountsMatch(caller, write);
+        if (CountsMatch(caller, write)) {
+            countsMatch = true;
+            Require(counted.insert(write.path.id).second, "A match counts once");
+        }
+        if (RatesPlayer(caller, write)) Require(rated.insert(write.path.id).second, "One rating for each match");
     }
 
     for (const auto& [path, fields] : results) documents.Put(path, fields);
     if (countsMatch) rosters.Spend(userId);
+    for (const QString& targetId : rated) rosters.SpendRating(userId, targetId);
     if (numbered) commits.Writing().PutSequence(userId, batch.origin, batch.sequence);
 }
 

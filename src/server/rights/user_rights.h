@@ -11,4 +11,7 @@ Value WriteUser(const Caller& caller, const Value& before, const DocumentWrite& 
 // Whether the write uses up the caller's right to count a finished match in others' statistics.
 bool CountsMatch(const Caller& caller, const DocumentWrite& write);
 
+// Whether the write uses up the caller's rating of its target for the match they finished together.
+bool RatesPlayer(const Caller& caller, const DocumentWrite& write);
+
 }  // namespace tavlo::server

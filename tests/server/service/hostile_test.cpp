@@ -8,6 +8,7 @@ namespace {
 // Each area of rights adds its own holes here.
 std::vector<Hole> AllHoles() {
     std::vector<Hole> holes;
+    std::ranges::move(FigureHoles(), std::back_inserter(holes));
     return holes;
 }
 
@@ -31,7 +32,7 @@ class Holes : public testing::TestWithParam<Hole> {};
 TEST_P(Holes, TheHostilePlayChangesNothingAndTheEntitledOneWorks) {
     const Hole& hole = GetParam();
     const auto play = [&](const std::function<void(Hostile&)>& how) {
-        Hostile rig;
+        Hostile rig(hole.title);
         hole.arrange(rig);
         const Value before = hole.stored(rig);
         how(rig);
