@@ -146,10 +146,17 @@ bool WritesTheFigures(const ValueMap& fields, const Value& figures) {
            });
 }
 
+// Stars that a client could no longer read.
+bool Overflows(const FieldWrite& w) {
+    const Value& stars = w.target["stars"];
+    const Value step = Operand(w.value, Kind::Increment);
+    return w.field == "stars" && !FitsInt(step.AsInteger() + (FitsInt(stars) ? stars.AsInteger() : 0));
+}
+
 bool MatchFinisher(const FieldWrite& w) {
     if (!IsStatistic(w.field, w.writer.world.Game())) return false;
     const Value figures = w.writer.world.FiguresOf(w.writer.id, w.write.path.id);
-    return !figures.IsNull() && WritesTheFigures(w.write.fields, figures);
+    return !figures.IsNull() && WritesTheFigures(w.write.fields, figures) && !Overflows(w);
 }
 
 bool Administrator(const FieldWrite& w) {

@@ -17,14 +17,11 @@ namespace {
 
 constexpr auto robot = u"robot";
 
+// Null unless the room holds a match that is over. Throws when it cannot be read.
 MatchPtr FinishedMatch(const GameRules& rules, const Value& room) {
     if (!room::IsFinished(room) || !room.IsMap()) return nullptr;
-    try {
-        MatchPtr match = rules.CreateMatch(ToDeliveredForm(room));
-        return match->Over(false) ? match : nullptr;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    MatchPtr match = rules.CreateMatch(ToDeliveredForm(room));
+    return match->Over(false) ? match : nullptr;
 }
 
 Instant RoomTime(const Value& room) {
@@ -101,7 +98,8 @@ bool IsHuman(const QString& holder) { return !holder.isEmpty() && holder != robo
 
 }  // namespace
 
-ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& room, const Value& roster) {
+// Whoever wrote the room could have written anything into it, and the rules read only what a game writes.
+ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& room, const Value& roster) try {
     const MatchPtr match = FinishedMatch(sources.title.rules, room);
     if (!match) return {};
     const FigureReader reader(sources, room, *match);
@@ -118,12 +116,16 @@ ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& room, cons
         if (ValueMap read = reader.Read(seat, id, stars, with); !read.empty()) figures[id] = std::move(read);
     }
     return figures;
+} catch (const std::exception&) {
+    return {};
 }
 
-Value ReadTableResult(const Title& title, const Value& room) {
+Value ReadTableResult(const Title& title, const Value& room) try {
     const MatchPtr match = FinishedMatch(title.rules, room);
     if (!match) return {};
     return ValueMap{{"r", title.rules.HasWon(Seat(0), *match)}, {"s", Join("|", match->scores)}};
+} catch (const std::exception&) {
+    return {};
 }
 
 }  // namespace tavlo::server

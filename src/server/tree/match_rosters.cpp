@@ -55,7 +55,7 @@ void MatchRosters::Finish(const QString& writerId, const Value& room, const Valu
                                 },
                                 static_cast<int>(penalty.IsInteger() ? penalty.AsInteger() : defaultLeavePenalty)};
     const ValueMap figures = ReadFinishedMatch(sources, room, roster);
-    if (figures.empty()) return;
+    if (figures.empty()) return tree.Put(roots::finishes, writerId, {});
     tree.Put(roots::finishes, writerId,
              ValueMap{{"until", ToUnixMs(clock.UtcNow() + timeToCount)}, {"players", figures}});
 

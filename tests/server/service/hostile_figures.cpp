@@ -242,7 +242,7 @@ std::vector<Hole> TableHoles(Project title) {
 std::vector<Hole> FigureHoles() {
     static std::deque<std::string> names;
     std::vector<Hole> holes;
-    for (const Project title : {Project::Zamrok, Project::Hearts}) {
+    for (const Project title : {Project::Zamrok, Project::Whist, Project::Hearts, Project::Dominoes}) {
         for (Hole& hole : MatchHoles(title) + TableHoles(title)) {
             hole.name =
                 names.emplace_back(ProjectSelector(title).productName().toStdString() + ' ' + hole.name).c_str();

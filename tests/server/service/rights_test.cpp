@@ -349,16 +349,20 @@ TEST_F(Rights, TheFinisherCountsAMatchOnceForAllWhoSatInIt) {
     finisher.Do(PlayToTheEnd(finisher, rules));
     const Commit batch = ClientFigures(rules, roomId, finisher.Node(roomPath), {ann.id, bob.id, eve.id, "robot"});
     ASSERT_EQ(batch.writes.size(), 3u);
+    Stop();
+    Start();
+    RawClient& counter = Reconnect(finisher);
+    RawClient& annAgain = Reconnect(player);
     Walk({
-        {"for one who did not sit", nobody, &finisher, Update(admin.document(), {{"wins", one}})},
-        {"coins", nobody, &finisher, Update(bob.document(), {{"coins", one}})},
-        {"setting rather than adding", nobody, &finisher, Update(bob.document(), {{"stars", 0}})},
-        {"counting", &finisher, &player, batch},
-        {"counting twice", nobody, &finisher, batch},
+        {"for one who did not sit", nobody, &counter, Update(admin.document(), {{"wins", one}})},
+        {"coins", nobody, &counter, Update(bob.document(), {{"coins", one}})},
+        {"setting rather than adding", nobody, &counter, Update(bob.document(), {{"stars", 0}})},
+        {"counting", &counter, &annAgain, batch},
+        {"counting twice", nobody, &counter, batch},
     });
-    EXPECT_EQ(player.Fields(bob.document())["stars"], -6);
-    EXPECT_EQ(player.Fields(bob.document())["leaves"], 1);
-    EXPECT_EQ(player.Fields(eve.document())["totalMatches"], 1);
+    EXPECT_EQ(annAgain.Fields(bob.document())["stars"], -6);
+    EXPECT_EQ(annAgain.Fields(bob.document())["leaves"], 1);
+    EXPECT_EQ(annAgain.Fields(eve.document())["totalMatches"], 1);
 }
 
 }  // namespace
