@@ -31,6 +31,7 @@ void PlayAMatch(Hostile& rig, bool thirdLeaves = false) {
     rig.hostile.Do(finish);
 }
 
+// What the game's finishing client writes.
 Commit Truth(Hostile& rig) {
     return ClientFigures(RulesOf(rig), roomId, rig.victim.Node(roomPath),
                          {rig.victim.id, rig.hostile.id, rig.third.id, "robot"});
@@ -106,6 +107,33 @@ std::vector<Hole> MatchHoles(Project title) {
          },
          [](Hostile& rig) { rig.hostile.Ask(Write(rig.entitled, FiguresOf(rig, rig.victim))); },
          [](Hostile& rig) { rig.hostile.Do(Write(rig.victim, FiguresOf(rig, rig.victim))); }, title},
+        {"strangers typed into the seats",
+         [](Hostile& rig) {
+             const QString own = "Room0STRAY";
+             CreateRoom(rig.hostile, own, RealDeal(RulesOf(rig)));
+             rig.hostile.Ask(wire::UpdateTree{"r10/" + own, {{"p/1", rig.victim.id}, {"p/2", rig.third.id}}});
+             rig.hostile.Do(wire::UpdateTree{"r10/" + own, {{"k", 2}, {"m", 1}, {"q", 100}}});
+             rig.hostile.Do(PlayToTheEnd(rig.hostile, RulesOf(rig), own));
+         },
+         [](Hostile& rig) {
+             return Accounts({&rig.victim, &rig.third});
+         },
+         [](Hostile& rig) {
+             const Value one = Value::Increment(1);
+             const ValueMap figures{{"stars", Value::Increment(-2'000'000'000)},
+                                    {"wins", one},
+                                    {"loses", one},
+                                    {"totalMatches", one},
+                                    {"playedWith", ValueMap{{rig.hostile.id, ShortMap()}}}};
+             Commit batch = Write(rig.victim, figures);
+             batch.writes.push_back(Write(rig.third, figures).writes[0]);
+             rig.hostile.Ask(batch);
+         },
+         [](Hostile& rig) {
+             PlayAMatch(rig);
+             rig.hostile.Do(Truth(rig));
+         },
+         title},
         {"a player counted twice in one batch", [](Hostile& rig) { PlayAMatch(rig); },
          [](Hostile& rig) { return Accounts({&rig.victim}); },
          [](Hostile& rig) {
