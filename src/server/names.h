@@ -23,6 +23,7 @@ inline const QString& currentTable = s_col;
 // The server's own notes, which no client may read or write.
 inline const QString rosters = QStringLiteral("_rosters");
 inline const QString finishes = QStringLiteral("_finishes");
+inline const QString ratings = QStringLiteral("_ratings");
 }  // namespace roots
 
 }  // namespace tavlo::server

@@ -48,8 +48,12 @@ public:
         return !documents.Scan(collections::users, start, handleLower, 1).empty();
     }
 
-    bool HasJustFinishedWith(const QString& finisherId, const QString& playerId) const override {
-        return rosters.HasJustFinishedWith(finisherId, playerId);
+    Value FiguresOf(const QString& finisherId, const QString& playerId) const override {
+        return rosters.FiguresOf(finisherId, playerId);
+    }
+
+    bool MayRate(const QString& raterId, const QString& targetId) const override {
+        return rosters.MayRate(raterId, targetId);
     }
 
 private:
@@ -100,7 +104,8 @@ struct Service::Parts {
     Leaderboards leaderboards{title, clock, documents};
     Tree tree{*store, commits, listeners};
     RoomKeeper keeper{clock, commits, tree};
-    MatchRosters rosters{clock, tree};
+    Configuration configuration{options.dataDir};
+    MatchRosters rosters{clock, tree, title, documents, configuration};
     OperatorDesk desk{clock, *store, commits, documents, tree};
 
     LiveWorld world{title, clock, documents, tree, rosters};
@@ -113,7 +118,6 @@ struct Service::Parts {
     AuthContext auth{options, clock, *store, commits, documents, sessions, jobs, passwordTries};
     Accounts accounts{auth};
     PasswordReset passwordReset{auth};
-    Configuration configuration{options.dataDir};
     Pushes pushes{sessions};
     Analytics analytics{clock, options.dataDir};
     TournamentDirector director{{options, clock, commits, tree, documents, keeper, pushes}};

@@ -8,6 +8,7 @@ namespace tavlo::server {
 Title::Title(Project project)
     : name(ProjectSelector(project).productName()),
       leaderboardComp(RulesOf(project).leaderboard_comp()),
-      weeklyComp(RulesOf(project).weekly_comp()) {}
+      weeklyComp(RulesOf(project).weekly_comp()),
+      rules(RulesOf(project)) {}
 
 }  // namespace tavlo::server

@@ -4,6 +4,10 @@
 
 #include "platform/base/project.h"
 
+namespace tavlo {
+class GameRules;
+}
+
 namespace tavlo::server {
 
 // What the server needs to know of the game that it serves.
@@ -13,6 +17,7 @@ struct Title {
     QString name;
     QString leaderboardComp;  // The headline statistic: "fifties".
     QString weeklyComp;       // The stem of the counters of special results: "saimah".
+    const GameRules& rules;   // Which read a finished match as the game does.
 };
 
 }  // namespace tavlo::server

@@ -1,5 +1,7 @@
 #include "server/documents/document_requests.h"
 
+#include <set>
+
 #include "server/documents/documents.h"
 #include "server/documents/indexes.h"
 #include "server/documents/leaderboards.h"
@@ -77,11 +79,18 @@ void DocumentRequests::Commit(const QString& userId, const wire::Commit& batch, 
         return found != results.end() ? found->second : results.emplace(path, documents.Get(path).fields).first->second;
     };
     bool countsMatch = false;
+    // A match is counted, and a player rated for it, once: twice in one batch would pass as once.
+    std::set<QString> counted;
+    std::set<QString> rated;
     for (const DocumentWrite& write : batch.writes) {
         Value& fields = result(write.path);
         fields = ApplyPermitted(caller, fields, write);
         CheckSize(fields, limits::documentBytes);
-        countsMatch = countsMatch || CountsMatch(caller, write);
+        if (CountsMatch(caller, write)) {
+            countsMatch = true;
+            Require(counted.insert(write.path.id).second, "A match counts once");
+        }
+        if (RatesPlayer(caller, write)) Require(rated.insert(write.path.id).second, "One rating for each match");
         if (const auto used = RequestsUsedUp(caller, write)) {
             Value& own = result(used->path);
             own = ApplyWrite(own, *used, world.Now());
@@ -94,6 +103,7 @@ void DocumentRequests::Commit(const QString& userId, const wire::Commit& batch, 
     bill(stored);
     for (const auto& [path, fields] : results) documents.Put(path, fields);
     if (countsMatch) rosters.Spend(userId);
+    for (const QString& targetId : rated) rosters.SpendRating(userId, targetId);
     if (numbered) commits.Writing().PutSequence(userId, batch.origin, batch.sequence);
 }
 

@@ -1,9 +1,9 @@
 #include "server/rights/tournament_rights.h"
 
-#include <QRegularExpression>
-
 #include "core/ranks.h"
+#include "server/names.h"
 #include "server/rights/shapes.h"
+#include "server/tree/match_figures.h"
 #include "server/values.h"
 
 namespace tavlo::server {
@@ -44,16 +44,19 @@ bool Withdraws(const Caller& caller, const NodeWrite& w) {
            !HasBegun(w.before);
 }
 
+// Whoever finishes the table's match writes its result, once, as the title's rules read that match.
 bool ReportsResult(const Caller& caller, const NodeWrite& w) {
-    static const QRegularExpression scores(R"(\A-?[0-9]{1,9}(\|-?[0-9]{1,9}){1,3}\z)");
     if (w.changes.size() != 2) return false;
     const auto& [won, score] = std::tie(w.changes[0], w.changes[1]);
     const QString round = won.path.value(0);
     const QString roomId = won.path.value(1);
     const Value& table = w.before[round][roomId];
-    return IntegerKey(round) && won.path == Path{round, roomId, "r"} && score.path == Path{round, roomId, "s"} &&
-           won.value.IsFlag() && scores.match(TextOf(score.value)).hasMatch() && table.IsMap() && table["r"].IsNull() &&
-           caller.IsMemberOf(roomId);
+    if (!IntegerKey(round) || won.path != Path{round, roomId, "r"} || score.path != Path{round, roomId, "s"} ||
+        !table.IsMap() || !table["r"].IsNull() || !caller.IsMemberOf(roomId)) {
+        return false;
+    }
+    const Value result = ReadTableResult(caller.world.Game(), caller.world.Node(roots::rooms, roomId));
+    return !result.IsNull() && won.value == result["r"] && score.value == result["s"];
 }
 
 }  // namespace

@@ -158,10 +158,15 @@ bool ChatSender(const FieldWrite& w) {
 
 bool Blocker(const FieldWrite& w) { return w.field == "blockedBy" && (AddsWriter(w) || RemovesWriter(w)); }
 
+bool IsRating(const DocumentWrite& write) {
+    const std::int64_t rating = IntegerOf(Operand(write.fields.Get("ratingSum"), Kind::Increment));
+    return write.fields.size() == 2 && rating >= 1 && rating <= bestRating &&
+           write.fields.Get("ratingNumber") == Value::Increment(1);
+}
+
 bool Rater(const FieldWrite& w) {
-    const std::int64_t rating = IntegerOf(Operand(w.write.fields.Get("ratingSum"), Kind::Increment));
-    return (w.field == "ratingSum" || w.field == "ratingNumber") && rating >= 1 && rating <= bestRating &&
-           w.write.fields.Get("ratingNumber") == Value::Increment(1);
+    return (w.field == "ratingSum" || w.field == "ratingNumber") && IsRating(w.write) &&
+           w.writer.world.MayRate(w.writer.id, w.write.path.id);
 }
 
 bool IsMatchCounter(const QString& field, const Title& title) {
@@ -175,16 +180,37 @@ bool IsStatistic(const QString& field, const Title& title) {
     return field == "stars" || field == "playedWith" || IsMatchCounter(field, title);
 }
 
-bool MatchFinisher(const FieldWrite& w) {
-    const World& world = w.writer.world;
-    if (!IsStatistic(w.field, world.Game()) || !world.HasJustFinishedWith(w.writer.id, w.write.path.id)) return false;
-    if (w.field == "playedWith") {
-        return w.value.IsMap() && std::ranges::all_of(w.value.AsMap(), IsShortMap, &ValueMap::Entry::second);
+// The finisher writes each player's figures whole, as ReadFinishedMatch gives them.
+bool IsTheFigure(const Value& figures, const QString& field, const Value& value) {
+    if (field == "stars") return std::ranges::count(ItemsOf(figures["stars"]), Operand(value, Kind::Increment)) > 0;
+    if (field == "playedWith") {
+        const auto isOther = [&](const auto& entry) { return !figures["with"][entry.first].IsNull(); };
+        return value.IsMap() && value.AsMap().size() == EntriesOf(figures["with"]).size() &&
+               std::ranges::all_of(value.AsMap(), isOther) &&
+               std::ranges::all_of(value.AsMap(), IsShortMap, &ValueMap::Entry::second);
     }
-    const Value step = Operand(w.value, Kind::Increment);
-    if (w.field != "stars") return step == 0 || step == 1;
+    const Value& counter = figures["fields"][field];
+    return counter.IsInteger() && value == Value::Increment(counter.AsInteger());
+}
+
+bool WritesTheFigures(const ValueMap& fields, const Value& figures) {
+    const std::size_t expected = EntriesOf(figures["fields"]).size() + 1 + (EntriesOf(figures["with"]).empty() ? 0 : 1);
+    return fields.size() == expected && std::ranges::all_of(fields, [&](const auto& entry) {
+               return IsTheFigure(figures, entry.first, entry.second);
+           });
+}
+
+// Stars that a client could no longer read.
+bool Overflows(const FieldWrite& w) {
     const Value& stars = w.target["stars"];
-    return FitsInt(step) && FitsInt(step.AsInteger() + (FitsInt(stars) ? stars.AsInteger() : 0));
+    const Value step = Operand(w.value, Kind::Increment);
+    return w.field == "stars" && !FitsInt(step.AsInteger() + (FitsInt(stars) ? stars.AsInteger() : 0));
+}
+
+bool MatchFinisher(const FieldWrite& w) {
+    if (!IsStatistic(w.field, w.writer.world.Game())) return false;
+    const Value figures = w.writer.world.FiguresOf(w.writer.id, w.write.path.id);
+    return !figures.IsNull() && WritesTheFigures(w.write.fields, figures) && !Overflows(w);
 }
 
 bool Administrator(const FieldWrite& w) {
@@ -262,6 +288,10 @@ std::optional<DocumentWrite> RequestsUsedUp(const Caller& caller, const Document
     return DocumentWrite{DocumentWrite::Kind::Update,
                          {collections::users, caller.id},
                          {{"friendRequests", Value::ArrayRemove(std::move(used))}}};
+}
+
+bool RatesPlayer(const Caller& caller, const DocumentWrite& write) {
+    return write.path.collection == collections::users && write.path.id != caller.id && IsRating(write);
 }
 
 bool CountsMatch(const Caller& caller, const DocumentWrite& write) {

@@ -16,4 +16,7 @@ std::optional<DocumentWrite> RequestsUsedUp(const Caller& caller, const Document
 // Whether the write uses up the caller's right to count a finished match in others' statistics.
 bool CountsMatch(const Caller& caller, const DocumentWrite& write);
 
+// Whether the write uses up the caller's rating of its target for the match they finished together.
+bool RatesPlayer(const Caller& caller, const DocumentWrite& write);
+
 }  // namespace tavlo::server

@@ -10,6 +10,8 @@ namespace tavlo::server {
 // The players of a hostile case: "victim" is the one written about, "hostile" tries what he has no right to,
 // "third" is somebody else at the table, and "entitled" is whoever the right does belong to, where that is another.
 struct Hostile : Rig {
+    explicit Hostile(Project title = Project::Zamrok) : Rig(title) {}
+
     RawClient& victim = Player();
     RawClient& hostile = Player();
     RawClient& third = Player();
@@ -24,10 +26,12 @@ struct Hole {
     std::function<Value(Hostile&)> stored;
     std::function<void(Hostile&)> hostile;
     std::function<void(Hostile&)> entitled;
+    Project title = Project::Zamrok;
 };
 
 // The holes of each area of rights.
 std::vector<Hole> SeatHoles();
 std::vector<Hole> UserHoles();
+std::vector<Hole> FigureHoles();
 
 }  // namespace tavlo::server

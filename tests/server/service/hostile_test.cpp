@@ -10,6 +10,7 @@ std::vector<Hole> AllHoles() {
     std::vector<Hole> holes;
     std::ranges::move(SeatHoles(), std::back_inserter(holes));
     std::ranges::move(UserHoles(), std::back_inserter(holes));
+    std::ranges::move(FigureHoles(), std::back_inserter(holes));
     return holes;
 }
 
@@ -33,7 +34,7 @@ class Holes : public testing::TestWithParam<Hole> {};
 TEST_P(Holes, TheHostilePlayChangesNothingAndTheEntitledOneWorks) {
     const Hole& hole = GetParam();
     const auto play = [&](const std::function<void(Hostile&)>& how) {
-        Hostile rig;
+        Hostile rig(hole.title);
         hole.arrange(rig);
         const Value before = hole.stored(rig);
         how(rig);

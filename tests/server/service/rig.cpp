@@ -1,6 +1,11 @@
 #include "server/service/rig.h"
 
+#include "core/game_rules.h"
+#include "platform/base/random.h"
 #include "platform/wire/session.h"
+#include "platform/wire/tree.h"
+#include "rooms/match_results.h"
+#include "rooms/room_node.h"
 #include "server/operator.h"
 #include "server/store/sqlite_store.h"
 
@@ -160,6 +165,76 @@ wire::UpdateTree FinishMatch() {
                    {"p/1", ""},
                    {"p/2", ""},
                    {"p/3", ""}});
+}
+
+ValueMap RealDeal(const GameRules& rules, std::uint64_t seed) {
+    ValueMap node = NewRoom("someone's id");
+    node.Erase("0/0");
+    node["g"] = rules.FourSeatSettings();
+    Random random(seed);
+    return {{"g", node["g"]}, {"0/0", rules.StartFirstRound(node, random).ToValue()}};
+}
+
+wire::UpdateTree StartTable(RawClient& writer, const GameRules& rules, const QString& id) {
+    Random random(1);
+    const Value room = ToDeliveredForm(writer.Node("r10/" + id));
+    return {"r10/" + id, {{"k", 2}, {"m", 1}, {"q", 100}, {"0/0", rules.StartFirstRound(room, random).ToValue()}}};
+}
+
+PlayedMatch PlayOut(const GameRules& rules, const Value& room, std::uint64_t seed) {
+    Random random(seed);
+    PlayedMatch played;
+    ValueMap node = ToDeliveredForm(room).AsMap();
+    for (bool over = false; !over;) {
+        const MatchPtr match = rules.CreateMatch(node);
+        Move move;
+        MatchPtr now = match;
+        while (!now->RoundOver()) {
+            Turn turn = rules.RobotTurn(*now, {}, random);
+            move.actions.insert(move.actions.end(), turn.actions.begin(), turn.actions.end());
+            now = turn.after;
+        }
+        move.handEnd = HandEnd{now->CreateSummary(), rules.StartRound(*now, random), now->Over(true)};
+        over = move.handEnd->endsMatch;
+        ValueMap update = MoveFields(*match, move);
+        if (over) {
+            played.finished = rules.CreateMatch(DeepUpdate(node, update));
+            for (const auto& [key, value] : FinishFields(*played.finished)) update[key] = value;
+        }
+        node = DeepUpdate(std::move(node), update);
+        played.hands.push_back(std::move(update));
+    }
+    return played;
+}
+
+wire::UpdateTree PlayToTheEnd(RawClient& writer, const GameRules& rules, const QString& id, std::uint64_t seed) {
+    const PlayedMatch played = PlayOut(rules, writer.Node("r10/" + id), seed);
+    for (std::size_t hand = 0; hand + 1 < played.hands.size(); ++hand) {
+        writer.Do(wire::UpdateTree{"r10/" + id, played.hands[hand]});
+    }
+    return {"r10/" + id, played.hands.back()};
+}
+
+wire::Commit ClientFigures(const GameRules& rules, const QString& id, const Value& room, const SeenSeats& seats) {
+    const Instant now = VirtualClock::defaultStart;
+    const Value delivered = ToDeliveredForm(room);
+    const auto seen = std::make_shared<const Room>(id, delivered.AsMap(), now);
+    FinishedMatch finished{seen, {}, rules.CreateMatch(delivered), seen->t, 20};
+    for (const Seat seat : allSeats) {
+        const QString& holder = seats[seat.Index()];
+        if (holder == "robot") finished.players[seat] = std::make_shared<User>(robotProfile());
+        if (!holder.isEmpty() && holder != "robot") {
+            finished.players[seat] = std::make_shared<User>(User::FromShortMap(holder, ShortMap()));
+        }
+    }
+    wire::Commit batch;
+    for (const Seat seat : allSeats) {
+        ValueMap statistics = PlayerStatistics(rules, finished, seat);
+        if (!statistics.empty()) {
+            batch.writes.push_back({DocumentWrite::Kind::Update, {"Users", finished.players[seat]->id}, statistics});
+        }
+    }
+    return batch;
 }
 
 }  // namespace tavlo::server

@@ -6,6 +6,7 @@
 
 #include <deque>
 
+#include "core/game_rules.h"
 #include "platform/base/virtual_clock.h"
 #include "platform/wire/messages.h"
 #include "server/service.h"
@@ -62,7 +63,9 @@ private:
 // The service on virtual time, in a folder of its own.
 class Rig {
 public:
-    Rig() { Start(); }
+    explicit Rig(Project title = Project::Zamrok) : options{.title = title, .dataDir = folder.path(), .hasty = true} {
+        Start();
+    }
 
     void Start();
     void Stop();
@@ -78,7 +81,7 @@ public:
     RawClient& Reconnect(const RawClient& client);
 
     QTemporaryDir folder;
-    Options options{.dataDir = folder.path(), .hasty = true};
+    Options options;
     VirtualClock clock;
     InlineWorker worker{clock};
     std::deque<RawClient> clients;
@@ -102,7 +105,32 @@ void CreateRoom(RawClient& host, const QString& id = roomId, const ValueMap& mor
 void Join(RawClient& player, std::optional<int> seat = {}, const QString& id = roomId);
 wire::UpdateTree InRoom(ValueMap updates);
 wire::UpdateTree StartMatch();
-// Ends the first hand, which holds only its deal, and with it the match.
+// Ends the first hand, which holds only its deal, and with it the match: a write that no game would make, and that so
+// counts nothing.
 wire::UpdateTree FinishMatch();
+
+// A room whose first hand is dealt in the title's rules, for CreateRoom.
+ValueMap RealDeal(const GameRules& rules, std::uint64_t seed = 1);
+
+// What the first client to sit at a tournament's table writes, which starts its match and deals its first hand.
+wire::UpdateTree StartTable(RawClient& writer, const GameRules& rules, const QString& id);
+
+// A match that robots play out in the title's rules from a room's node, each hand written as the game writes it.
+struct PlayedMatch {
+    std::vector<ValueMap> hands;  // The last ends the match and empties the seats, as its finisher writes it.
+    MatchPtr finished;            // As the finisher reads it.
+};
+PlayedMatch PlayOut(const GameRules& rules, const Value& room, std::uint64_t seed = 1);
+
+// Plays the room's match out and writes every hand but the last, which ends the match and is returned.
+wire::UpdateTree PlayToTheEnd(RawClient& writer, const GameRules& rules, const QString& id = roomId,
+                              std::uint64_t seed = 1);
+
+// Who the finishing client saw in each seat: an id, "robot" or "".
+using SeenSeats = std::array<QString, seatCount>;
+
+// The batch of figures that the game's finishing client writes, from the finished room as the server holds it, for
+// players whose short maps are ShortMap()'s.
+wire::Commit ClientFigures(const GameRules& rules, const QString& id, const Value& room, const SeenSeats& seats);
 
 }  // namespace tavlo::server

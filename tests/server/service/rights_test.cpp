@@ -1,3 +1,6 @@
+#include "games/titles/titles.h"
+#include "platform/wire/tree.h"
+#include "rooms/match_results.h"
 #include "server/service/rig.h"
 
 namespace tavlo::server {
@@ -60,6 +63,11 @@ TEST_F(Rights, OfUsers) {
     };
     const ValueMap accept{{"friends", Union(ann.id)}, {"friendsDict." + ann.id, ShortMap()}};
     const ValueMap ban{{"adminId", admin.id}, {"banned", false}, {"bannedUntil", someTime}, {"unbanner", admin.id}};
+    // Bob sees the end of a match that Ann played, and so may rate her.
+    CreateRoom(ann, roomId, RealDeal(RulesOf(options.title)));
+    Join(bob, 1);
+    ann.Do(StartMatch());
+    bob.Do(PlayToTheEnd(bob, RulesOf(options.title)));
     Walk({
         {"own fields", &ann, &eve, onAnn({{"coins", Value::Increment(5)}, {"email", "a@example.org"}})},
         {"guessing a private field", nobody, &eve, onAnn({{"email", "a@example.org"}})},
@@ -95,6 +103,7 @@ TEST_F(Rights, OfUsers) {
         {"unblocking", &ann, &bob, onBob({{"blockedBy", Removal(ann.id)}})},
 
         {"rating", &bob, &ann, rating(5, 1)},
+        {"rating again", nobody, &bob, rating(5, 1)},
         {"six stars", nobody, &bob, rating(6, 1)},
         {"an uncounted rating", nobody, &bob, rating(5, 0)},
         {"statistics without a match", nobody, &bob, onAnn({{"stars", Value::Increment(-5)}})},
@@ -230,9 +239,18 @@ TEST_F(Rights, OfTournaments) {
         {"withdrawing after the draw", nobody, &first, leave(first, "begun")},
         {"the rules", nobody, &third, UpdateTree{"t10/entry", {{"x", 4}}}},
         {"the first deal", &first, &second,
-         UpdateTree{"r10/begun_0_00", {{"0/0", "deal"}, {"g", 3}, {"p/0", first.id}}}},
-        {"a result", &first, &second, result},
-        {"a second result", nobody, &first, result},
+         UpdateTree{"r10/begun_0_00", With(RealDeal(RulesOf(options.title)), {{"p/0", first.id}})}},
+        {"a result before the end", nobody, &first, result},
+    });
+    first.Do(PlayToTheEnd(first, RulesOf(options.title), "begun_0_00"));
+    const UpdateTree trueResult{
+        "t10/begun/0/begun_0_00",
+        TournamentResult(RulesOf(options.title),
+                         *RulesOf(options.title).CreateMatch(ToDeliveredForm(first.Node("r10/begun_0_00"))))};
+    Walk({
+        {"a result that the match does not give", nobody, &first, result},
+        {"a result", &first, &second, trueResult},
+        {"a second result", nobody, &first, trueResult},
         {"a table whose time is over", nobody, &first, UpdateTree{"r10/begun_0_01", {{"u/" + first.id, ShortMap()}}}},
     });
     Wait(2min);
@@ -310,13 +328,15 @@ TEST_F(Rights, ATrimTakesTheEditsAlong) {
 }
 
 TEST_F(Rights, TheFinisherCountsAMatchOnceForAllWhoSatInIt) {
+    const GameRules& rules = RulesOf(options.title);
     RawClient& watcher = Player();
-    CreateRoom(ann);
+    CreateRoom(ann, roomId, RealDeal(rules));
     Join(bob, 1);
     Join(watcher);
     ann.Do(StartMatch());
-    bob.Do(InRoom({{"p/1", ""}}));
-    Join(eve, 1);
+    bob.Do(SetTree{"s/" + bob.id, {}});
+    ann.Do(InRoom({{"p/2", ""}}));
+    Join(eve, 2);
     Stop();
     Start();
     RawClient& finisher = Reconnect(watcher);
@@ -325,22 +345,28 @@ TEST_F(Rights, TheFinisherCountsAMatchOnceForAllWhoSatInIt) {
     Join(player);
 
     const Value one = Value::Increment(1);
-    Commit batch = Update(bob.document(), {{"leaves", one},
-                                           {"leavesWeekly2025.24", one},
-                                           {"saimahLoses", Value::Increment(0)},
-                                           {"stars", Value::Increment(-6)}});
-    batch.writes.push_back(
-        Update(eve.document(), {{"wins", one}, {"playedWith", ValueMap{{ann.id, ShortMap()}}}}).writes[0]);
-    Walk({{"before the end", nobody, &finisher, batch}});
-    finisher.Do(FinishMatch());
+    const Commit early = Update(bob.document(), {{"leaves", one},
+                                                 {"leavesWeekly2025.24", one},
+                                                 {"saimahLoses", Value::Increment(0)},
+                                                 {"stars", Value::Increment(-6)}});
+    Walk({{"before the end", nobody, &finisher, early}});
+    finisher.Do(PlayToTheEnd(finisher, rules));
+    const Commit batch = ClientFigures(rules, roomId, finisher.Node(roomPath), {ann.id, bob.id, eve.id, "robot"});
+    ASSERT_EQ(batch.writes.size(), 3u);
+    Stop();
+    Start();
+    RawClient& counter = Reconnect(finisher);
+    RawClient& annAgain = Reconnect(player);
     Walk({
-        {"for one who did not sit", nobody, &finisher, Update(admin.document(), {{"wins", one}})},
-        {"coins", nobody, &finisher, Update(bob.document(), {{"coins", one}})},
-        {"setting rather than adding", nobody, &finisher, Update(bob.document(), {{"stars", 0}})},
-        {"counting", &finisher, &player, batch},
-        {"counting twice", nobody, &finisher, batch},
+        {"for one who did not sit", nobody, &counter, Update(admin.document(), {{"wins", one}})},
+        {"coins", nobody, &counter, Update(bob.document(), {{"coins", one}})},
+        {"setting rather than adding", nobody, &counter, Update(bob.document(), {{"stars", 0}})},
+        {"counting", &counter, &annAgain, batch},
+        {"counting twice", nobody, &counter, batch},
     });
-    EXPECT_EQ(player.Fields(bob.document())["stars"], -6);
+    EXPECT_EQ(annAgain.Fields(bob.document())["stars"], -6);
+    EXPECT_EQ(annAgain.Fields(bob.document())["leaves"], 1);
+    EXPECT_EQ(annAgain.Fields(eve.document())["totalMatches"], 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/game_rules.h"
 #include "games/titles/titles.h"
+#include "rooms/match_results.h"
 #include "server/operator.h"
 #include "server/service/rig.h"
 #include "server/tournaments/bracket.h"
@@ -20,12 +21,20 @@ protected:
     void Register(RawClient& player) {
         player.Do(wire::UpdateTree{"t10/" + id, {{"u/" + player.id, With(ShortMap(), {{"k", player.id}})}, {"c", 1}}});
     }
-    void Report(RawClient& player, int round, bool seatZeroWon, const QString& scores) {
+    // Plays the round's first table out, with the first robot match that ends as wanted, and reports its result.
+    void Report(RawClient& player, int round, const std::function<bool(const Match&)>& wanted) {
+        const GameRules& rules = RulesOf(rig.options.title);
         const QString table = bracket::RoomId(id, round, 0);
         Join(player, {}, table);
+        player.Do(StartTable(player, rules, table));
+        const Value room = player.Node("r10/" + table);
+        std::uint64_t seed = 1;
+        while (!wanted(*PlayOut(rules, room, seed).finished)) ++seed;
+        player.Do(PlayToTheEnd(player, rules, table, seed));
         player.Do(wire::UpdateTree{QString("t10/%1/%2/%3").arg(id).arg(round).arg(table),
-                                   {{"r", seatZeroWon}, {"s", scores}}});
+                                   TournamentResult(rules, *PlayOut(rules, room, seed).finished)});
     }
+    bool SeatZeroWins(const Match& match) const { return RulesOf(rig.options.title).HasWon(Seat(0), match); }
 
     Rig rig;
     QString id;
@@ -43,7 +52,7 @@ TEST_F(TournamentTest, RunsFromRegistrationToThePrizeAcrossRestarts) {
     EXPECT_EQ(room["v"]["0"]["i"], ann.id);
     EXPECT_EQ(room["p"], Value(ValueMap{{"0", ""}, {"1", "robot"}, {"2", "robot"}, {"3", "robot"}}));
 
-    Report(ann, 0, true, "9|1");
+    Report(ann, 0, [&](const Match& match) { return SeatZeroWins(match); });
     rig.Wait(4min);
     const Value cup = ann.Node("t10/" + id);
     const QString unplayed = bracket::RoomId(id, 0, 1);
@@ -51,7 +60,7 @@ TEST_F(TournamentTest, RunsFromRegistrationToThePrizeAcrossRestarts) {
     EXPECT_EQ(ann.Node("r10/" + unplayed).AsMap().size(), 2u);
     EXPECT_EQ(cup["1"][bracket::RoomId(id, 1, 0)]["p"]["0"], ann.id);
 
-    Report(ann, 1, true, "9|1");
+    Report(ann, 1, [&](const Match& match) { return SeatZeroWins(match); });
     for (int restart = 0; restart < 2; ++restart) {
         rig.Stop();
         rig.Start();
@@ -88,7 +97,11 @@ TEST_F(TournamentTest, InHeartsTheHighestTotalTakesThePartnerAlong) {
     RawClient& ann = rig.Player();
     Register(ann);
     rig.Wait(1min);
-    Report(ann, 0, false, "-20|5|30|-15");
+    // Seat 0 has not won, and so the table's "r" says false, but its partner has the highest total.
+    Report(ann, 0, [](const Match& match) {
+        const int highest = std::ranges::max(match.scores);
+        return match.scores[0] != highest && match.scores[2] == highest;
+    });
     rig.Wait(2s);
     EXPECT_EQ(ann.Fields(ann.document())["coins"], 70);
 }

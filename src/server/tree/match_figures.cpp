@@ -1,0 +1,131 @@
+#include "server/tree/match_figures.h"
+
+#include <cmath>
+
+#include "core/calendar.h"
+#include "core/game_rules.h"
+#include "core/ranks.h"
+#include "core/room_settings.h"
+#include "platform/base/utility.h"
+#include "platform/wire/tree.h"
+#include "server/title.h"
+#include "server/tree/room_node.h"
+#include "server/values.h"
+
+namespace tavlo::server {
+namespace {
+
+constexpr auto robot = u"robot";
+
+// Null unless the room holds a match that is over. Throws when it cannot be read.
+MatchPtr FinishedMatch(const GameRules& rules, const Value& room) {
+    if (!room::IsFinished(room) || !room.IsMap()) return nullptr;
+    MatchPtr match = rules.CreateMatch(ToDeliveredForm(room));
+    return match->Over(false) ? match : nullptr;
+}
+
+Instant RoomTime(const Value& room) {
+    const Value& time = room[u"t"];
+    return time.IsInstant() ? time.AsInstant() : FromUnixMs(IntegerOf(time));
+}
+
+struct Tally {
+    void Add(const QString& name, std::int64_t amount, bool weeklyToo) {
+        fields[name] = amount;
+        if (weeklyToo) fields[WeeklyField(name, time)] = amount;
+    }
+
+    Instant time;
+    ValueMap fields = {};
+};
+
+class FigureReader {
+public:
+    FigureReader(const FigureSources& sources, const Value& room, const Match& match)
+        : sources(sources),
+          rules(sources.title.rules),
+          room(room),
+          match(match),
+          open(RoomSettings::Unpack(room[u"h"]).seatingPermissions == Seating::Free),
+          special(rules.IsSaimah(match)) {}
+
+    // Empty for a seat whose holder gets nothing.
+    ValueMap Read(Seat seat, const QString& id, std::int64_t roomStars, const ValueMap& with) const {
+        const bool won = rules.HasWon(seat, match);
+        const std::vector<std::int64_t> known = KnownStars(id, roomStars);
+        Tally tally{RoomTime(room)};
+        ValueList steps;
+        ValueMap playedWith;
+        if (room::HasMember(room, id)) {
+            playedWith = with;
+            tally.Add("totalMatches", 1, false);
+            tally.Add(won ? "wins" : "loses", 1, open);
+            if (special) tally.Add(rules.weekly_comp() + (won ? "s" : "Loses"), 1, open);
+            for (const std::int64_t stars : known) steps.push_back(rules.GetReceivedPoints(seat, stars, match));
+        } else if (open && rules.HasAbandoned(seat)) {
+            tally.Add("totalMatches", 1, true);
+            tally.Add("leaves", 1, true);
+            tally.Add(rules.weekly_comp() + "Loses", special && !won ? 1 : 0, true);
+            for (const std::int64_t stars : known) {
+                steps.push_back(std::lround(GetLoseMultiplier(GetRankFromStars(stars)) * sources.leavePenalty));
+            }
+        } else {
+            return {};
+        }
+        return {{"fields", std::move(tally.fields)}, {"stars", std::move(steps)}, {"with", std::move(playedWith)}};
+    }
+
+private:
+    std::vector<std::int64_t> KnownStars(const QString& id, std::int64_t roomStars) const {
+        std::vector<std::int64_t> known{roomStars};
+        if (const Value account = sources.accountStars(id); account.IsInteger() && account.AsInteger() != roomStars) {
+            known.push_back(account.AsInteger());
+        }
+        return known;
+    }
+
+    const FigureSources& sources;
+    const GameRules& rules;
+    const Value& room;
+    const Match& match;
+    const bool open;
+    const bool special;
+};
+
+QString HolderOf(const Value& roster, Seat seat) { return TextOf(roster[QString::number(seat.Index())][u"i"]); }
+
+bool IsHuman(const QString& holder) { return !holder.isEmpty() && holder != robot; }
+
+}  // namespace
+
+// Whoever wrote the room could have written anything into it, and the rules read only what a game writes.
+ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& room, const Value& roster) try {
+    const MatchPtr match = FinishedMatch(sources.title.rules, room);
+    if (!match) return {};
+    const FigureReader reader(sources, room, *match);
+    ValueMap figures;
+    for (const Seat seat : allSeats) {
+        const QString id = HolderOf(roster, seat);
+        if (!IsHuman(id) || figures.Contains(id)) continue;
+        ValueMap with;
+        for (const Seat other : allSeats) {
+            if (const QString otherId = HolderOf(roster, other); IsHuman(otherId) && otherId != id)
+                with[otherId] = true;
+        }
+        const std::int64_t stars = IntegerOf(roster[QString::number(seat.Index())][u"s"]);
+        if (ValueMap read = reader.Read(seat, id, stars, with); !read.empty()) figures[id] = std::move(read);
+    }
+    return figures;
+} catch (const std::exception&) {
+    return {};
+}
+
+Value ReadTableResult(const Title& title, const Value& room) try {
+    const MatchPtr match = FinishedMatch(title.rules, room);
+    if (!match) return {};
+    return ValueMap{{"r", title.rules.HasWon(Seat(0), *match)}, {"s", Join("|", match->scores)}};
+} catch (const std::exception&) {
+    return {};
+}
+
+}  // namespace tavlo::server
