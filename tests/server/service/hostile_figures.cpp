@@ -21,7 +21,7 @@ const GameRules& RulesOf(const Rig& rig) { return tavlo::RulesOf(rig.options.tit
 // and "entitled" watches.
 void PlayAMatch(Hostile& rig, bool thirdLeaves = false) {
     const GameRules& rules = RulesOf(rig);
-    CreateRoom(rig.victim, roomId, RealDeal(rules));
+    CreateRoom(rig.victim, roomId, With(RealDeal(rules), {{"p/2", ""}}));
     Join(rig.hostile, 1);
     Join(rig.third, 2);
     Join(rig.entitled);
@@ -112,8 +112,8 @@ std::vector<Hole> MatchHoles(Project title) {
              const QString own = "Room0STRAY";
              CreateRoom(rig.hostile, own, RealDeal(RulesOf(rig)));
              rig.hostile.Ask(wire::UpdateTree{"r10/" + own, {{"p/1", rig.victim.id}, {"p/2", rig.third.id}}});
-             rig.hostile.Do(wire::UpdateTree{"r10/" + own, {{"k", 2}, {"m", 1}, {"q", 100}}});
-             rig.hostile.Do(PlayToTheEnd(rig.hostile, RulesOf(rig), own));
+             rig.hostile.Ask(wire::UpdateTree{"r10/" + own, {{"k", 2}, {"m", 1}, {"q", 100}}});
+             rig.hostile.Ask(PlayToTheEnd(rig.hostile, RulesOf(rig), own));
          },
          [](Hostile& rig) {
              return Accounts({&rig.victim, &rig.third});
