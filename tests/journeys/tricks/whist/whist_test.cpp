@@ -236,13 +236,16 @@ TEST(WhistJourney, AnOnlineMatchOutlastsATimeOutDuringTheCalls) {
     lina.window.WaitFor("ATO");
     EXPECT_EQ(lina.window.Text("ATO").endsWith("US"), Live(lina).declarer.Team() == 1);
 
-    // A spectator sees no hand, and sides with the first team.
+    // A spectator sees no hand, and counts the first team's tricks and totals first, but no contract is his.
     TrickPlayer omar(world, world.Join({.handle = "Omar"}));
     world.time.Wait(1);
     omar.window.Game().rooms.presence.AttachPresenceCheck();
     omar.window.Game().rooms.joiner.JoinRoom(sam.window.Game().rooms.state.room->id, Seat::None());
     omar.window.WaitFor("ATO");
-    EXPECT_EQ(omar.window.Text("ATO"), sam.window.Text("ATO"));
+    ASSERT_EQ(Live(sam).declarer.Team(), 0) << "the spectator would read the same as Sam, whatever he was shown";
+    EXPECT_EQ(sam.window.Text("ATO").section(" | ", 1), "US");
+    EXPECT_EQ(omar.window.Text("ATO"), sam.window.Text("ATO").section(" | ", 0, 0) + " | THEM");
+    EXPECT_EQ(Lines(omar, "GRAPHICS/scores"), Lines(sam, "GRAPHICS/scores"));
     EXPECT_THAT(omar.Marked("faceUp"), IsEmpty());
     omar.window.SavePicture("whist/spectating");
 
