@@ -64,10 +64,9 @@ Item {
         Icon { anchors.centerIn: parent; name: "signal_wifi_off"; size: Theme.large }
     }
 
-    // Beside the HUD's buttons rather than over the middle of the table, where the cards and tiles are played.
     IconButton {
         objectName: "spectators"
-        x: areas.hud.right
+        x: areas.watchers.x
         y: Theme.padding
         visible: count > 0
         iconName: "visibility"
