@@ -9,6 +9,8 @@ Item {
     // Pause and "Scores"; emoji, chat and voice.
     readonly property rect hud: Qt.rect(0, 0, 480, 136)
     readonly property rect chat: Qt.rect(width - hud.width, 0, hud.width, hud.height)
+    // Who watches, beside the HUD: clear of tag 2's buttons, and of the middle of the table.
+    readonly property rect watchers: Qt.rect(hud.right, 0, 128, hud.height)
 
     // By screen position: bottom, right, top, left.
     readonly property rect tag0: Qt.rect(edge, height - 2 * edge - tag.height, tag.width, tag.height)

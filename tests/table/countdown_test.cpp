@@ -89,11 +89,12 @@ TEST_F(CountdownTest, ClientsPlayARobotInTheOrderOfTheRoomAndTheFirstMoveStopsTh
                 testing::Each(testing::Field(&FakeLogic::Call::seat, testing::Ne(Seat(3)))));
 }
 
-TEST_F(CountdownTest, AnInactivePlayersOwnClientStandsByLast) {
+// Flagged inactive, the seat has no time left: its own client plays it at once, and so does the first of the others.
+TEST_F(CountdownTest, AnInactivePlayersOwnClientPlaysAtOnce) {
     while (!State().match->inactivePlayers[0]) ReachTurnOf(Seat(0), true);
     world.time.Wait(3);
+    EXPECT_NEAR(SteppedIn(sam), 0, frames);
     EXPECT_NEAR(SteppedIn(lina), 0, frames);
-    EXPECT_NEAR(SteppedIn(sam), 2, frames);
 }
 
 TEST_F(CountdownTest, ATurnThatFoundNoConnectionIsPlayedOnceThereIsOne) {

@@ -64,6 +64,16 @@ Item {
         Icon { anchors.centerIn: parent; name: "signal_wifi_off"; size: Theme.large }
     }
 
+    IconButton {
+        objectName: "spectators"
+        x: areas.watchers.x
+        y: Theme.padding
+        visible: count > 0
+        iconName: "visibility"
+        count: root.screen.spectators.spectators.count
+        onClicked: root.screen.navigation.NavigateTo("Spectators")
+    }
+
     Column {
         anchors.centerIn: parent
         spacing: Theme.gapLarge
@@ -111,14 +121,6 @@ Item {
                 anchors { top: parent.top; right: parent.right; margins: -Theme.gap }
                 count: root.screen.requests.rows.count
             }
-        }
-        Button {
-            objectName: "spectators"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: root.screen.spectators.spectators.count > 0
-            iconName: "visibility"
-            text: root.screen.spectators.spectators.count
-            onClicked: root.screen.navigation.NavigateTo("Spectators")
         }
         Button {
             objectName: "inactivity"

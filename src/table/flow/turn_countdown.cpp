@@ -126,15 +126,14 @@ Duration TurnCountdown::TurnTime() const {
     return ActiveHumanOnTurn() ? std::chrono::milliseconds(live.byoyomi) + Seconds(live.addedTime) : Duration::zero();
 }
 
-// The clients step in by the order of the room's users. That of the seat's own player goes first while the player is
-// active, and last once they are not.
+// The seat's own player's client plays at once, whether or not they are flagged inactive. The others step in by the
+// order of the room's users, one step later still while an active player could yet be playing for themselves.
 double TurnCountdown::StandByTime() const {
     const User* owner = TurnUser();
     const QString viewer = context.seats.ViewerId();
-    const bool ownerFirst = ActiveHumanOnTurn();
-    if (ownerFirst && owner->id == viewer) return 0;
+    if (owner && owner->id == viewer) return 0;
 
-    int ahead = ownerFirst ? 1 : 0;
+    int ahead = ActiveHumanOnTurn() ? 1 : 0;
     for (const UserPtr& user : context.state.room->users) {
         if (owner && *user == *owner) continue;
         if (user->id == viewer) break;

@@ -96,7 +96,8 @@ TEST(LineLayout, PlayedLinesTouchAtEqualNumbersAndNeverOverlap) {
     }
 }
 
-TEST(DropTarget, TheNearerEndTakesATileThatFitsIt) {
+// The half of the screen that a tile is let go in names the end, which must be near enough and fit it.
+TEST(DropTarget, TheHalfOfTheScreenChoosesTheEnd) {
     struct Case {
         const char* what;
         Codes line;
@@ -107,13 +108,17 @@ TEST(DropTarget, TheNearerEndTakesATileThatFitsIt) {
     };
     const EndPositions apart{{-200, 0}, {200, 0}};
     const EndPositions curled{{300, -240}, {-300, 240}};
+    const EndPositions lopsided{{-100, -300}, {100, 0}};
     const Case cases[] = {
         {"on the left end", {13, 36}, apart, 12, {-200, 0}, End::Left},
         {"on the end that it does not fit", {13, 36}, apart, 12, {200, 0}, {}},
         {"just near enough", {13, 36}, apart, 66, {200, -499}, End::Right},
         {"just too far", {13, 36}, apart, 66, {200, -500}, {}},
-        {"left end in the right half", {13, 36}, curled, 12, curled.left, End::Left},
-        {"right end in the left half", {13, 36}, curled, 66, curled.right, End::Right},
+        {"left half, nearer the right end", {13, 36}, lopsided, 12, {-40, 0}, End::Left},
+        {"left half, fitting only the right end", {13, 36}, lopsided, 66, {-40, 0}, {}},
+        {"on the left end in the right half", {13, 36}, curled, 12, curled.left, {}},
+        {"on the right end in the left half", {13, 36}, curled, 66, curled.right, {}},
+        {"left of the middle, near the left end", {13, 36}, curled, 12, {0, -240}, End::Left},
         {"one tile, the middle is left", {16}, {}, 12, {0, 100}, End::Left},
         {"one tile, right half", {16}, {}, 66, {1, 100}, End::Right},
         {"opening with a double", {}, {}, 66, {-10, 0}, End::Left},

@@ -7,11 +7,10 @@
 namespace tavlo::dominoes {
 
 std::optional<End> EndToJoin(const DominoesMatch& match, Tile tile, QPointF position, const EndPositions& ends) {
-    const double toLeft = QLineF(position, ends.left).length();
-    const double toRight = QLineF(position, ends.right).length();
-    const bool left = toLeft == toRight ? position.x() <= 0 : toLeft < toRight;
+    const bool left = position.x() <= 0;
     const End end = left ? End::Left : End::Right;
-    if (std::min(toLeft, toRight) >= dropDistance || !CanLay(match, {tile, end})) return std::nullopt;
+    const double distance = QLineF(position, left ? ends.left : ends.right).length();
+    if (distance >= dropDistance || !CanLay(match, {tile, end})) return std::nullopt;
     return end;
 }
 

@@ -19,8 +19,9 @@ struct EndPositions {
     QPointF right;
 };
 
-// The end that a tile of the seat on turn joins when it is let go at `position`: the nearer one, if it fits there.
-// Between two that are equally near, the half of the screen decides.
+// The end that a tile of the seat on turn joins when it is let go at `position`: the left one in the left half of the
+// screen (its middle included), the right one in the right half, if the tile fits it and lies near enough to it. Where
+// the line has curled round, an end in the other half is reached from the middle.
 std::optional<End> EndToJoin(const DominoesMatch& match, Tile tile, QPointF position, const EndPositions& ends);
 
 }  // namespace tavlo::dominoes

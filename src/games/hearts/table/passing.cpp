@@ -7,9 +7,13 @@ void Passing::Prompt(bool show) {
     emit changed();
 }
 
+// A fifth card is no choice at all: it leaves the panel as it was, even one hidden while the pass is on its way.
 void Passing::Toggle(Card card) {
-    if (!deesCards.removeOne(card.Id()) && deesCards.size() < cardsPerPass) deesCards << card.Id();
-    ShowMeld(deesCards.size() == cardsPerPass);
+    if (deesCards.removeOne(card.Id())) return ShowMeld(false);
+    if (deesCards.size() == cardsPerPass) return;
+    deesCards << card.Id();
+    confirming = deesCards.size() == cardsPerPass;
+    emit changed();
 }
 
 std::optional<Dees> Passing::Chosen() const {

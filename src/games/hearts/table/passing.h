@@ -25,7 +25,7 @@ public:
 
     bool Prompting() const { return prompting; }
     void Prompt(bool show);
-    // Takes a chosen card back, or chooses another while there is room for it.
+    // Takes a chosen card back, or chooses another while there is room for it; the fourth brings up the panel.
     void Toggle(Card card);
     bool IsChosen(Card card) const { return deesCards.contains(card.Id()); }
     // Nothing until four cards are chosen.

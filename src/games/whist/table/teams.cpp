@@ -14,7 +14,10 @@ void Teams::CountTotals(const WhistMatch& match) { totals.CountTo(OursFirst(matc
 void Teams::ShowPlay(const WhistMatch& match) {
     if (!match.trump) return;
 
-    const Text side = match.declarer.Team() == OurTeam() ? Text{"US", "نحن"} : Text{"THEM", "هم"};
+    // A spectator who follows no seat stands with neither team, whatever side his counters are on.
+    const Seat viewer = seats.GetGraphicalIndex();
+    const bool ours = viewer.IsValid() && match.declarer.Team() == viewer.Team();
+    const Text side = ours ? Text{"US", "نحن"} : Text{"THEM", "هم"};
     contract = Text{"%1 | %2"}.Arg(HighestCall(match.bids), side);
     trump = static_cast<int>(*match.trump);
     emit contractChanged();

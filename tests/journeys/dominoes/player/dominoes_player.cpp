@@ -50,11 +50,14 @@ Node DominoesPlayer::Guide() const {
 }
 
 QPointF DominoesPlayer::PlaceOf(End end) const {
-    // Enough to tell the two ends of a single tile apart.
-    const QPointF aside(end == End::Left ? -20 : 20, 0);
+    // Enough to tell the two ends of a single tile apart, and to keep to the end's own half of the screen.
+    const double aside = end == End::Left ? -20 : 20;
     const std::vector<Node> line = Line();
-    if (line.empty()) return aside;
-    return (end == End::Left ? line.front() : line.back()).Position() + aside;
+    if (line.empty()) return {aside, 0};
+    const QPointF tile = (end == End::Left ? line.front() : line.back()).Position();
+    // A line that has wound round may have brought an end into the other half; it is reached from the middle.
+    const double x = end == End::Left ? std::min(tile.x() + aside, aside) : std::max(tile.x() + aside, aside);
+    return {x, tile.y()};
 }
 
 std::optional<Move> DominoesPlayer::MoveAt(End end) const {

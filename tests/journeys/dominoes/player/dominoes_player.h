@@ -27,7 +27,8 @@ public:
     // The line's items from left to right, a guide among them.
     std::vector<Node> Line() const;
     Node Guide() const;
-    // A place on that end's tile, or on the middle of an empty table.
+    // A place where a drop joins that end: on or beside its tile, on the end's own half of the screen, or beside the
+    // middle of an empty table.
     QPointF PlaceOf(End end) const;
 
     std::optional<Move> MoveAt(End end) const;

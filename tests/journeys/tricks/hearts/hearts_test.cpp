@@ -142,6 +142,22 @@ TEST(HeartsJourney, AnOnlineMatchOutlastsATimeOutDuringThePass) {
     TrickPlayer lina(world, world.Join({.handle = "Lina"}));
     sam.window.prefs.SetInt("hand_limit", 2);
     SeatOnline(world, {&sam, &lina});
+
+    // While the pass is on its way, a fifth card brings back no panel to send it twice.
+    sam.WaitForTurn();
+    ASSERT_FALSE(Live(sam).BiddingOver());
+    const Cards hand = sam.CardsAt("cards/0");
+    const auto tap = [&](Card card) { sam.window.Tap(sam.window.Find(QString("GRAPHICS/cards/0/%1").arg(card.Id()))); };
+    for (int i = 0; i < 4; ++i) tap(hand[i]);
+    sam.window.link->SetDelay(Seconds(1));
+    sam.window.Tap("meldOptions/confirm");
+    tap(hand[4]);
+    EXPECT_FALSE(sam.window.Sees("meldOptions"));
+    EXPECT_THAT(sam.Marked("raised"), ElementsAreArray(std::span(hand).first(4)));
+    sam.window.link->SetDelay({});
+    ASSERT_TRUE(world.time.WaitUntil([&] { return Live(sam).playersDees.contains(Seat(0)); }));
+    EXPECT_THAT(Live(sam).playersDees.at(Seat(0)), ElementsAreArray(std::span(hand).first(4)));
+
     sam.PlayUntil([&] { return lina.OnTurn(); });
 
     lina.window.Tap(lina.window.Find("cards/0").LastChild());

@@ -236,15 +236,24 @@ TEST(WhistJourney, AnOnlineMatchOutlastsATimeOutDuringTheCalls) {
     lina.window.WaitFor("ATO");
     EXPECT_EQ(lina.window.Text("ATO").endsWith("US"), Live(lina).declarer.Team() == 1);
 
-    // A spectator sees no hand, and sides with the first team.
+    // A spectator sees no hand, and counts the first team's tricks and totals first, but no contract is his.
     TrickPlayer omar(world, world.Join({.handle = "Omar"}));
+    TrickPlayer layla(world, world.Join({.handle = "Layla", .culture = "ar_JO"}));
     world.time.Wait(1);
-    omar.window.Game().rooms.presence.AttachPresenceCheck();
-    omar.window.Game().rooms.joiner.JoinRoom(sam.window.Game().rooms.state.room->id, Seat::None());
-    omar.window.WaitFor("ATO");
-    EXPECT_EQ(omar.window.Text("ATO"), sam.window.Text("ATO"));
+    for (TrickPlayer* spectator : {&omar, &layla}) {
+        spectator->window.Game().rooms.presence.AttachPresenceCheck();
+        spectator->window.Game().rooms.joiner.JoinRoom(sam.window.Game().rooms.state.room->id, Seat::None());
+        spectator->window.WaitFor("ATO");
+    }
+    ASSERT_EQ(Live(sam).declarer.Team(), 0) << "the spectator would read the same as Sam, whatever he was shown";
+    const QString call = sam.window.Text("ATO").section(" | ", 0, 0);
+    EXPECT_EQ(sam.window.Text("ATO"), call + " | US");
+    EXPECT_EQ(omar.window.Text("ATO"), call + " | THEM");
+    EXPECT_EQ(layla.window.Text("ATO"), call + " | هم");
+    EXPECT_EQ(Lines(omar, "GRAPHICS/scores"), Lines(sam, "GRAPHICS/scores"));
     EXPECT_THAT(omar.Marked("faceUp"), IsEmpty());
     omar.window.SavePicture("whist/spectating");
+    layla.window.SavePicture("whist/spectating-arabic");
 
     PlayToTheEnd(world, {&sam, &lina});
     EXPECT_THAT((QStringList{sam.window.Text("ribbon"), lina.window.Text("ribbon")}),
