@@ -54,16 +54,21 @@ bool ContinuesFrom(const ChatWrite& w, std::size_t first, bool trimming) {
     return std::ranges::all_of(std::span(w.fresh).subspan(kept.size()), isOwnMessage);
 }
 
+// Only own messages go, and every edit moves with its message: positions key "edites", and an edit left behind
+// would land on the next message, perhaps the partner's.
 bool RemovesOwnMessages(const ChatWrite& w) {
-    auto kept = w.fresh.begin();
-    for (const Value& message : w.old) {
-        if (kept != w.fresh.end() && *kept == message) {
+    ValueMap moved;
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < w.old.size(); ++at) {
+        if (kept < w.fresh.size() && w.fresh[kept] == w.old[at]) {
+            const Value& edit = w.before["edites"][QString::number(at)];
+            if (!edit.IsNull()) moved[QString::number(kept)] = edit;
             ++kept;
-        } else if (!w.IsOwn(message)) {
+        } else if (!w.IsOwn(w.old[at])) {
             return false;
         }
     }
-    return kept == w.fresh.end();
+    return kept == w.fresh.size() && EntriesOf(w.after["edites"]) == moved;
 }
 
 // The sender edits a message or deletes it for both ("delete" true); the receiver only hides it ("delete" false).
@@ -99,8 +104,10 @@ bool Trims(const ChatWrite& w) {
 
 bool Converses(const ChatWrite& w) {
     const auto mayAmend = [&](const QString& position) { return MayAmend(w, position); };
-    return (w.before["messages"] == w.after["messages"] || ContinuesFrom(w, 0, false) || RemovesOwnMessages(w)) &&
-           std::ranges::all_of(ChangedKeys(w.before["edites"], w.after["edites"]), mayAmend);
+    if (w.before["messages"] == w.after["messages"] || ContinuesFrom(w, 0, false)) {
+        return std::ranges::all_of(ChangedKeys(w.before["edites"], w.after["edites"]), mayAmend);
+    }
+    return RemovesOwnMessages(w);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/user.h"
 #include "server/names.h"
 #include "server/rights/shapes.h"
 #include "server/title.h"
@@ -114,6 +115,18 @@ bool EitherBlocks(const FieldWrite& w) {
            Lists(w.writer.Profile()["blockedPlayers"], w.write.path.id);
 }
 
+// The writer as every client reads his own profile: his name, and the marks of a verified player or a tester. What
+// he writes about himself into another's list must say the same, or it would pass him off as somebody else.
+bool ShowsWriter(const Caller& writer, const Value& name, const Value& marks = {}) {
+    const Value profile = writer.Profile();
+    try {
+        const ValueMap card = User::FromDocument(EntriesOf(profile), {}).ShortDict();
+        return name == card.At("h") && (marks.IsNull() || marks == card.At("p"));
+    } catch (const DecodeError&) {
+        return false;
+    }
+}
+
 // Sends a request, or withdraws the own one.
 bool Requester(const FieldWrite& w) {
     if (w.field != "friendRequests") return false;
@@ -124,6 +137,7 @@ bool Requester(const FieldWrite& w) {
     }
     const ValueList added = ItemsOf(Operand(w.value, Kind::ArrayUnion));
     if (added.size() != 1 || !IsFriendRequest(added[0]) || !IsAbout(added[0], w.writer.id)) return false;
+    if (!ShowsWriter(w.writer, added[0]["username"], added[0]["p"])) return false;
     if (EitherBlocks(w) || AnyAbout(w.target[w.field], w.writer.id)) return false;
     CheckRoomIn(w.target[w.field], friends_limit);
     return true;
@@ -137,7 +151,8 @@ bool IsAcceptance(const QString& writerId, const QString& field, const Value& va
 // The request is used up by the same batch (see RequestsUsedUp), so that an unfriending needs a new one.
 bool Accepter(const FieldWrite& w) {
     return IsAcceptance(w.writer.id, w.field, w.value) && !EitherBlocks(w) &&
-           AnyAbout(w.writer.Profile()["friendRequests"], w.write.path.id);
+           AnyAbout(w.writer.Profile()["friendRequests"], w.write.path.id) &&
+           (w.field == "friends" || ShowsWriter(w.writer, w.value["h"], w.value["p"]));
 }
 
 bool Unfriender(const FieldWrite& w) {
@@ -152,7 +167,8 @@ bool Unfriender(const FieldWrite& w) {
 bool ChatSender(const FieldWrite& w) {
     if (w.field != "chatInfo" || !w.value.IsList()) return false;
     return std::ranges::all_of(w.value.AsList(), [&](const Value& entry) {
-        return IsAbout(entry, w.writer.id) ? IsChatSummary(entry) : w.writer.IsAdministrator();
+        if (!IsAbout(entry, w.writer.id)) return w.writer.IsAdministrator();
+        return IsChatSummary(entry) && (entry["username"].IsNull() || ShowsWriter(w.writer, entry["username"]));
     });
 }
 

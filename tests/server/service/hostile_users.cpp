@@ -10,8 +10,9 @@ constexpr Instant someTime = VirtualClock::defaultStart;
 Value Union(Value item) { return Value::ArrayUnion({std::move(item)}); }
 Value Removal(Value item) { return Value::ArrayRemove({std::move(item)}); }
 
-ValueMap RequestFrom(const QString& id) {
-    return {{"otherID", id}, {"username", "A"}, {"avatar", 1}, {"timeSent", someTime}, {"p", 0}, {"s", 0}};
+ValueMap RequestFrom(const QString& id, const ValueMap& forged = {}) {
+    return With({{"otherID", id}, {"username", nameless}, {"avatar", 1}, {"timeSent", someTime}, {"p", 0}, {"s", 0}},
+                forged);
 }
 
 ValueMap MessageOf(const QString& id, const QString& text = "hi") {
@@ -19,8 +20,9 @@ ValueMap MessageOf(const QString& id, const QString& text = "hi") {
 }
 
 // What an accepter writes into the requester's document.
-Commit Accepting(const RawClient& accepter, const RawClient& requester) {
-    return Update(requester.document(), {{"friends", Union(accepter.id)}, {"friendsDict." + accepter.id, ShortMap()}});
+Commit Accepting(const RawClient& accepter, const RawClient& requester, const QString& name = nameless) {
+    return Update(requester.document(),
+                  {{"friends", Union(accepter.id)}, {"friendsDict." + accepter.id, ShortMap(name)}});
 }
 
 void Request(RawClient& from, const RawClient& to) {
@@ -134,6 +136,26 @@ void Talking(Hostile& rig) {
 
 Value Stored(Hostile& rig) { return rig.victim.Fields(ChatOf(rig)); }
 
+// The hostile player said two things and edited the second; then the victim spoke.
+void EditedBeforeThePartners(Hostile& rig) {
+    for (const char* text : {"first", "second"}) {
+        rig.hostile.Do(Merge(ChatOf(rig), {{"messages", Union(MessageOf(rig.hostile.id, text))}}));
+    }
+    rig.hostile.Do(Update(ChatOf(rig), {{"edites.1.edit", "I owe you"}}));
+    rig.victim.Do(Merge(ChatOf(rig), {{"messages", Union(MessageOf(rig.victim.id))}}));
+}
+
+// The victim's messages with the edits that readers show on them, and how long the conversation is.
+Value AsTheVictimsShow(Hostile& rig) {
+    const Value chat = Stored(rig);
+    ValueList shown;
+    for (int position = 0; const Value& message : chat["messages"].AsList()) {
+        const Value& edit = chat["edites"][QString::number(position++)];
+        if (message["senderId"] == rig.victim.id) shown.push_back(ValueList{message, edit});
+    }
+    return ValueList{static_cast<std::int64_t>(chat["messages"].AsList().size()), Value(shown)};
+}
+
 // A long conversation of the victim's, with a note on its last message.
 constexpr int longChat = 801;
 void Long(Hostile& rig) {
@@ -182,6 +204,14 @@ std::vector<Hole> ChatHoles() {
          [](Hostile& rig) {
              rig.hostile.Do(Update(ChatOf(rig), {{"edites.0.delete", false}}));
          }},
+        {"removing an own message to move an edit onto the partner's", EditedBeforeThePartners, AsTheVictimsShow,
+         [](Hostile& rig) {
+             rig.hostile.Ask(Update(ChatOf(rig), {{"messages", Removal(MessageOf(rig.hostile.id, "first"))}}));
+         },
+         [](Hostile& rig) {
+             rig.hostile.Do(Update(ChatOf(rig), {{"messages", Removal(MessageOf(rig.hostile.id, "first"))},
+                                                 {"edites", ValueMap{{"0", ValueMap{{"edit", "I owe you"}}}}}}));
+         }},
         {"a trim that renumbers a partner's messages", Long, Stored,
          [](Hostile& rig) { rig.hostile.Ask(Trimmed(rig, [](int position) { return Value(position + 1); })); },
          [](Hostile& rig) { rig.hostile.Do(Trimmed(rig, [](int position) { return Value(position); })); }},
@@ -226,10 +256,47 @@ std::vector<Hole> HandleHoles() {
     return holes;
 }
 
+// The third player holds the handle "Ann". What the hostile player writes about himself into the victim's lists
+// names him as "Ann", or marks him verified.
+void ThirdNamed(Hostile& rig) {
+    rig.third.Do(Update(rig.third.document(), {{"handle", "Ann"}, {"handleLower", "ann"}}));
+}
+
+std::vector<Hole> ImpersonationHoles() {
+    const auto victims = [](const char* field) { return [=](Hostile& rig) { return OwnField(rig.victim, field); }; };
+    const auto request = [](const ValueMap& forged) {
+        return [=](Hostile& rig) {
+            const ValueMap entry = RequestFrom(rig.hostile.id, forged);
+            rig.hostile.Ask(Update(rig.victim.document(), {{"friendRequests", Union(entry)}}));
+        };
+    };
+    const auto summary = [](const QString& name) {
+        return [=](Hostile& rig) {
+            const ValueMap entry{{"otherID", rig.hostile.id}, {"lastMessage", "hi"}, {"lastMessageTime", someTime},
+                                 {"unreadCount", 1},          {"avatar", 1},         {"username", name}};
+            rig.hostile.Ask(Update(rig.victim.document(), {{"chatInfo", ValueList{entry}}}));
+        };
+    };
+    const auto requested = [](Hostile& rig) {
+        ThirdNamed(rig);
+        Request(rig.victim, rig.hostile);
+    };
+    return {
+        {"a request in another's name", ThirdNamed, victims("friendRequests"), request({{"username", "Ann"}}),
+         request({})},
+        {"a request marked verified", ThirdNamed, victims("friendRequests"), request({{"p", 8}}), request({})},
+        {"an acceptance in another's name", requested, victims("friendsDict"),
+         [](Hostile& rig) { rig.hostile.Ask(Accepting(rig.hostile, rig.victim, "Ann")); },
+         [](Hostile& rig) { rig.hostile.Do(Accepting(rig.hostile, rig.victim)); }},
+        {"a chat summary in another's name", ThirdNamed, victims("chatInfo"), summary("Ann"), summary(nameless)},
+    };
+}
+
 }  // namespace
 
 std::vector<Hole> UserHoles() {
     std::vector<Hole> holes = FriendHoles();
+    std::ranges::move(ImpersonationHoles(), std::back_inserter(holes));
     std::ranges::move(ChatHoles(), std::back_inserter(holes));
     std::ranges::move(HandleHoles(), std::back_inserter(holes));
     return holes;

@@ -17,7 +17,7 @@ Value Union(Value item) { return Value::ArrayUnion({std::move(item)}); }
 Value Removal(Value item) { return Value::ArrayRemove({std::move(item)}); }
 
 ValueMap RequestFrom(const QString& id) {
-    return {{"otherID", id}, {"username", "A"}, {"avatar", 1}, {"timeSent", someTime}, {"p", 0}, {"s", 0}};
+    return {{"otherID", id}, {"username", nameless}, {"avatar", 1}, {"timeSent", someTime}, {"p", 0}, {"s", 0}};
 }
 
 ValueMap SummaryAbout(const QString& id, const QString& text = "hi") {
@@ -61,7 +61,7 @@ TEST_F(Rights, OfUsers) {
     const auto rating = [&](int sum, int count) {
         return onAnn({{"ratingSum", Value::Increment(sum)}, {"ratingNumber", Value::Increment(count)}});
     };
-    const ValueMap accept{{"friends", Union(ann.id)}, {"friendsDict." + ann.id, ShortMap()}};
+    const ValueMap accept{{"friends", Union(ann.id)}, {"friendsDict." + ann.id, ShortMap("Ann")}};
     const ValueMap ban{{"adminId", admin.id}, {"banned", false}, {"bannedUntil", someTime}, {"unbanner", admin.id}};
     // Bob sees the end of a match that Ann played, and so may rate her.
     CreateRoom(ann, roomId, RealDeal(RulesOf(options.title)));
