@@ -163,12 +163,21 @@ bool Unfriender(const FieldWrite& w) {
     return w.field == "chatInfo" && removed.IsList() && std::ranges::all_of(removed.AsList(), isOwn);
 }
 
+// Each message counts once more as unread, whatever the count was read as.
+bool CountsOneMore(const FieldWrite& w, const Value& entry) {
+    const ValueList& stored = ItemsOf(w.target["chatInfo"]);
+    const auto old = std::ranges::find_if(stored, [&](const Value& held) { return IsAbout(held, w.writer.id); });
+    const Value unread = old != stored.end() ? (*old)["unreadCount"] : Value();
+    return entry["unreadCount"] == std::int64_t{unread.IsNull() ? 0 : unread.ToString().toInt()} + 1;
+}
+
 // A sender writes back the list as they read it, which for an administrator holds everybody's entries.
 bool ChatSender(const FieldWrite& w) {
     if (w.field != "chatInfo" || !w.value.IsList()) return false;
     return std::ranges::all_of(w.value.AsList(), [&](const Value& entry) {
         if (!IsAbout(entry, w.writer.id)) return w.writer.IsAdministrator();
-        return IsChatSummary(entry) && (entry["username"].IsNull() || ShowsWriter(w.writer, entry["username"]));
+        return IsChatSummary(entry) && CountsOneMore(w, entry) &&
+               (entry["username"].IsNull() || ShowsWriter(w.writer, entry["username"]));
     });
 }
 

@@ -270,10 +270,10 @@ std::vector<Hole> ImpersonationHoles() {
             rig.hostile.Ask(Update(rig.victim.document(), {{"friendRequests", Union(entry)}}));
         };
     };
-    const auto summary = [](const QString& name) {
+    const auto summary = [](const QString& name, int unread = 1) {
         return [=](Hostile& rig) {
             const ValueMap entry{{"otherID", rig.hostile.id}, {"lastMessage", "hi"}, {"lastMessageTime", someTime},
-                                 {"unreadCount", 1},          {"avatar", 1},         {"username", name}};
+                                 {"unreadCount", unread},     {"avatar", 1},         {"username", name}};
             rig.hostile.Ask(Update(rig.victim.document(), {{"chatInfo", ValueList{entry}}}));
         };
     };
@@ -289,6 +289,8 @@ std::vector<Hole> ImpersonationHoles() {
          [](Hostile& rig) { rig.hostile.Ask(Accepting(rig.hostile, rig.victim, "Ann")); },
          [](Hostile& rig) { rig.hostile.Do(Accepting(rig.hostile, rig.victim)); }},
         {"a chat summary in another's name", ThirdNamed, victims("chatInfo"), summary("Ann"), summary(nameless)},
+        {"a chat summary that counts a thousand unread", ThirdNamed, victims("chatInfo"), summary(nameless, 1'000),
+         summary(nameless)},
     };
 }
 

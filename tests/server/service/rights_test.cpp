@@ -302,7 +302,7 @@ TEST_F(Rights, AChatSummaryIsMergedIntoAListOfLimitedLength) {
     ann.Do(Update(ann.document(), {{"chatInfo", summaries}}));
 
     EXPECT_EQ(eve.Try(Update(ann.document(), {{"chatInfo", ValueList{SummaryAbout(eve.id)}}})), ListFull);
-    summaries[0] = SummaryAbout(bob.id, "news");
+    summaries[0] = With(SummaryAbout(bob.id, "news"), {{"unreadCount", 2}});
     bob.Do(Update(ann.document(), {{"chatInfo", ValueList{summaries[0]}}}));
     EXPECT_TRUE(ann.Fields(ann.document())["chatInfo"] == summaries);
 }
