@@ -256,12 +256,13 @@ std::vector<Hole> HandleHoles() {
     return holes;
 }
 
-// The third player holds the handle "Ann". What the hostile player writes about himself into the victim's lists
-// names him as "Ann", or marks him verified.
+// The third player holds the handle "Ann".
 void ThirdNamed(Hostile& rig) {
     rig.third.Do(Update(rig.third.document(), {{"handle", "Ann"}, {"handleLower", "ann"}}));
 }
 
+// What the hostile player writes about himself into the victim's lists names him "Ann", marks him verified, or
+// miscounts his messages.
 std::vector<Hole> ImpersonationHoles() {
     const auto victims = [](const char* field) { return [=](Hostile& rig) { return OwnField(rig.victim, field); }; };
     const auto request = [](const ValueMap& forged) {
@@ -289,7 +290,7 @@ std::vector<Hole> ImpersonationHoles() {
          [](Hostile& rig) { rig.hostile.Ask(Accepting(rig.hostile, rig.victim, "Ann")); },
          [](Hostile& rig) { rig.hostile.Do(Accepting(rig.hostile, rig.victim)); }},
         {"a chat summary in another's name", ThirdNamed, victims("chatInfo"), summary("Ann"), summary(nameless)},
-        {"a chat summary that counts a thousand unread", ThirdNamed, victims("chatInfo"), summary(nameless, 1'000),
+        {"a chat summary that counts a thousand unread", [](Hostile&) {}, victims("chatInfo"), summary(nameless, 1'000),
          summary(nameless)},
     };
 }
