@@ -49,5 +49,22 @@ TEST_F(Cost, AOneFieldWriteIntoALargeDocumentIsChargedAsItsRewrite) {
     EXPECT_EQ(bob.Try(OneField(bob, 0)), None);
 }
 
+// A room is stored whole too, however little of it a write changes.
+TEST_F(Cost, AOneKeyWriteIntoALargeRoomIsChargedAsItsRewrite) {
+    CreateRoom(ann);
+    const auto stepsInARow = [&](int most) {
+        int written = 0;
+        while (written < most && ann.Try(SetTree{"r10/" + roomId + "/n", QString::number(written)}) == None) ++written;
+        return written;
+    };
+    EXPECT_EQ(stepsInARow(100), 100);
+    Wait(20s);
+    ann.Do(SetTree{"r10/" + roomId + "/i", QString(200'000, 'x')});
+    Wait(20s);
+    const int large = stepsInARow(100);
+    EXPECT_GE(large, 1);
+    EXPECT_LE(large, 60);
+}
+
 }  // namespace
 }  // namespace tavlo::server
