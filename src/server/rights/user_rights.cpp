@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/user.h"
+#include "core/validation.h"
 #include "server/names.h"
 #include "server/rights/shapes.h"
 #include "server/title.h"
@@ -44,35 +45,18 @@ bool OnlyRemoves(const Value& before, const Value& after) {
     return (after.IsNull() || after.IsList()) && kept == ItemsOf(after).end();
 }
 
-// As long as the game's own check lets a handle be.
-constexpr qsizetype longestHandle = 25;
-
-// What no check of the game lets through in a handle: blanks around it, and characters that show as nothing or as
-// something else (controls, zero-width and other format characters, unassigned ones, line breaks, other spaces).
-bool IsPlainHandle(const Value& handle) {
+// A handle as the game stores one: what its own check lets a player choose, trimmed as the game trims it. That check
+// trims first, so it would pass blanks and line breaks around a handle, and with them a copy of one that is held.
+bool IsValidHandle(const Value& handle) {
     if (!handle.IsText()) return false;
     const QString& text = handle.AsText();
-    const auto shows = [](char32_t c) {
-        switch (QChar::category(c)) {
-            case QChar::Other_Control:
-            case QChar::Other_Format:
-            case QChar::Other_Surrogate:
-            case QChar::Other_PrivateUse:
-            case QChar::Other_NotAssigned:
-            case QChar::Separator_Line:
-            case QChar::Separator_Paragraph: return false;
-            case QChar::Separator_Space: return c == U' ';
-            default: return true;
-        }
-    };
-    return !text.isEmpty() && text.size() <= longestHandle && text == text.trimmed() &&
-           std::ranges::all_of(text.toUcs4(), shows);
+    return text == text.trimmed() && !HandleValid(text);
 }
 
 // "handleLower" claims the handle: it is the handle in lower case, and nobody else's. A handle that is not claimed
 // (as an older version left them) must not be anybody's claim either.
 bool MayName(const Caller& owner, const QString& field, const Value& after, const Value& document) {
-    if (!IsPlainHandle(document["handle"])) return false;
+    if (!IsValidHandle(document["handle"])) return false;
     const QString lower = document["handle"].AsText().toLower();
     const Value& claim = document["handleLower"];
     if (field == "handle" && claim.IsNull()) return !owner.world.IsHandleTaken(lower);

@@ -1,6 +1,12 @@
 #include "server/harness/backend.h"
 
+#include <algorithm>
+
+#include "core/validation.h"
+#include "server/documents/indexes.h"
 #include "server/operator.h"
+#include "server/store/sqlite_store.h"
+#include "server/title.h"
 
 namespace tavlo {
 
@@ -28,19 +34,65 @@ TestPlayer& Backend::AddPlayer() {
 }
 
 void Backend::PrepareProfile(const QString& folder, const QString& handle, ValueMap fields) {
-    fields["handle"] = handle;
-    fields["username"] = handle;
-    fields["handleLower"] = handle.toLower();
+    const ValueMap naming{{"handle", handle}, {"username", handle}, {"handleLower", handle.toLower()}};
+    // The server takes only a handle that the game lets a player choose. Any other is from an account older than that
+    // check, or the operator's doing.
+    const bool choosable = handle == handle.trimmed() && !HandleValid(handle);
+    if (choosable) {
+        for (const auto& [field, value] : naming) fields[field] = value;
+    }
 
-    const auto link = NewLink();
-    Random random(0);
-    Cloud cloud(*link, clock, random, title, folder);
-    Await([&](Done done) { cloud.auth.SignInAnonymously(done); });
-    const DocumentPath document{"Users", cloud.auth.UserId()};
-    bool named = false;
-    const Listener own = cloud.documents.Listen(document, [&](const Value& seen) { named = seen["handle"] == handle; });
-    const ErrorCode outcome = Await([&](Done done) { cloud.documents.Merge(document, fields, done); });
-    Expect([&] { return outcome == ErrorCode::None && named; }, "The profile was refused");
+    QString id;
+    {
+        const auto link = NewLink();
+        Random random(0);
+        Cloud cloud(*link, clock, random, title, folder);
+        Await([&](Done done) { cloud.auth.SignInAnonymously(done); });
+        id = cloud.auth.UserId();
+        const DocumentPath document{"Users", id};
+        bool named = !choosable;
+        const Listener own =
+            cloud.documents.Listen(document, [&](const Value& seen) { named = named || seen["handle"] == handle; });
+        const ErrorCode outcome = Await([&](Done done) { cloud.documents.Merge(document, fields, done); });
+        Expect([&] { return outcome == ErrorCode::None && named; }, "The profile was refused");
+    }
+    if (!choosable) WriteWhileStopped({"Users", id}, naming);
+}
+
+// As the operator's tools write into the data folder; the service, down meanwhile, reads the account afresh. Whoever
+// was connected is signed in again before the test goes on: a link is, once it has heard the answers to the greeting
+// and to the resumption of the session.
+void Backend::WriteWhileStopped(const DocumentPath& path, const ValueMap& fields) {
+    constexpr int handshake = 2;
+    std::vector<std::pair<QPointer<FaultyLink>, int>> connected;
+    for (const auto& link : links) {
+        if (link && link->FramesHeard() > 0) connected.emplace_back(link, std::min(link->FramesHeard(), handshake));
+    }
+    Stop();
+    {
+        const std::unique_ptr<server::Store> store = server::OpenExistingStore(DataDir());
+        const server::StoredDocument before = store->GetDocument(path.collection, path.id);
+        ValueMap after = before.fields.AsMap();
+        for (const auto& [field, value] : fields) after[field] = value;
+        store->PutDocument(path.collection, path.id, {after, before.version + 1});
+        const server::Title game(title);
+        const std::set<server::IndexEntry> old = server::IndexEntriesOf(path, before.fields, game);
+        const std::set<server::IndexEntry> fresh = server::IndexEntriesOf(path, after, game);
+        for (const server::IndexEntry& entry : old) {
+            if (!fresh.contains(entry)) store->RemoveFromIndex(entry);
+        }
+        for (const server::IndexEntry& entry : fresh) {
+            if (!old.contains(entry)) store->AddToIndex(entry);
+        }
+        store->Commit();
+    }
+    Start();
+    Expect(
+        [&] {
+            return std::ranges::all_of(
+                connected, [](const auto& link) { return !link.first || link.first->FramesHeard() >= link.second; });
+        },
+        "The players did not come back");
 }
 
 void Backend::MakeAdministrator(TestPlayer& player) {

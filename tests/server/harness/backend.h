@@ -62,7 +62,7 @@ public:
     // Signed in to a new account.
     TestPlayer& AddPlayer();
     // Leaves in the folder what an earlier run would have: the sign-in of a new account, with that handle and those
-    // further fields.
+    // further fields. A handle that the game would not let a player choose is put in while the service is down.
     void PrepareProfile(const QString& folder, const QString& handle, ValueMap fields = {});
     void MakeAdministrator(TestPlayer& player);
 
@@ -91,6 +91,7 @@ protected:
 
 private:
     void Expect(const std::function<bool()>& condition, const char* complaint);
+    void WriteWhileStopped(const DocumentPath& path, const ValueMap& fields);
 
     QTemporaryDir data;
     std::vector<QPointer<FaultyLink>> links;

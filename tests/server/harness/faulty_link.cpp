@@ -22,13 +22,18 @@ void FaultyLink::Break() {
 
 void FaultyLink::Open() {
     connection = std::make_unique<QObject>();
+    heard = 0;
     if (toClientLost) return;
     real = cut ? nullptr : dial();
     if (!real) return Break();
     connect(real.get(), &Link::Opened, connection.get(), [this] { ToClient([this] { emit Opened(); }); });
     connect(real.get(), &Link::Closed, connection.get(), [this] { ToClient([this] { emit Closed(); }); });
-    connect(real.get(), &Link::Received, connection.get(),
-            [this](const QByteArray& frame) { ToClient([this, frame] { emit Received(frame); }); });
+    connect(real.get(), &Link::Received, connection.get(), [this](const QByteArray& frame) {
+        ToClient([this, frame] {
+            ++heard;
+            emit Received(frame);
+        });
+    });
     real->Open();
 }
 

@@ -28,6 +28,9 @@ public:
     // Ends the current connection, and lets the client come back.
     void Break();
 
+    // The frames that the client has heard since the current connection was made; none while there is none.
+    int FramesHeard() const { return real ? heard : 0; }
+
     QString Address() const override { return "test"; }
     void Open() override;
     void Send(const QByteArray& frame) override;
@@ -45,6 +48,7 @@ private:
     Duration delay{};
     Duration lastAtServer = Duration::min();
     Duration lastAtClient = Duration::min();
+    int heard = 0;
     bool cut = false;
     bool toServerLost = false;
     bool toClientLost = false;

@@ -1,5 +1,7 @@
 #include "server/service/hostile.h"
 
+#include "core/texts/translations.h"
+
 namespace tavlo::server {
 namespace {
 
@@ -226,32 +228,49 @@ std::vector<Hole> ChatHoles() {
 // The victim holds the handle "Ann".
 void Named(Hostile& rig) { rig.victim.Do(Update(rig.victim.document(), {{"handle", "Ann"}, {"handleLower", "ann"}})); }
 
+ValueMap Claim(const QString& handle) { return {{"handle", handle}, {"handleLower", handle.toLower()}}; }
+
+// What the hostile player writes of his own handle, and the nearest that the game lets him choose.
+struct HandleClaim {
+    const char* name;
+    ValueMap hostile;
+    ValueMap entitled;
+};
+
 std::vector<Hole> HandleHoles() {
-    const std::vector<std::pair<const char*, ValueMap>> claims{
-        {"a copied handle", {{"handle", "Ann"}, {"handleLower", "ann"}}},
-        {"a copied handle claimed in upper case", {{"handle", "Ann"}, {"handleLower", "ANN"}}},
-        {"a copied handle claimed with a zero-width space", {{"handle", "Ann"}, {"handleLower", "ann\u200b"}}},
-        {"a copied handle left unclaimed", {{"handle", "Ann"}}},
-        {"a claim that is not the handle", {{"handleLower", "zed"}}},
-        {"a zero-width joiner", {{"handle", "An\u200dn"}, {"handleLower", "an\u200dn"}}},
-        {"a right-to-left mark", {{"handle", "\u200fAnn"}, {"handleLower", "\u200fann"}}},
-        {"a control character", {{"handle", "An\an"}, {"handleLower", "an\an"}}},
-        {"a line break", {{"handle", "Ann\nBob"}, {"handleLower", "ann\nbob"}}},
-        {"a no-break space", {{"handle", "Ann\u00a0"}, {"handleLower", "ann\u00a0"}}},
-        {"blanks around the handle", {{"handle", " Ann "}, {"handleLower", " ann "}}},
-        {"an overlong handle", {{"handle", QString(26, 'a')}, {"handleLower", QString(26, 'a')}}},
+    const QString badWord = Translations::engBadWords().first();
+    const std::vector<HandleClaim> claims{
+        {"a copied handle", Claim("Ann"), Claim("Anne")},
+        {"a copied handle claimed in upper case", {{"handle", "Ann"}, {"handleLower", "ANN"}}, Claim("Sam")},
+        {"a copied handle claimed with a zero-width space",
+         {{"handle", "Ann"}, {"handleLower", "ann\u200b"}},
+         Claim("Sam")},
+        {"a copied handle left unclaimed", {{"handle", "Ann"}}, {{"handle", "Sam"}}},
+        {"a claim that is not the handle", {{"handleLower", "sam"}}, Claim("Sam")},
+        {"a zero-width space", Claim("Sa\u200bm"), Claim("Sam")},
+        {"a zero-width joiner", Claim("سا\u200dمي"), Claim("سامي")},
+        {"a right-to-left mark", Claim("\u200fسامي"), Claim("سامي")},
+        {"a control character", Claim("Sa\am"), Claim("Sam")},
+        {"a line break", Claim("Sam\nBob"), Claim("Sam Bob")},
+        {"a line break after the handle", Claim("Sam\n"), Claim("Sam")},
+        {"a no-break space after the handle", Claim("Sam\u00a0"), Claim("Sam")},
+        {"blanks around the handle", Claim(" Sam "), Claim("Sam")},
+        {"two letters", Claim("Sa"), Claim("Sam")},
+        {"an overlong handle", Claim(QString(26, 'a')), Claim(QString(25, 'a'))},
+        {"markup", Claim("<b>Sam</b>"), Claim("Sam")},
+        {"a handle containing robot", Claim("Sam RoBot"), Claim("Sam Rob")},
+        {"a doubled sign", Claim("a..b"), Claim("a.b")},
+        {"a bad word", Claim(badWord + " Sam"), Claim("Sam")},
     };
     const auto own = [](Hostile& rig) {
         const Value fields = rig.hostile.Fields(rig.hostile.document());
         return Value(ValueMap{{"handle", fields["handle"]}, {"handleLower", fields["handleLower"]}});
     };
     std::vector<Hole> holes;
-    for (const auto& [name, claim] : claims) {
-        holes.push_back(
-            {name, Named, own, [claim](Hostile& rig) { rig.hostile.Ask(Update(rig.hostile.document(), claim)); },
-             [](Hostile& rig) {
-                 rig.hostile.Do(Update(rig.hostile.document(), {{"handle", "Zed"}, {"handleLower", "zed"}}));
-             }});
+    for (const auto& [name, hostile, entitled] : claims) {
+        holes.push_back({name, Named, own,
+                         [hostile](Hostile& rig) { rig.hostile.Ask(Update(rig.hostile.document(), hostile)); },
+                         [entitled](Hostile& rig) { rig.hostile.Do(Update(rig.hostile.document(), entitled)); }});
     }
     return holes;
 }

@@ -51,9 +51,9 @@ TEST_F(Boards, HoldTheBestThirtyWithAHandleAndTiesGoById) {
 TEST_F(Boards, WeeklyOnesCountOnlyThisWeekAndShowNothingPrivate) {
     const QString lastWeeks = Enter({{"handle", "Was"}, {"winsWeekly2025.23", 9}, {"fiftiesWeekly2025.24", 1}}).id;
     const QString id =
-        Enter({{"handle", "Is"}, {"winsWeekly2025.24", 2}, {"avatar", "junk"}, {"email", "a@example.org"}}).id;
+        Enter({{"handle", "Isla"}, {"winsWeekly2025.24", 2}, {"avatar", "junk"}, {"email", "a@example.org"}}).id;
     const ValueMap entry{{"userId", id},
-                         {"handle", "Is"},
+                         {"handle", "Isla"},
                          {"avatar", 0},
                          {"stars", 0},
                          {"trophyCount", 0},

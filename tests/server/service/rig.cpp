@@ -74,6 +74,17 @@ void Rig::Seed(const QString& root, const QString& key, const Value& value) {
     service = std::make_unique<Service>(clock, worker, options, std::move(store));
 }
 
+void Rig::SeedFields(const DocumentPath& path, const ValueMap& fields) {
+    Stop();
+    std::unique_ptr<Store> store = OpenStore(options);
+    const StoredDocument before = store->GetDocument(path.collection, path.id);
+    ValueMap after = before.fields.AsMap();
+    for (const auto& [field, value] : fields) after[field] = value;
+    store->PutDocument(path.collection, path.id, {after, before.version + 1});
+    store->Commit();
+    service = std::make_unique<Service>(clock, worker, options, std::move(store));
+}
+
 void Rig::Wait(Duration span) {
     const QByteArray ping = wire::Encode(wire::Request{wire::noReply, wire::Ping{}});
     for (const Duration end = clock.Now() + span; clock.Now() < end;) {

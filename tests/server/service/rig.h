@@ -71,6 +71,8 @@ public:
     void Stop();
     // Restarts the service with this node in its tree, as only the server could have put it there.
     void Seed(const QString& root, const QString& key, const Value& value);
+    // Restarts the service with these fields in the document, as an older version or the operator may have left them.
+    void SeedFields(const DocumentPath& path, const ValueMap& fields);
     // Lets time pass while the clients keep their links alive.
     void Wait(Duration span);
 

@@ -120,6 +120,16 @@ TEST_F(Rights, OfUsers) {
     });
 }
 
+// An account from before the server checked handles, or named by the operator.
+TEST_F(Rights, AHandleThatTheGameRefusesStaysUntilItsHolderChoosesAnother) {
+    SeedFields(ann.document(), {{"handle", "Dee <b>"}});
+    RawClient& dee = Reconnect(ann);
+    dee.Do(Update(dee.document(), {{"coins", Value::Increment(1)}, {"handle", "Dee <b>"}, {"username", "Dee <b>"}}));
+    EXPECT_EQ(dee.Try(Update(dee.document(), {{"handleLower", "dee <b>"}})), Denied);
+    dee.Do(Update(dee.document(), {{"handle", "Dee"}, {"handleLower", "dee"}}));
+    EXPECT_EQ(dee.Fields(dee.document())["handleLower"], "dee");
+}
+
 TEST_F(Rights, OfOtherDocuments) {
     const DocumentPath chat{"Chats", ann.id + '_' + bob.id};
     const DocumentPath history{"Histories", roomId + '1'};
