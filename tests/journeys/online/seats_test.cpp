@@ -58,7 +58,7 @@ TEST_F(SeatsJourney, TheHostFreesARobotsSeatAWatcherTakesItAndStandsUpAgain) {
     bob.Tap("PlayerTags/plr2");
     ASSERT_TRUE(world.time.WaitUntil([&] { return Across() && Across()->handle == "Bob"; }));
     EXPECT_TRUE(Reads(bob, "PlayerTags/plr0", "Bob"));
-    EXPECT_EQ(ann.Text("MULTI/spectators").trimmed(), "1");
+    EXPECT_EQ(ann.Text("MULTI/spectators/text"), "1");
 
     // Seated, Bob opens Ann's card instead of sitting there, and reports her: in words, or not at all.
     bob.Tap("PlayerTags/plr2");
