@@ -68,10 +68,16 @@ Item {
         objectName: "spectators"
         x: areas.watchers.x
         y: Theme.padding
-        visible: count > 0
+        visible: root.screen.spectators.spectators.count > 0
         iconName: "visibility"
-        count: root.screen.spectators.spectators.count
         onClicked: root.screen.navigation.NavigateTo("Spectators")
+
+        Badge {
+            objectName: "text"
+            anchors { top: parent.top; right: parent.right; margins: -Theme.gapSmall }
+            z: 1
+            count: root.screen.spectators.spectators.count
+        }
     }
 
     Column {

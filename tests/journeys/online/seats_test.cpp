@@ -21,6 +21,19 @@ protected:
     }
     const UserPtr& Across() { return StateOf(ann).room->seats[Seat(2)]; }
 
+    // Who watches has a place of its own beside the HUD, clear of the top tag's buttons, at every shape of window.
+    static void ExpectWatchersInTheClear(Player& player, const QString& picture) {
+        for (const QSize size : {QSize(1024, 768), QSize(1680, 720), TestWindow::defaultSize}) {
+            player.Resize(size);
+            player.SavePicture(QString("online/%1-%2").arg(picture).arg(size.width()));
+            const Node watchers = player.Find("MULTI/spectators");
+            ASSERT_TRUE(watchers);
+            for (const char* other : {"HUD/pause", "HUD/scores", "HUD/refresh", "HUD/share", "PlayerTags/plr2",
+                                      "PlayerTags/plr2/drop", "PlayerTags/plr2/remove", "PlayerTags/plr2/spectate"})
+                EXPECT_FALSE(IsOverlapping(watchers, player.Find(other))) << other << " at " << size.width();
+        }
+    }
+
     World world{Project::Dominoes};
     Player& ann = JoinOnline(world, {.handle = "Ann"});
     Player& bob = JoinOnline(world, {.handle = "Bob"});
@@ -45,7 +58,7 @@ TEST_F(SeatsJourney, TheHostFreesARobotsSeatAWatcherTakesItAndStandsUpAgain) {
     bob.Tap("PlayerTags/plr2");
     ASSERT_TRUE(world.time.WaitUntil([&] { return Across() && Across()->handle == "Bob"; }));
     EXPECT_TRUE(Reads(bob, "PlayerTags/plr0", "Bob"));
-    EXPECT_EQ(ann.Text("MULTI/spectators").trimmed(), "1");
+    EXPECT_EQ(ann.Text("MULTI/spectators/text"), "1");
 
     // Seated, Bob opens Ann's card instead of sitting there, and reports her: in words, or not at all.
     bob.Tap("PlayerTags/plr2");
@@ -75,6 +88,17 @@ TEST_F(SeatsJourney, AWatcherWhoFollowsASeatMayNotSitUntilTheyStop) {
     ASSERT_TRUE(world.time.WaitUntil([&] { return StateOf(salma).perspective == Seat(0); }));
     EXPECT_TRUE(StateOf(salma).commDisabled);
     salma.SavePicture("online/following-arabic");
+
+    // Standing, the host may both free the robot's seat and follow it.
+    ann.Tap("PlayerTags/unsit");
+    ann.Tap("Confirmation/yes");
+    ASSERT_TRUE(world.time.WaitUntil([&] { return !ann.Game().rooms.seats.GetRealIndex().IsValid(); }));
+    ann.WaitFor("PlayerTags/plr2/spectate");
+    EXPECT_TRUE(ann.Sees("PlayerTags/plr2/remove"));
+    ExpectWatchersInTheClear(ann, "watchers");
+    ExpectWatchersInTheClear(salma, "watchers-arabic");
+    ann.Tap("PlayerTags/plr0");
+    ASSERT_TRUE(world.time.WaitUntil([&] { return ann.Game().rooms.seats.GetRealIndex() == Seat(0); }));
 
     ann.Tap("PlayerTags/plr2/remove");
     ASSERT_TRUE(world.time.WaitUntil([&] { return !Across(); }));

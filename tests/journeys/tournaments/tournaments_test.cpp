@@ -158,6 +158,9 @@ TEST_F(Tournaments, EightPlacesRunFromTheFeesToThePrizesAcrossARestartOfTheServe
         EXPECT_TRUE(player->Sees("HUD/pause"));
         EXPECT_FALSE(player->Sees("HUD/share"));
     }
+    // Bob came first to the robots' table, but he only watches it: its start is not his.
+    EXPECT_TRUE(bob.Game().rooms.management.IsMaster());
+    EXPECT_FALSE(bob.Sees("MULTI/start"));
     ann.SavePicture("tournaments/table");
     bob.SavePicture("tournaments/table-arabic");
     ASSERT_TRUE(world.time.WaitUntil([&] { return StateOf(ann).room->Running(); }));

@@ -14,14 +14,17 @@ void MatchStart::Update() {
     routines.StopAll();
     const RoomPtr room = context.state.room;
     const RoomController& rooms = context.rooms;
-    offered =
-        room && context.state.online && rooms.management.IsMaster() && !room->Running() && room->availableSeats == 0;
+    const bool seated = rooms.seats.GetRealIndex().IsValid();
+    // A tournament's table is started by its players. The back end made it, so a spectator may be the first in it and
+    // manage it, yet he starts nobody's match.
+    offered = room && context.state.online && rooms.management.IsMaster() && !room->Running() &&
+              room->availableSeats == 0 && (seated || !room->IsTournament());
     countingDown = false;
     if (TournamentGathers()) {
         const Instant now = rooms.time.GetCalibratedTime();
         if (now < room->startDeadline)
             CountDown(room->startDeadline - now);
-        else if (rooms.seats.GetRealIndex().IsValid())
+        else if (seated)
             offered = true;
     }
     emit changed();

@@ -133,10 +133,15 @@ Tappable {
             visible: tag.connected
             level: tag.ping
         }
-        // The tag at the top has no room above it.
-        Row {
-            x: tag.position === 2 ? disc.x - width - Theme.gapLarge : (tag.width - width) / 2
-            y: tag.position === 2 ? (disc.height - height) / 2 : -height - Theme.gapLarge
+        // The tag at the top has no room above it: its buttons stand in a column to its left, one beside its disc and
+        // two beside its name too, where they keep clear of the HUD's side of the screen.
+        Grid {
+            readonly property bool aside: tag.position === 2
+
+            columns: aside ? 1 : -1
+            rows: aside ? -1 : 1
+            x: aside ? (height > Theme.touch ? -width - Theme.gap : disc.x - width - Theme.gapLarge) : (tag.width - width) / 2
+            y: aside ? Math.max((disc.height - height) / 2, -Theme.gapSmall) : -height - Theme.gapLarge
             spacing: Theme.gap
 
             IconButton {
