@@ -1,6 +1,7 @@
 #include "server/rights/seat_rights.h"
 
 #include "core/seat.h"
+#include "server/tree/match_figures.h"
 #include "server/tree/room_node.h"
 #include "server/values.h"
 
@@ -77,21 +78,20 @@ constexpr auto seatChanges = std::to_array<bool (*)(const SeatChange&)>({
 });
 
 // A match starts once no seat is free: with the write that fills the last one (a join or a seat change in a room that
-// starts by itself), or at the master's start button. A tournament table starts at the word of any member.
+// starts by itself), or at the master's start button. A tournament table starts at the word of any member, but only
+// once: a finished one waits for its result, which its match must still give.
 bool Starts(const Caller& caller, const NodeWrite& w) {
     const bool fillsASeat = std::ranges::any_of(
         allSeats, [&](Seat seat) { return Holder(w.before, seat) == freeSeat && Holder(w.after, seat) != freeSeat; });
+    const bool tournament = room::IsTournamentTable(w.before);
     return !room::IsRunning(w.before) && room::IsRunning(w.after) &&
-           (room::IsTournamentTable(w.before) ||
-            (!HasFreeSeat(w.after) && (fillsASeat || room::HasMaster(w.before, caller.id))));
+           (tournament ? room::IsGathering(w.before)
+                       : !HasFreeSeat(w.after) && (fillsASeat || room::HasMaster(w.before, caller.id)));
 }
 
-bool Ends(const NodeWrite& w) {
-    const auto emptied = [&](Seat seat) {
-        const QString holder = Holder(w.after, seat);
-        return holder == freeSeat || holder == excludedSeat;
-    };
-    return Finishes(w) && std::ranges::all_of(allSeats, emptied);
+// Only the last move of a match ends it, and the finisher empties the seats with it.
+bool Ends(const Caller& caller, const NodeWrite& w) {
+    return Finishes(w) && w.Touches(u"l") && EndsTheMatch(caller.world.Game(), w.before, w.after);
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ bool MayChangeSeats(const Caller& caller, const NodeWrite& w) {
 }
 
 bool MayMoveLock(const Caller& caller, const NodeWrite& w) {
-    return w.before[u"k"] == w.after[u"k"] || Starts(caller, w) || Ends(w);
+    return w.before[u"k"] == w.after[u"k"] || Starts(caller, w) || Ends(caller, w);
 }
 
 }  // namespace tavlo::server

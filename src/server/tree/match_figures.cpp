@@ -1,5 +1,6 @@
 #include "server/tree/match_figures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/calendar.h"
@@ -17,11 +18,11 @@ namespace {
 
 constexpr auto robot = u"robot";
 
-// Null unless the room holds a match that is over. Throws when it cannot be read.
+// Null unless the room's match has ended, which only the write that ends it may say (see EndsTheMatch). Throws when it
+// cannot be read.
 MatchPtr FinishedMatch(const GameRules& rules, const Value& room) {
     if (!room::IsFinished(room) || !room.IsMap()) return nullptr;
-    MatchPtr match = rules.CreateMatch(ToDeliveredForm(room));
-    return match->Over(false) ? match : nullptr;
+    return rules.CreateMatch(ToDeliveredForm(room));
 }
 
 Instant RoomTime(const Value& room) {
@@ -118,6 +119,21 @@ ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& room, cons
     return figures;
 } catch (const std::exception&) {
     return {};
+}
+
+// The stored hand no longer tells how it ended (all tricks to one side ends a match whatever the totals), so the match
+// is read as it stood before the write and given the write's last actions, as the finishing client has it.
+bool EndsTheMatch(const Title& title, const Value& before, const Value& after) try {
+    const ValueMap& last = EntriesOf(after[u"l"]);
+    if (!before.IsMap() || last.empty()) return false;
+    const MatchPtr match = title.rules.CreateMatch(ToDeliveredForm(before));
+    for (const auto& [index, action] : last) match->UpdateWithAction(Action::FromValue(action));
+    const auto emptied = [&](Seat seat) {
+        return TextOf(after[u"p"][QString::number(seat.Index())]) == (match->Excluded(seat) ? u" " : u"");
+    };
+    return match->RoundOver() && match->Over(true) && std::ranges::all_of(allSeats, emptied);
+} catch (const std::exception&) {
+    return false;
 }
 
 Value ReadTableResult(const Title& title, const Value& room) try {

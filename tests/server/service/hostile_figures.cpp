@@ -261,6 +261,18 @@ std::vector<Hole> TableHoles(Project title) {
              rig.hostile.Ask(Report(rig, With(result, {{"r", result.At("r") != true}})));
          },
          [](Hostile& rig) { rig.entitled.Do(Report(rig, TrueResult(rig))); }, title},
+        {"a finished table started again before its result",
+         [](Hostile& rig) {
+             PlayATable(rig);
+             Join(rig.hostile, {}, TableOf(rig).room);
+         },
+         [](Hostile& rig) {
+             return ValueMap{{"k", rig.victim.Node("r10/" + TableOf(rig).room)["k"]}, {"result", Result(rig)}};
+         },
+         [](Hostile& rig) {
+             rig.hostile.Ask(wire::UpdateTree{"r10/" + TableOf(rig).room, {{"k", 2}, {"m", 2}, {"q", 100}}});
+         },
+         theTruth, title},
     };
 }
 

@@ -1,3 +1,4 @@
+#include "games/titles/titles.h"
 #include "server/operator.h"
 #include "server/service/hostile.h"
 
@@ -35,6 +36,23 @@ UpdateTree JoinAndStart(const RawClient& player, int seat) {
 ValueMap Emptied(ValueMap finish) {
     for (const QString seat : {"p/0", "p/1", "p/2", "p/3"}) finish[seat] = "";
     return finish;
+}
+
+// The entitled host in seat 0 and the victim in seat 1 play a dealt match, which "hostile" watches.
+void Playing(Hostile& rig) {
+    CreateRoom(rig.entitled, roomId, RealDeal(tavlo::RulesOf(rig.options.title)));
+    Join(rig.victim, 1);
+    Join(rig.hostile);
+    rig.entitled.Do(StartMatch());
+}
+
+// The match's last hand, as its finisher writes it, once the hands before it are written; less what `drop` names and
+// with what `more` gives.
+UpdateTree LastHand(Hostile& rig, const QStringList& drop = {}, const ValueMap& more = {}) {
+    UpdateTree last = PlayToTheEnd(rig.victim, tavlo::RulesOf(rig.options.title));
+    for (const QString& key : drop) last.updates.Erase(key);
+    last.updates = With(std::move(last.updates), more);
+    return last;
 }
 
 // A tournament's table, which the server made: seat 0 is kept for the victim, robots hold the rest.
@@ -187,28 +205,29 @@ std::vector<Hole> SeatHoles() {
          }},
         {"an end of a match that is not running",
          [](Hostile& r) {
-             CreateRoom(r.entitled);
+             CreateRoom(r.entitled, roomId, RealDeal(tavlo::RulesOf(r.options.title)));
              Join(r.hostile, 1);
          },
          [](Hostile& r) { return Lock(r); }, [](Hostile& r) { r.hostile.Try(FinishMatch()); },
          [](Hostile& r) {
              r.entitled.Do(StartMatch());
-             r.hostile.Do(FinishMatch());
+             r.hostile.Do(PlayToTheEnd(r.hostile, tavlo::RulesOf(r.options.title)));
          }},
-        {"an end that keeps the players in their seats",
+        {"an end before the match is over", Playing, [](Hostile& r) { return Lock(r); },
          [](Hostile& r) {
-             CreateRoom(r.entitled);
-             Join(r.victim, 1);
-             Join(r.hostile);
-             r.entitled.Do(StartMatch());
+             r.hostile.Try(InRoom(Emptied({{"k", 1}})));
          },
-         [](Hostile& r) { return Lock(r); },
+         [](Hostile& r) { r.victim.Do(LastHand(r)); }},
+        {"an end that keeps the players in their seats", Playing, [](Hostile& r) { return Lock(r); },
          [](Hostile& r) {
-             r.hostile.Try(InRoom({{"k", 1}}));
+             r.victim.Try(LastHand(r, {"p/0", "p/1", "p/2", "p/3"}));
          },
+         [](Hostile& r) { r.victim.Do(LastHand(r)); }},
+        {"an end that shuts a seat for good", Playing, [](Hostile& r) { return Lock(r); },
          [](Hostile& r) {
-             r.hostile.Do(InRoom(Emptied({{"k", 1}})));
-         }},
+             r.victim.Try(LastHand(r, {}, {{"p/1", " "}}));
+         },
+         [](Hostile& r) { r.victim.Do(LastHand(r)); }},
     };
 }
 

@@ -369,5 +369,23 @@ TEST_F(Rights, TheFinisherCountsAMatchOnceForAllWhoSatInIt) {
     EXPECT_EQ(annAgain.Fields(eve.document())["totalMatches"], 1);
 }
 
+// In Whist a side that takes every trick wins at once, whatever the totals: the stored hand no longer shows it, and
+// the match is over all the same.
+TEST(Finishing, AMatchThatASweepEndsIsCountedAsTheGameCountsIt) {
+    Rig rig(Project::Whist);
+    RawClient& ann = rig.Player();
+    RawClient& bob = rig.Player();
+    const GameRules& rules = RulesOf(Project::Whist);
+    constexpr std::uint64_t sweep = 45;  // Robots play this deal out to a sweep.
+    CreateRoom(ann, roomId, RealDeal(rules, sweep));
+    Join(bob, 1);
+    ann.Do(StartMatch());
+    bob.Do(PlayToTheEnd(bob, rules, roomId, sweep));
+    const Value finished = bob.Node(roomPath);
+    ASSERT_FALSE(rules.CreateMatch(ToDeliveredForm(finished))->Over(false)) << "no longer a sweep";
+    bob.Do(ClientFigures(rules, roomId, finished, {ann.id, bob.id, "robot", "robot"}));
+    EXPECT_EQ(ann.Fields(ann.document())["totalMatches"], 1);
+}
+
 }  // namespace
 }  // namespace tavlo::server
