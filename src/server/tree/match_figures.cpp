@@ -42,19 +42,20 @@ struct Tally {
 
 class FigureReader {
 public:
-    FigureReader(const FigureSources& sources, const Value& room, const Match& match)
+    FigureReader(const FigureSources& sources, const Value& room, const Match& match, Instant counted)
         : sources(sources),
           rules(sources.title.rules),
           room(room),
           match(match),
           open(RoomSettings::Unpack(room[u"h"]).seatingPermissions == Seating::Free),
-          special(rules.IsSaimah(match)) {}
+          special(rules.IsSaimah(match)),
+          counted(counted) {}
 
     // Empty for a seat whose holder gets nothing.
     ValueMap Read(Seat seat, const QString& id, std::int64_t roomStars, const ValueMap& with) const {
         const bool won = rules.HasWon(seat, match);
         const std::vector<std::int64_t> known = KnownStars(id, roomStars);
-        Tally tally{RoomTime(room)};
+        Tally tally{counted};
         ValueList steps;
         ValueMap playedWith;
         if (room::HasMember(room, id)) {
@@ -91,6 +92,7 @@ private:
     const Match& match;
     const bool open;
     const bool special;
+    const Instant counted;
 };
 
 QString HolderOf(const Value& roster, Seat seat) { return TextOf(roster[QString::number(seat.Index())][u"i"]); }
@@ -100,10 +102,11 @@ bool IsHuman(const QString& holder) { return !holder.isEmpty() && holder != robo
 }  // namespace
 
 // Whoever wrote the room could have written anything into it, and the rules read only what a game writes.
-ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& room, const Value& roster) try {
+ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& before, const Value& room,
+                           const Value& roster) try {
     const MatchPtr match = FinishedMatch(sources.title.rules, room);
     if (!match) return {};
-    const FigureReader reader(sources, room, *match);
+    const FigureReader reader(sources, room, *match, RoomTime(before));
     ValueMap figures;
     for (const Seat seat : allSeats) {
         const QString id = HolderOf(roster, seat);

@@ -32,7 +32,7 @@ public:
     void SpendRating(const QString& raterId, const QString& targetId);
 
 private:
-    void Finish(const QString& writerId, const Value& room, const Value& roster);
+    void Finish(const QString& writerId, const Value& before, const Value& room, const Value& roster);
 
     const Clock& clock;
     Tree& tree;

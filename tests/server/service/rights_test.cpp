@@ -387,5 +387,28 @@ TEST(Finishing, AMatchThatASweepEndsIsCountedAsTheGameCountsIt) {
     EXPECT_EQ(ann.Fields(ann.document())["totalMatches"], 1);
 }
 
+// The finishing client counts the match in the week in which it last saw the room, a moment before its own write.
+TEST(Finishing, AMatchEndedJustAfterTheWeekTurnedCountsInTheWeekThatItsFinisherSaw) {
+    Rig rig;
+    RawClient& ann = rig.Player();
+    RawClient& bob = rig.Player();
+    const GameRules& rules = RulesOf(rig.options.title);
+    CreateRoom(ann, roomId, RealDeal(rules));
+    Join(bob, 1);
+    ann.Do(StartMatch());
+    UpdateTree last = PlayToTheEnd(bob, rules);
+    const auto today = std::chrono::floor<std::chrono::days>(rig.clock.UtcNow());
+    const Instant monday = today + (std::chrono::Monday - std::chrono::weekday(today));
+    rig.Wait(monday - rig.clock.UtcNow() - 2s);
+    ann.Do(InRoom({{"t", Value::ServerTime()}}));
+    const Value seen = bob.Node(roomPath)["t"];
+    rig.Wait(4s);
+    last.updates["t"] = Value::ServerTime();
+    bob.Do(last);
+    const Value finished = With(bob.Node(roomPath).AsMap(), {{"t", seen}});
+    bob.Do(ClientFigures(rules, roomId, finished, {ann.id, bob.id, "robot", "robot"}));
+    EXPECT_EQ(ann.Fields(ann.document())["totalMatches"], 1);
+}
+
 }  // namespace
 }  // namespace tavlo::server
