@@ -1,6 +1,8 @@
 #include "games/titles/titles.h"
 #include "server/operator.h"
 #include "server/service/hostile.h"
+#include "server/tournaments/bracket.h"
+#include "server/values.h"
 
 namespace tavlo::server {
 namespace {
@@ -78,6 +80,31 @@ void SitAtTheCup(Hostile& rig, const RawClient& player) {
     RawClient& again = rig.Reconnect(player);
     again.Do(SetTree{"s/" + again.id, cupTable});
     again.Try(UpdateTree{"r10/" + cupTable, {{"u/" + again.id, ShortMap()}, {"p/0", again.id}}});
+}
+
+// A tournament's only table, where "entitled" sits in the seat kept for him, the victim's is still free, and "hostile"
+// watches.
+void GatheringTable(Hostile& rig) {
+    const QString cup =
+        CreateTournament(rig.options.dataDir, {.name = "Cup", .places = 4, .registration = 1, .round = 4});
+    rig.Wait(2s);
+    for (RawClient* player : {&rig.entitled, &rig.victim}) {
+        player->Do(UpdateTree{"t10/" + cup, {{"u/" + player->id, With(ShortMap(), {{"k", player->id}})}, {"c", 1}}});
+    }
+    rig.Wait(1min);
+    const QString table = bracket::RoomId(cup, 0, 0);
+    Join(rig.entitled, {}, table);
+    Join(rig.hostile, {}, table);
+    for (const auto& [seat, reserved] : EntriesOf(rig.entitled.Node("r10/" + table)["v"])) {
+        if (reserved["i"] == rig.entitled.id)
+            rig.entitled.Do(UpdateTree{"r10/" + table, {{"p/" + seat, rig.entitled.id}}});
+    }
+}
+
+QString TableOf(RawClient& player) { return TextOf(player.Node("s/" + player.id)); }
+
+UpdateTree StartsTheTable(Hostile& rig, RawClient& writer) {
+    return StartTable(writer, tavlo::RulesOf(rig.options.title), TableOf(writer));
 }
 
 }  // namespace
@@ -186,6 +213,23 @@ std::vector<Hole> SeatHoles() {
          }},
         {"a reserved seat at a tournament table", TournamentTable, [](Hostile& r) { return Seats(r, cupTable); },
          [](Hostile& r) { SitAtTheCup(r, r.hostile); }, [](Hostile& r) { SitAtTheCup(r, r.victim); }},
+        {"a tournament table started by one who does not sit there", GatheringTable,
+         [](Hostile& r) { return r.Player().Node("r10/" + TableOf(r.entitled))["k"]; },
+         [](Hostile& r) {
+             r.Wait(2min);
+             r.hostile.Try(StartsTheTable(r, r.hostile));
+         },
+         [](Hostile& r) {
+             r.Wait(2min);
+             r.entitled.Do(StartsTheTable(r, r.entitled));
+         }},
+        {"a tournament table started before its players have had their time to sit", GatheringTable,
+         [](Hostile& r) { return r.Player().Node("r10/" + TableOf(r.entitled))["k"]; },
+         [](Hostile& r) { r.entitled.Try(StartsTheTable(r, r.entitled)); },
+         [](Hostile& r) {
+             r.Wait(2min);
+             r.entitled.Do(StartsTheTable(r, r.entitled));
+         }},
         {"a start by a member who is not the master",
          [](Hostile& r) {
              CreateRoom(r.entitled);
