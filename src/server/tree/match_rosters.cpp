@@ -44,7 +44,10 @@ void MatchRosters::OnRoomWritten(const QString& writerId, const QString& roomId,
     if (isRunning) return tree.Put(roots::rosters, roomId, Noted(roster, after));
 
     tree.Put(roots::rosters, roomId, {});
-    if (room::IsFinished(after) && !roster.IsNull()) Finish(writerId, before, after, roster);
+    if (!room::IsFinished(after)) return;
+    // A tournament's table keeps the result that its match gave as it ended, whatever is written into it later.
+    if (room::IsTournamentTable(after)) tree.Put(roots::tableResults, roomId, ReadTableResult(title, after));
+    if (!roster.IsNull()) Finish(writerId, before, after, roster);
 }
 
 void MatchRosters::Finish(const QString& writerId, const Value& before, const Value& room, const Value& roster) {
