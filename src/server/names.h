@@ -24,6 +24,7 @@ inline const QString& currentTable = s_col;
 inline const QString rosters = QStringLiteral("_rosters");
 inline const QString finishes = QStringLiteral("_finishes");
 inline const QString ratings = QStringLiteral("_ratings");
+inline const QString tableResults = QStringLiteral("_results");
 }  // namespace roots
 
 }  // namespace tavlo::server

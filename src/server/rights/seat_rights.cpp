@@ -1,6 +1,9 @@
 #include "server/rights/seat_rights.h"
 
+#include <algorithm>
+
 #include "core/seat.h"
+#include "server/tree/match_figures.h"
 #include "server/tree/room_node.h"
 #include "server/values.h"
 
@@ -76,22 +79,35 @@ constexpr auto seatChanges = std::to_array<bool (*)(const SeatChange&)>({
     SeatsFromTheMenu,
 });
 
+// A tournament's table gathers its players for "ts" minutes from its creation "tc".
+bool GatheringIsOver(const Caller& caller, const Value& table) {
+    const Value& created = table[u"tc"];
+    const Value& minutes = table[u"ts"];
+    if (created.IsNull() || !minutes.IsInteger()) return false;
+    constexpr std::int64_t longest = 1'000'000;
+    const Instant since = created.IsInstant() ? created.AsInstant() : FromUnixMs(IntegerOf(created));
+    return caller.world.Now() >=
+           since + std::chrono::minutes(std::clamp<std::int64_t>(minutes.AsInteger(), 0, longest));
+}
+
 // A match starts once no seat is free: with the write that fills the last one (a join or a seat change in a room that
-// starts by itself), or at the master's start button. A tournament table starts at the word of any member.
+// starts by itself), or at the master's start button. A tournament's table starts once, so that its finished match
+// stays there for its result: when its last player sits, or, once its time to gather is up, at the word of one who
+// sits there.
 bool Starts(const Caller& caller, const NodeWrite& w) {
     const bool fillsASeat = std::ranges::any_of(
         allSeats, [&](Seat seat) { return Holder(w.before, seat) == freeSeat && Holder(w.after, seat) != freeSeat; });
-    return !room::IsRunning(w.before) && room::IsRunning(w.after) &&
-           (room::IsTournamentTable(w.before) ||
-            (!HasFreeSeat(w.after) && (fillsASeat || room::HasMaster(w.before, caller.id))));
+    const bool full = !HasFreeSeat(w.after);
+    const bool starts = !room::IsRunning(w.before) && room::IsRunning(w.after);
+    if (!room::IsTournamentTable(w.before))
+        return starts && full && (fillsASeat || room::HasMaster(w.before, caller.id));
+    return starts && room::IsGathering(w.before) &&
+           (full || (SeatsHeldBy(w.after, caller.id) > 0 && GatheringIsOver(caller, w.before)));
 }
 
-bool Ends(const NodeWrite& w) {
-    const auto emptied = [&](Seat seat) {
-        const QString holder = Holder(w.after, seat);
-        return holder == freeSeat || holder == excludedSeat;
-    };
-    return Finishes(w) && std::ranges::all_of(allSeats, emptied);
+// Only the last move of a match ends it, and the finisher empties the seats with it.
+bool Ends(const Caller& caller, const NodeWrite& w) {
+    return Finishes(w) && w.Touches(u"l") && EndsTheMatch(caller.world.Game(), w.before, w.after);
 }
 
 }  // namespace
@@ -113,7 +129,7 @@ bool MayChangeSeats(const Caller& caller, const NodeWrite& w) {
 }
 
 bool MayMoveLock(const Caller& caller, const NodeWrite& w) {
-    return w.before[u"k"] == w.after[u"k"] || Starts(caller, w) || Ends(w);
+    return w.before[u"k"] == w.after[u"k"] || Starts(caller, w) || Ends(caller, w);
 }
 
 }  // namespace tavlo::server

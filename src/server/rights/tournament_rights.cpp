@@ -3,7 +3,6 @@
 #include "core/ranks.h"
 #include "server/names.h"
 #include "server/rights/shapes.h"
-#include "server/tree/match_figures.h"
 #include "server/values.h"
 
 namespace tavlo::server {
@@ -44,7 +43,7 @@ bool Withdraws(const Caller& caller, const NodeWrite& w) {
            !HasBegun(w.before);
 }
 
-// Whoever finishes the table's match writes its result, once, as the title's rules read that match.
+// Whoever finishes the table's match writes its result, once, as the title's rules read that match when it ended.
 bool ReportsResult(const Caller& caller, const NodeWrite& w) {
     if (w.changes.size() != 2) return false;
     const auto& [won, score] = std::tie(w.changes[0], w.changes[1]);
@@ -55,7 +54,7 @@ bool ReportsResult(const Caller& caller, const NodeWrite& w) {
         !table.IsMap() || !table["r"].IsNull() || !caller.IsMemberOf(roomId)) {
         return false;
     }
-    const Value result = ReadTableResult(caller.world.Game(), caller.world.Node(roots::rooms, roomId));
+    const Value result = caller.world.Node(roots::tableResults, roomId);
     return !result.IsNull() && won.value == result["r"] && score.value == result["s"];
 }
 

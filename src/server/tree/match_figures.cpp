@@ -1,5 +1,6 @@
 #include "server/tree/match_figures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/calendar.h"
@@ -17,11 +18,11 @@ namespace {
 
 constexpr auto robot = u"robot";
 
-// Null unless the room holds a match that is over. Throws when it cannot be read.
+// Null unless the room's match has ended, which only the write that ends it may say (see EndsTheMatch). Throws when it
+// cannot be read.
 MatchPtr FinishedMatch(const GameRules& rules, const Value& room) {
     if (!room::IsFinished(room) || !room.IsMap()) return nullptr;
-    MatchPtr match = rules.CreateMatch(ToDeliveredForm(room));
-    return match->Over(false) ? match : nullptr;
+    return rules.CreateMatch(ToDeliveredForm(room));
 }
 
 Instant RoomTime(const Value& room) {
@@ -41,19 +42,20 @@ struct Tally {
 
 class FigureReader {
 public:
-    FigureReader(const FigureSources& sources, const Value& room, const Match& match)
+    FigureReader(const FigureSources& sources, const Value& room, const Match& match, Instant counted)
         : sources(sources),
           rules(sources.title.rules),
           room(room),
           match(match),
           open(RoomSettings::Unpack(room[u"h"]).seatingPermissions == Seating::Free),
-          special(rules.IsSaimah(match)) {}
+          special(rules.IsSaimah(match)),
+          counted(counted) {}
 
     // Empty for a seat whose holder gets nothing.
     ValueMap Read(Seat seat, const QString& id, std::int64_t roomStars, const ValueMap& with) const {
         const bool won = rules.HasWon(seat, match);
         const std::vector<std::int64_t> known = KnownStars(id, roomStars);
-        Tally tally{RoomTime(room)};
+        Tally tally{counted};
         ValueList steps;
         ValueMap playedWith;
         if (room::HasMember(room, id)) {
@@ -90,6 +92,7 @@ private:
     const Match& match;
     const bool open;
     const bool special;
+    const Instant counted;
 };
 
 QString HolderOf(const Value& roster, Seat seat) { return TextOf(roster[QString::number(seat.Index())][u"i"]); }
@@ -99,10 +102,11 @@ bool IsHuman(const QString& holder) { return !holder.isEmpty() && holder != robo
 }  // namespace
 
 // Whoever wrote the room could have written anything into it, and the rules read only what a game writes.
-ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& room, const Value& roster) try {
+ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& before, const Value& room,
+                           const Value& roster) try {
     const MatchPtr match = FinishedMatch(sources.title.rules, room);
     if (!match) return {};
-    const FigureReader reader(sources, room, *match);
+    const FigureReader reader(sources, room, *match, RoomTime(before));
     ValueMap figures;
     for (const Seat seat : allSeats) {
         const QString id = HolderOf(roster, seat);
@@ -118,6 +122,21 @@ ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& room, cons
     return figures;
 } catch (const std::exception&) {
     return {};
+}
+
+// The stored hand no longer tells how it ended (all tricks to one side ends a match whatever the totals), so the match
+// is read as it stood before the write and given the write's last actions, as the finishing client has it.
+bool EndsTheMatch(const Title& title, const Value& before, const Value& after) try {
+    const ValueMap& last = EntriesOf(after[u"l"]);
+    if (!before.IsMap() || last.empty()) return false;
+    const MatchPtr match = title.rules.CreateMatch(ToDeliveredForm(before));
+    for (const auto& [index, action] : last) match->UpdateWithAction(Action::FromValue(action));
+    const auto emptied = [&](Seat seat) {
+        return TextOf(after[u"p"][QString::number(seat.Index())]) == (match->Excluded(seat) ? u" " : u"");
+    };
+    return match->RoundOver() && match->Over(true) && std::ranges::all_of(allSeats, emptied);
+} catch (const std::exception&) {
+    return false;
 }
 
 Value ReadTableResult(const Title& title, const Value& room) try {

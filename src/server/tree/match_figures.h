@@ -23,11 +23,16 @@ struct FigureSources {
 // the finisher saw them change since, his account's; so each gives one step that is taken. "with" holds the other
 // humans of "playedWith". Nobody is there who gets nothing, and nothing at all when the match cannot be read.
 //
-// `roster` holds, for each seat, the last who held it while the match ran: {"<seat>": {"i": id, "s": stars}}.
-ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& room, const Value& roster);
+// `roster` holds, for each seat, the last who held it while the match ran: {"<seat>": {"i": id, "s": stars}}. The
+// weekly counters fall in the week of the room's time as the finisher last saw it, in `before` his finishing write.
+ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& before, const Value& room, const Value& roster);
+
+// Whether a write of a room ends its match as the game's finishing client does: the hand's last actions, which travel
+// in "l", end the match that the room held before, and every seat is emptied, blank where that match takes no part.
+bool EndsTheMatch(const Title& title, const Value& before, const Value& after);
 
 // What a tournament table's client writes of its finished match: {"r": whether seat 0's side won, "s": the scores}.
-// Null when the room holds no finished match.
+// Null unless the room's match has ended.
 Value ReadTableResult(const Title& title, const Value& room);
 
 }  // namespace tavlo::server

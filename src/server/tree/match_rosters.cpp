@@ -44,17 +44,20 @@ void MatchRosters::OnRoomWritten(const QString& writerId, const QString& roomId,
     if (isRunning) return tree.Put(roots::rosters, roomId, Noted(roster, after));
 
     tree.Put(roots::rosters, roomId, {});
-    if (room::IsFinished(after) && !roster.IsNull()) Finish(writerId, after, roster);
+    if (!room::IsFinished(after)) return;
+    // A tournament's table keeps the result that its match gave as it ended, whatever is written into it later.
+    if (room::IsTournamentTable(after)) tree.Put(roots::tableResults, roomId, ReadTableResult(title, after));
+    if (!roster.IsNull()) Finish(writerId, before, after, roster);
 }
 
-void MatchRosters::Finish(const QString& writerId, const Value& room, const Value& roster) {
+void MatchRosters::Finish(const QString& writerId, const Value& before, const Value& room, const Value& roster) {
     const Value penalty = configuration.Values().Get("leave_penalty");
     const FigureSources sources{title,
                                 [this](const QString& id) {
                                     return documents.Get({collections::users, id}).fields["stars"];
                                 },
                                 static_cast<int>(penalty.IsInteger() ? penalty.AsInteger() : defaultLeavePenalty)};
-    const ValueMap figures = ReadFinishedMatch(sources, room, roster);
+    const ValueMap figures = ReadFinishedMatch(sources, before, room, roster);
     if (figures.empty()) return tree.Put(roots::finishes, writerId, {});
     tree.Put(roots::finishes, writerId,
              ValueMap{{"until", ToUnixMs(clock.UtcNow() + timeToCount)}, {"players", figures}});

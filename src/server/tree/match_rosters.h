@@ -16,6 +16,7 @@ struct Title;
 // Whoever finishes a match writes its players' statistics, but the finishing write empties the seats. So the server
 // notes who holds each seat while a match runs, and at its end reads the match as the title's rules do: the finisher
 // may then write exactly those figures, in one batch, and each member who saw the end may rate each human who played.
+// A tournament's table keeps its result as the match gave it then.
 class MatchRosters {
 public:
     MatchRosters(const Clock& clock, Tree& tree, const Title& title, Documents& documents,
@@ -32,7 +33,7 @@ public:
     void SpendRating(const QString& raterId, const QString& targetId);
 
 private:
-    void Finish(const QString& writerId, const Value& room, const Value& roster);
+    void Finish(const QString& writerId, const Value& before, const Value& room, const Value& roster);
 
     const Clock& clock;
     Tree& tree;

@@ -261,6 +261,41 @@ std::vector<Hole> TableHoles(Project title) {
              rig.hostile.Ask(Report(rig, With(result, {{"r", result.At("r") != true}})));
          },
          [](Hostile& rig) { rig.entitled.Do(Report(rig, TrueResult(rig))); }, title},
+        {"a finished table's match rewritten before its result",
+         [](Hostile& rig) {
+             PlayATable(rig);
+             Join(rig.hostile, {}, TableOf(rig).room);
+         },
+         Result,
+         [](Hostile& rig) {
+             const QString path = "r10/" + TableOf(rig).room;
+             const Value room = rig.hostile.Node(path);
+             const ValueMap truth = TrueResult(rig);
+             const QString current = QString::number(RulesOf(rig).CreateMatch(ToDeliveredForm(room))->h);
+             const QString last = QString::number(current.toInt() - 1);
+             // The match's last hand once more, which the finished match never had.
+             rig.hostile.Do(wire::UpdateTree{path,
+                                             {{current, room[last]},
+                                              {"l", ValueMap{{"1", room[u"l"].AsMap().begin()->second}}},
+                                              {QString::number(current.toInt() + 1) + "/0", room[current]["0"]}}});
+             const ValueMap rewritten =
+                 TournamentResult(RulesOf(rig), *RulesOf(rig).CreateMatch(ToDeliveredForm(rig.hostile.Node(path))));
+             EXPECT_NE(rewritten, truth);
+             rig.hostile.Ask(Report(rig, rewritten));
+         },
+         theTruth, title},
+        {"a finished table started again before its result",
+         [](Hostile& rig) {
+             PlayATable(rig);
+             Join(rig.hostile, {}, TableOf(rig).room);
+         },
+         [](Hostile& rig) {
+             return ValueMap{{"k", rig.victim.Node("r10/" + TableOf(rig).room)["k"]}, {"result", Result(rig)}};
+         },
+         [](Hostile& rig) {
+             rig.hostile.Ask(wire::UpdateTree{"r10/" + TableOf(rig).room, {{"k", 2}, {"m", 2}, {"q", 100}}});
+         },
+         theTruth, title},
     };
 }
 

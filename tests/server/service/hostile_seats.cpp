@@ -1,5 +1,8 @@
+#include "games/titles/titles.h"
 #include "server/operator.h"
 #include "server/service/hostile.h"
+#include "server/tournaments/bracket.h"
+#include "server/values.h"
 
 namespace tavlo::server {
 namespace {
@@ -37,6 +40,23 @@ ValueMap Emptied(ValueMap finish) {
     return finish;
 }
 
+// The entitled host in seat 0 and the victim in seat 1 play a dealt match, which "hostile" watches.
+void Playing(Hostile& rig) {
+    CreateRoom(rig.entitled, roomId, RealDeal(tavlo::RulesOf(rig.options.title)));
+    Join(rig.victim, 1);
+    Join(rig.hostile);
+    rig.entitled.Do(StartMatch());
+}
+
+// The match's last hand, as its finisher writes it, once the hands before it are written; less what `drop` names and
+// with what `more` gives.
+UpdateTree LastHand(Hostile& rig, const QStringList& drop = {}, const ValueMap& more = {}) {
+    UpdateTree last = PlayToTheEnd(rig.victim, tavlo::RulesOf(rig.options.title));
+    for (const QString& key : drop) last.updates.Erase(key);
+    last.updates = With(std::move(last.updates), more);
+    return last;
+}
+
 // A tournament's table, which the server made: seat 0 is kept for the victim, robots hold the rest.
 void TournamentTable(Hostile& rig) {
     const ValueMap reserved = With(ShortMap("Victim"), {{"i", rig.victim.id}});
@@ -60,6 +80,31 @@ void SitAtTheCup(Hostile& rig, const RawClient& player) {
     RawClient& again = rig.Reconnect(player);
     again.Do(SetTree{"s/" + again.id, cupTable});
     again.Try(UpdateTree{"r10/" + cupTable, {{"u/" + again.id, ShortMap()}, {"p/0", again.id}}});
+}
+
+// A tournament's only table, where "entitled" sits in the seat kept for him, the victim's is still free, and "hostile"
+// watches.
+void GatheringTable(Hostile& rig) {
+    const QString cup =
+        CreateTournament(rig.options.dataDir, {.name = "Cup", .places = 4, .registration = 1, .round = 4});
+    rig.Wait(2s);
+    for (RawClient* player : {&rig.entitled, &rig.victim}) {
+        player->Do(UpdateTree{"t10/" + cup, {{"u/" + player->id, With(ShortMap(), {{"k", player->id}})}, {"c", 1}}});
+    }
+    rig.Wait(1min);
+    const QString table = bracket::RoomId(cup, 0, 0);
+    Join(rig.entitled, {}, table);
+    Join(rig.hostile, {}, table);
+    for (const auto& [seat, reserved] : EntriesOf(rig.entitled.Node("r10/" + table)["v"])) {
+        if (reserved["i"] == rig.entitled.id)
+            rig.entitled.Do(UpdateTree{"r10/" + table, {{"p/" + seat, rig.entitled.id}}});
+    }
+}
+
+QString TableOf(RawClient& player) { return TextOf(player.Node("s/" + player.id)); }
+
+UpdateTree StartsTheTable(Hostile& rig, RawClient& writer) {
+    return StartTable(writer, tavlo::RulesOf(rig.options.title), TableOf(writer));
 }
 
 }  // namespace
@@ -168,6 +213,23 @@ std::vector<Hole> SeatHoles() {
          }},
         {"a reserved seat at a tournament table", TournamentTable, [](Hostile& r) { return Seats(r, cupTable); },
          [](Hostile& r) { SitAtTheCup(r, r.hostile); }, [](Hostile& r) { SitAtTheCup(r, r.victim); }},
+        {"a tournament table started by one who does not sit there", GatheringTable,
+         [](Hostile& r) { return r.Player().Node("r10/" + TableOf(r.entitled))["k"]; },
+         [](Hostile& r) {
+             r.Wait(2min);
+             r.hostile.Try(StartsTheTable(r, r.hostile));
+         },
+         [](Hostile& r) {
+             r.Wait(2min);
+             r.entitled.Do(StartsTheTable(r, r.entitled));
+         }},
+        {"a tournament table started before its players have had their time to sit", GatheringTable,
+         [](Hostile& r) { return r.Player().Node("r10/" + TableOf(r.entitled))["k"]; },
+         [](Hostile& r) { r.entitled.Try(StartsTheTable(r, r.entitled)); },
+         [](Hostile& r) {
+             r.Wait(2min);
+             r.entitled.Do(StartsTheTable(r, r.entitled));
+         }},
         {"a start by a member who is not the master",
          [](Hostile& r) {
              CreateRoom(r.entitled);
@@ -187,28 +249,29 @@ std::vector<Hole> SeatHoles() {
          }},
         {"an end of a match that is not running",
          [](Hostile& r) {
-             CreateRoom(r.entitled);
+             CreateRoom(r.entitled, roomId, RealDeal(tavlo::RulesOf(r.options.title)));
              Join(r.hostile, 1);
          },
          [](Hostile& r) { return Lock(r); }, [](Hostile& r) { r.hostile.Try(FinishMatch()); },
          [](Hostile& r) {
              r.entitled.Do(StartMatch());
-             r.hostile.Do(FinishMatch());
+             r.hostile.Do(PlayToTheEnd(r.hostile, tavlo::RulesOf(r.options.title)));
          }},
-        {"an end that keeps the players in their seats",
+        {"an end before the match is over", Playing, [](Hostile& r) { return Lock(r); },
          [](Hostile& r) {
-             CreateRoom(r.entitled);
-             Join(r.victim, 1);
-             Join(r.hostile);
-             r.entitled.Do(StartMatch());
+             r.hostile.Try(InRoom(Emptied({{"k", 1}})));
          },
-         [](Hostile& r) { return Lock(r); },
+         [](Hostile& r) { r.victim.Do(LastHand(r)); }},
+        {"an end that keeps the players in their seats", Playing, [](Hostile& r) { return Lock(r); },
          [](Hostile& r) {
-             r.hostile.Try(InRoom({{"k", 1}}));
+             r.victim.Try(LastHand(r, {"p/0", "p/1", "p/2", "p/3"}));
          },
+         [](Hostile& r) { r.victim.Do(LastHand(r)); }},
+        {"an end that shuts a seat for good", Playing, [](Hostile& r) { return Lock(r); },
          [](Hostile& r) {
-             r.hostile.Do(InRoom(Emptied({{"k", 1}})));
-         }},
+             r.victim.Try(LastHand(r, {}, {{"p/1", " "}}));
+         },
+         [](Hostile& r) { r.victim.Do(LastHand(r)); }},
     };
 }
 

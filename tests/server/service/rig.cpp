@@ -8,6 +8,7 @@
 #include "rooms/room_node.h"
 #include "server/operator.h"
 #include "server/store/sqlite_store.h"
+#include "server/values.h"
 
 namespace tavlo::server {
 
@@ -188,8 +189,13 @@ ValueMap RealDeal(const GameRules& rules, std::uint64_t seed) {
 
 wire::UpdateTree StartTable(RawClient& writer, const GameRules& rules, const QString& id) {
     Random random(1);
-    const Value room = ToDeliveredForm(writer.Node("r10/" + id));
-    return {"r10/" + id, {{"k", 2}, {"m", 1}, {"q", 100}, {"0/0", rules.StartFirstRound(room, random).ToValue()}}};
+    const Value stored = writer.Node("r10/" + id);
+    ValueMap update{
+        {"k", 2}, {"m", 1}, {"q", 100}, {"0/0", rules.StartFirstRound(ToDeliveredForm(stored), random).ToValue()}};
+    for (const auto& [seat, reserved] : EntriesOf(stored["v"])) {
+        if (reserved["i"] == writer.id) update["p/" + seat] = writer.id;
+    }
+    return {"r10/" + id, update};
 }
 
 PlayedMatch PlayOut(const GameRules& rules, const Value& room, std::uint64_t seed) {

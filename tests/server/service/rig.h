@@ -116,7 +116,8 @@ wire::UpdateTree FinishMatch();
 // A room whose first hand is dealt in the title's rules, for CreateRoom.
 ValueMap RealDeal(const GameRules& rules, std::uint64_t seed = 1);
 
-// What the first client to sit at a tournament's table writes, which starts its match and deals its first hand.
+// What the client writes who sits down last at a tournament's table, in the seat kept for him: the first deal, and the
+// start.
 wire::UpdateTree StartTable(RawClient& writer, const GameRules& rules, const QString& id);
 
 // A match that robots play out in the title's rules from a room's node, each hand written as the game writes it.

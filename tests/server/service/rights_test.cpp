@@ -379,5 +379,46 @@ TEST_F(Rights, TheFinisherCountsAMatchOnceForAllWhoSatInIt) {
     EXPECT_EQ(annAgain.Fields(eve.document())["totalMatches"], 1);
 }
 
+// In Whist a side that takes every trick wins at once, whatever the totals: the stored hand no longer shows it, and
+// the match is over all the same.
+TEST(Finishing, AMatchThatASweepEndsIsCountedAsTheGameCountsIt) {
+    Rig rig(Project::Whist);
+    RawClient& ann = rig.Player();
+    RawClient& bob = rig.Player();
+    const GameRules& rules = RulesOf(Project::Whist);
+    constexpr std::uint64_t sweep = 45;  // Robots play this deal out to a sweep.
+    CreateRoom(ann, roomId, RealDeal(rules, sweep));
+    Join(bob, 1);
+    ann.Do(StartMatch());
+    bob.Do(PlayToTheEnd(bob, rules, roomId, sweep));
+    const Value finished = bob.Node(roomPath);
+    ASSERT_FALSE(rules.CreateMatch(ToDeliveredForm(finished))->Over(false)) << "no longer a sweep";
+    bob.Do(ClientFigures(rules, roomId, finished, {ann.id, bob.id, "robot", "robot"}));
+    EXPECT_EQ(ann.Fields(ann.document())["totalMatches"], 1);
+}
+
+// The finishing client counts the match in the week in which it last saw the room, a moment before its own write.
+TEST(Finishing, AMatchEndedJustAfterTheWeekTurnedCountsInTheWeekThatItsFinisherSaw) {
+    Rig rig;
+    RawClient& ann = rig.Player();
+    RawClient& bob = rig.Player();
+    const GameRules& rules = RulesOf(rig.options.title);
+    CreateRoom(ann, roomId, RealDeal(rules));
+    Join(bob, 1);
+    ann.Do(StartMatch());
+    UpdateTree last = PlayToTheEnd(bob, rules);
+    const auto today = std::chrono::floor<std::chrono::days>(rig.clock.UtcNow());
+    const Instant monday = today + (std::chrono::Monday - std::chrono::weekday(today));
+    rig.Wait(monday - rig.clock.UtcNow() - 2s);
+    ann.Do(InRoom({{"t", Value::ServerTime()}}));
+    const Value seen = bob.Node(roomPath)["t"];
+    rig.Wait(4s);
+    last.updates["t"] = Value::ServerTime();
+    bob.Do(last);
+    const Value finished = With(bob.Node(roomPath).AsMap(), {{"t", seen}});
+    bob.Do(ClientFigures(rules, roomId, finished, {ann.id, bob.id, "robot", "robot"}));
+    EXPECT_EQ(ann.Fields(ann.document())["totalMatches"], 1);
+}
+
 }  // namespace
 }  // namespace tavlo::server
