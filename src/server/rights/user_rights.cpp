@@ -53,14 +53,13 @@ bool IsValidHandle(const Value& handle) {
     return text == text.trimmed() && !HandleValid(text);
 }
 
-// "handleLower" claims the handle: it is the handle in lower case, and nobody else's. A handle that is not claimed
-// (as an older version left them) must not be anybody's claim either.
+// "handleLower" claims the handle: it is the handle in lower case, and nobody else's. The game writes a new handle
+// with its claim, so a handle is only changed to one that is claimed; an older version left handles unclaimed, and
+// one of those would otherwise be copied before its holder claims it.
 bool MayName(const Caller& owner, const QString& field, const Value& after, const Value& document) {
     if (!IsValidHandle(document["handle"])) return false;
     const QString lower = document["handle"].AsText().toLower();
-    const Value& claim = document["handleLower"];
-    if (field == "handle" && claim.IsNull()) return !owner.world.IsHandleTaken(lower);
-    return claim == lower && (field == "handle" || !owner.world.IsHandleTaken(after.AsText()));
+    return document["handleLower"] == lower && (field == "handle" || !owner.world.IsHandleTaken(after.AsText()));
 }
 
 bool OwnerMayChange(const Caller& owner, const QString& field, const Value& before, const Value& after,

@@ -28,12 +28,11 @@ protected:
         player.Tap("Edit/confirm");
     }
 
-    // A newcomer with a handle that an older version stored without claiming it. The server takes such a handle only
-    // while nobody has claimed it.
+    // A newcomer with a handle that an older version stored without claiming it, as it stands in the data folder.
     Player& WithOlderHandle(const QString& handle) {
         Player& player = world.Join({.newcomer = true});
         player.WaitFor("Set Username");
-        player.Game().users.writer.UpdateMyAccount("handle", handle);
+        world.backend.WriteWhileStopped({"Users", player.Game().account.GetUserId()}, {{"handle", handle}});
         Settle();
         return player;
     }

@@ -65,6 +65,8 @@ public:
     // further fields. A handle that the game would not let a player choose is put in while the service is down.
     void PrepareProfile(const QString& folder, const QString& handle, ValueMap fields = {});
     void MakeAdministrator(TestPlayer& player);
+    // As the operator's tools would, while the service is down; whoever was connected comes back before it returns.
+    void WriteWhileStopped(const DocumentPath& path, const ValueMap& fields);
 
     // Make a request and run until it is answered:
     //     backend.Await([&](Done done) { ann->realtime.Set(path, 1, done); })
@@ -91,7 +93,6 @@ protected:
 
 private:
     void Expect(const std::function<bool()>& condition, const char* complaint);
-    void WriteWhileStopped(const DocumentPath& path, const ValueMap& fields);
 
     QTemporaryDir data;
     std::vector<QPointer<FaultyLink>> links;

@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "core/game_rules.h"
+#include "core/room_settings.h"
 #include "games/titles/titles.h"
 #include "platform/wire/tree.h"
 #include "rooms/match_results.h"
@@ -18,10 +19,12 @@ using wire::Commit;
 const GameRules& RulesOf(const Rig& rig) { return tavlo::RulesOf(rig.options.title); }
 
 // The victim hosts in seat 0, "hostile" plays seat 1 and finishes the match, "third" plays seat 2, a robot seat 3,
-// and "entitled" watches.
-void PlayAMatch(Hostile& rig, bool thirdLeaves = false) {
+// and "entitled" watches. A quick hand's room ends its match as the title shortens it.
+void PlayAMatch(Hostile& rig, bool thirdLeaves = false, bool quickHand = false) {
     const GameRules& rules = RulesOf(rig);
-    CreateRoom(rig.victim, roomId, With(RealDeal(rules), {{"p/2", ""}}));
+    ValueMap room = With(RealDeal(rules), {{"p/2", ""}});
+    if (quickHand) room["h"] = RoomSettings{.quickHand = true}.Pack();
+    CreateRoom(rig.victim, roomId, room);
     Join(rig.hostile, 1);
     Join(rig.third, 2);
     Join(rig.entitled);
@@ -87,6 +90,13 @@ std::vector<Hole> MatchHoles(Project title) {
                     return With(fields, {{"stars", Value::Increment(StepOf(fields) + 1)}});
                 }),
         Figures("the win written as a loss", title, WinAsLoss),
+        {"a quick hand's stars step one off", [](Hostile& rig) { PlayAMatch(rig, false, true); },
+         [](Hostile& rig) { return Accounts({&rig.victim}); },
+         [](Hostile& rig) {
+             const ValueMap fields = FiguresOf(rig, rig.victim);
+             rig.hostile.Ask(Write(rig.victim, With(fields, {{"stars", Value::Increment(StepOf(fields) + 1)}})));
+         },
+         [](Hostile& rig) { rig.hostile.Do(Write(rig.victim, FiguresOf(rig, rig.victim))); }, title},
         Figures("a counter left out", title,
                 [](ValueMap fields) {
                     fields.Erase("totalMatches");

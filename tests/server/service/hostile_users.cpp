@@ -245,7 +245,7 @@ std::vector<Hole> HandleHoles() {
         {"a copied handle claimed with a zero-width space",
          {{"handle", "Ann"}, {"handleLower", "ann\u200b"}},
          Claim("Sam")},
-        {"a copied handle left unclaimed", {{"handle", "Ann"}}, {{"handle", "Sam"}}},
+        {"a copied handle left unclaimed", {{"handle", "Ann"}}, Claim("Sam")},
         {"a claim that is not the handle", {{"handleLower", "sam"}}, Claim("Sam")},
         {"a zero-width space", Claim("Sa\u200bm"), Claim("Sam")},
         {"a zero-width joiner", Claim("سا\u200dمي"), Claim("سامي")},

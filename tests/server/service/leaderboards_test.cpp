@@ -7,8 +7,10 @@ using namespace std::chrono_literals;
 
 class Boards : public testing::Test, protected Rig {
 protected:
-    RawClient& Enter(const ValueMap& fields) {
+    // A handle comes with its claim, as the game writes it.
+    RawClient& Enter(ValueMap fields) {
         RawClient& player = Player();
+        if (fields.Contains("handle")) fields["handleLower"] = fields.At("handle").AsText().toLower();
         player.Do(Update(player.document(), fields));
         return player;
     }
@@ -38,7 +40,7 @@ TEST_F(Boards, HoldTheBestThirtyWithAHandleAndTiesGoById) {
     Enter({{"stars", 900}});
     Enter({{"handle", "Idle"}, {"stars", 0}});
     QStringList tied;
-    while (tied.size() < 31) tied << Enter({{"handle", "Tied"}, {"stars", 10}}).id;
+    while (tied.size() < 31) tied << Enter({{"handle", QString("Tied %1").arg(tied.size())}, {"stars", 10}}).id;
     tied.sort();
     RawClient& best = Enter({{"handle", "Best"}, {"stars", 11}});
     EXPECT_EQ(Ids("stars"), QStringList(best.id) + tied.first(29));

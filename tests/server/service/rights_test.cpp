@@ -130,6 +130,16 @@ TEST_F(Rights, AHandleThatTheGameRefusesStaysUntilItsHolderChoosesAnother) {
     EXPECT_EQ(dee.Fields(dee.document())["handleLower"], "dee");
 }
 
+// The holder of an older handle claims it when he next plays; until then nobody else takes it.
+TEST_F(Rights, AnUnclaimedHandleIsTakenOnlyWithItsClaim) {
+    SeedFields(ann.document(), {{"handle", "Dee"}});
+    RawClient &dee = Reconnect(ann), &copier = Reconnect(bob);
+    EXPECT_EQ(copier.Try(Update(copier.document(), {{"handle", "Dee"}})), Denied);
+    dee.Do(Update(dee.document(), {{"handle", "Dee"}, {"handleLower", "dee"}}));
+    EXPECT_EQ(copier.Try(Update(copier.document(), {{"handle", "DEE"}, {"handleLower", "dee"}})), Denied);
+    EXPECT_EQ(copier.Fields(copier.document())["handle"], Value());
+}
+
 TEST_F(Rights, OfOtherDocuments) {
     const DocumentPath chat{"Chats", ann.id + '_' + bob.id};
     const DocumentPath history{"Histories", roomId + '1'};
