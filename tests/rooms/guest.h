@@ -23,7 +23,8 @@ struct Guest {
           random(seed),
           rooms({rules, account, player->realtime, player->documents, device, banners, prefs, clock, random}) {
         account.SetUserId(player.id());
-        account.SetMyAccount(User::FromShortMap(player.id(), ValueMap{{"h", "Guest"}, {"a", 1}, {"p", 0}, {"s", 0}}),
+        // His account as the server holds it: he has chosen no handle yet.
+        account.SetMyAccount(User::FromShortMap(player.id(), ValueMap{{"h", "Unknown"}, {"a", 1}, {"p", 0}, {"s", 0}}),
                              clock.UtcNow());
         prefs.SetInt("hand_limit", 2);
         rooms.presence.AttachPresenceCheck();

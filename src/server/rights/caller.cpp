@@ -1,7 +1,9 @@
 #include "server/rights/caller.h"
 
+#include "core/user.h"
 #include "server/names.h"
 #include "server/tree/room_node.h"
+#include "server/values.h"
 
 namespace tavlo::server {
 
@@ -15,6 +17,16 @@ bool Caller::IsBanned() const {
 }
 
 bool Caller::IsMemberOf(const QString& roomId) const { return room::HasMember(world.Node(roots::rooms, roomId), id); }
+
+bool ShowsWriter(const Caller& writer, const Value& name, const Value& marks) {
+    const Value profile = writer.Profile();
+    try {
+        const ValueMap card = User::FromDocument(EntriesOf(profile), {}).ShortDict();
+        return name == card.At("h") && (marks.IsNull() || marks == card.At("p"));
+    } catch (const DecodeError&) {
+        return false;
+    }
+}
 
 void Require(bool allowed, const char* otherwise) {
     if (!allowed) throw Refusal(ErrorCode::Denied, otherwise);

@@ -35,6 +35,11 @@ struct Caller {
     bool IsMemberOf(const QString& roomId) const;
 };
 
+// The writer as every client reads his own profile: his name, and, unless they are null, the marks of a verified player
+// or a tester. What he writes about himself where others read it must say the same, or it would pass him off as
+// somebody else.
+bool ShowsWriter(const Caller& writer, const Value& name, const Value& marks = {});
+
 // Throws a Refusal with ErrorCode::Denied unless allowed.
 void Require(bool allowed, const char* otherwise);
 

@@ -23,12 +23,17 @@ bool Members(const Caller& caller, const NodeWrite& w) {
 
 bool Master(const Caller& caller, const NodeWrite& w) { return room::HasMaster(w.before, caller.id); }
 
+// The others read a member's name and marks from his entry, and copy it into their "playedWith" when the match ends,
+// so a new or changed entry shows his own.
 bool OwnEntry(const Caller& caller, const NodeWrite& w) {
     const Value& entry = w.after[u"u"][caller.id];
     const auto isOwn = [&](const QString& id) { return id == caller.id; };
+    const auto shows = [&] {
+        return entry == w.before[u"u"][caller.id] || ShowsWriter(caller, entry[u"h"], entry[u"p"]);
+    };
     return std::ranges::all_of(ChangedKeys(w.before[u"u"], w.after[u"u"]), isOwn) &&
            (room::IsEmpty(w.after) || w.after[u"u"].IsMap()) &&
-           (entry.IsNull() || (IsShortMap(entry) && !caller.IsBanned()));
+           (entry.IsNull() || (IsShortMap(entry) && !caller.IsBanned() && shows()));
 }
 
 bool RequestsAndAnswers(const Caller& caller, const NodeWrite& w) {
@@ -38,7 +43,8 @@ bool RequestsAndAnswers(const Caller& caller, const NodeWrite& w) {
         const std::int64_t status = IntegerOf(after[u"w"]);
         if (after.IsNull()) return id == caller.id;
         if (!IsJoinRequest(after)) return false;
-        if (status == Pending) return id == caller.id && !caller.IsBanned();
+        if (status == Pending)
+            return id == caller.id && !caller.IsBanned() && ShowsWriter(caller, after[u"h"], after[u"p"]);
         return (status == Rejected || status == Accepted) && Master(caller, w) &&
                ChangedKeys(before, after) == QStringList{"w"};
     };

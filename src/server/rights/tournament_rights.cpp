@@ -31,10 +31,12 @@ bool WritesOnlyOwnEntry(const Caller& caller, const NodeWrite& w) {
            });
 }
 
-// Only once, since the fee is paid after each registration that succeeds.
+// Only once, since the fee is paid after each registration that succeeds. The entry goes into the table's room as the
+// player's seat, under his own name.
 bool Registers(const Caller& caller, const NodeWrite& w) {
-    return WritesOnlyOwnEntry(caller, w) && w.before["u"][caller.id].IsNull() &&
-           IsRegistration(w.after["u"][caller.id]) && IsRegistrationOpen(w.before, caller.world.Now()) &&
+    const Value& entry = w.after["u"][caller.id];
+    return WritesOnlyOwnEntry(caller, w) && w.before["u"][caller.id].IsNull() && IsRegistration(entry) &&
+           ShowsWriter(caller, entry["h"], entry["p"]) && IsRegistrationOpen(w.before, caller.world.Now()) &&
            HasFreePlace(w.before) && HasTheRank(caller, w.before);
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "core/user.h"
 #include "core/validation.h"
 #include "server/names.h"
 #include "server/rights/shapes.h"
@@ -96,18 +95,6 @@ bool IsWritersSummary(const FieldWrite& w) { return w.field == "friendsDict." + 
 bool EitherBlocks(const FieldWrite& w) {
     return Lists(w.target["blockedPlayers"], w.writer.id) ||
            Lists(w.writer.Profile()["blockedPlayers"], w.write.path.id);
-}
-
-// The writer as every client reads his own profile: his name, and the marks of a verified player or a tester. What
-// he writes about himself into another's list must say the same, or it would pass him off as somebody else.
-bool ShowsWriter(const Caller& writer, const Value& name, const Value& marks = {}) {
-    const Value profile = writer.Profile();
-    try {
-        const ValueMap card = User::FromDocument(EntriesOf(profile), {}).ShortDict();
-        return name == card.At("h") && (marks.IsNull() || marks == card.At("p"));
-    } catch (const DecodeError&) {
-        return false;
-    }
 }
 
 // Sends a request, or withdraws the own one.

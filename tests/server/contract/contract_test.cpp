@@ -123,12 +123,13 @@ TEST_P(Contract, QueriesFindPlayersAndPageThroughHistories) {
         return found;
     };
     using Match = DocumentQuery::Match;
+    // Before she has a handle, as her entry in the room shows.
+    ASSERT_EQ(UpdateNode(backend, ann, room, NewRoom(ann)), ok);
     ASSERT_EQ(UpdateOwn(backend, ann, {{"handle", "Samir"}, {"handleLower", "samir"}}), ok);
     ASSERT_EQ(UpdateOwn(backend, bob, {{"handle", "Salma"}, {"handleLower", "salma"}}), ok);
     EXPECT_THAT(ids({"Users", "handleLower", Match::Prefix, "sa", 10}), ElementsAre(bob.id(), ann.id()));
     EXPECT_THAT(ids({"Users", "handleLower", Match::Equal, "samir", 1, ann.id()}), ElementsAre());
 
-    ASSERT_EQ(UpdateNode(backend, ann, room, NewRoom(ann)), ok);
     for (const int match : {1, 2, 3}) {
         const ValueMap history{{"t", match}, {"privateIds", ValueList{ann.id()}}};
         ann->documents.Set({"Histories", "roomroom01" + QString::number(match)}, history);

@@ -30,7 +30,8 @@ private:
     Listener listener;
 };
 
-inline ValueMap ShortMap() { return {{"h", "someone"}, {"a", 0}, {"p", 0}, {"s", 0}}; }
+// A player's own short map as the game writes it into a room, for a player who has no handle yet.
+inline ValueMap ShortMap() { return {{"h", "Unknown"}, {"a", 0}, {"p", 0}, {"s", 0}}; }
 
 // The update that creates a room, with its host in seat 0.
 inline ValueMap NewRoom(const TestPlayer& host, int lobbyValue = 7) {

@@ -1,10 +1,13 @@
 #include "server/service/hostile.h"
 
 #include "core/texts/translations.h"
+#include "server/operator.h"
+#include "server/values.h"
 
 namespace tavlo::server {
 namespace {
 
+using namespace std::chrono_literals;
 using namespace wire;
 
 constexpr Instant someTime = VirtualClock::defaultStart;
@@ -314,11 +317,57 @@ std::vector<Hole> ImpersonationHoles() {
     };
 }
 
+// The hostile player shows himself at a table as "Ann", or as verified: in his entry in a room, which the others copy
+// into their "playedWith" when the match ends, in his request to join a room, and in his registration for a
+// tournament, which becomes his seat at its table.
+std::vector<Hole> TableImpersonationHoles() {
+    constexpr int verified = 8;
+    const auto inRoom = [](const char* key) { return [=](Hostile& rig) { return rig.Player().Node(roomPath)[key]; }; };
+    const auto hosted = [](Hostile& rig) {
+        ThirdNamed(rig);
+        CreateRoom(rig.entitled);
+    };
+    const auto joining = [](const ValueMap& forged) {
+        return [=](Hostile& rig) {
+            rig.hostile.Do(SetTree{"s/" + rig.hostile.id, roomId});
+            rig.hostile.Ask(InRoom({{"u/" + rig.hostile.id, With(ShortMap(), forged)}, {"t", Value::ServerTime()}}));
+        };
+    };
+    const auto asking = [](const ValueMap& forged) {
+        return [=](Hostile& rig) {
+            const ValueMap request = With(ShortMap(), With({{"w", 0}}, forged));
+            rig.hostile.Ask(UpdateTree{roomPath + "/w", {{rig.hostile.id, request}}});
+        };
+    };
+    // The tournament that each play opens, for its writes.
+    const auto cup = std::make_shared<QString>();
+    const auto open = [cup](Hostile& rig) {
+        ThirdNamed(rig);
+        *cup = CreateTournament(rig.options.dataDir, {.name = "Cup", .places = 4, .registration = 1, .round = 4});
+        rig.Wait(2s);
+    };
+    const auto registering = [cup](const ValueMap& forged) {
+        return [=](Hostile& rig) {
+            const ValueMap entry = With(ShortMap(), With({{"k", rig.hostile.id}}, forged));
+            rig.hostile.Ask(UpdateTree{"t10/" + *cup, {{"u/" + rig.hostile.id, entry}, {"c", 1}}});
+        };
+    };
+    return {
+        {"joining a room in another's name", hosted, inRoom("u"), joining({{"h", "Ann"}}), joining({})},
+        {"joining a room marked verified", hosted, inRoom("u"), joining({{"p", verified}}), joining({})},
+        {"a join request in another's name", hosted, inRoom("w"), asking({{"h", "Ann"}}), asking({})},
+        {"a registration in another's name", open,
+         [cup](Hostile& rig) { return rig.Player().Node("t10/" + *cup + "/u"); }, registering({{"h", "Ann"}}),
+         registering({})},
+    };
+}
+
 }  // namespace
 
 std::vector<Hole> UserHoles() {
     std::vector<Hole> holes = FriendHoles();
     std::ranges::move(ImpersonationHoles(), std::back_inserter(holes));
+    std::ranges::move(TableImpersonationHoles(), std::back_inserter(holes));
     std::ranges::move(ChatHoles(), std::back_inserter(holes));
     std::ranges::move(HandleHoles(), std::back_inserter(holes));
     return holes;

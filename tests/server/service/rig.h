@@ -100,9 +100,10 @@ wire::Commit Set(const DocumentPath& path, ValueMap fields);
 wire::Commit Merge(const DocumentPath& path, ValueMap fields);
 wire::Commit Delete(const DocumentPath& path);
 ValueMap With(ValueMap map, const ValueMap& more);
-ValueMap ShortMap(const QString& handle = "Player");
 // What every game calls a player who has not chosen a handle yet, as the rig's players have not.
 inline const QString nameless = QStringLiteral("Unknown");
+// A player's own short map, as the game writes it where others read it; the rig's players have no marks.
+ValueMap ShortMap(const QString& handle = nameless);
 ValueMap NewRoom(const QString& hostId);
 void CreateRoom(RawClient& host, const QString& id = roomId, const ValueMap& more = {});
 // Without a seat, as a spectator.
