@@ -38,6 +38,8 @@ void BackToMenu(World& world, Player& player) {
 
 TripFigures MeasureTrips(int trips) {
     World world(Project::Zamrok);
+    // The table's first picture comes before its full-size cloth has decoded, as in the game.
+    world.time.awaitsPictures = false;
     Player& player = world.Join();
     world.time.Wait(settleSeconds);
     GoToTable(world, player);

@@ -6,12 +6,24 @@
 #include <QDir>
 #include <QQuickRenderTarget>
 
+#include <algorithm>
+
 #include "journeys/harness/window/sight.h"
 
 namespace tavlo {
 namespace {
 
 constexpr double longestTransition = 0.4;
+// QQuickImageBase::Loading, whose class Qt keeps private.
+constexpr int loading = 2;
+
+bool DecodesBelow(const QQuickItem* item) {
+    if (item->inherits("QQuickImageBase") && item->property("asynchronous").toBool() &&
+        item->property("status").toInt() == loading)
+        return true;
+    const auto children = item->childItems();
+    return std::ranges::any_of(children, [](const QQuickItem* child) { return DecodesBelow(child); });
+}
 
 void Save(const QImage& picture, const QString& name) {
     constexpr int lightCompression = 80;
@@ -44,6 +56,8 @@ void TestWindow::SetMinimised(bool minimised) {
     window.setWindowState(minimised ? Qt::WindowMinimized : Qt::WindowNoState);
     time.Flush();
 }
+
+bool TestWindow::Decoding() const { return DecodesBelow(window.contentItem()); }
 
 std::vector<Node> TestWindow::FindAll(const QString& path) const {
     const auto items = sight::FindVisible(window.contentItem(), path);

@@ -73,6 +73,8 @@ private:
     enum class Phase { Down, Move, Up };
 
     void Polish() { control.polishItems(); }
+    // Whether a picture that loads asynchronously is still on its way.
+    bool Decoding() const;
     Node FindTappable(const QString& path) const;
     Node WaitUntilStill(const std::function<Node()>& find, const QString& name);
     void PressAt(QPointF pixel);

@@ -1,6 +1,9 @@
 #include "journeys/harness/window/virtual_time.h"
 
 #include <QCoreApplication>
+#include <QThread>
+
+#include <algorithm>
 
 #include "journeys/harness/window/test_window.h"
 
@@ -42,10 +45,16 @@ void VirtualTime::Skip(Duration span) {
 }
 
 // Real timers never fire, since only posted events are delivered: a test runs the same however slow the machine.
+// A picture that decodes on a thread of its own would still end at a moment of the wall clock, so time stands still
+// until it has, as if it had taken none.
 void VirtualTime::Deliver() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (TestWindow* window : windows) window->Polish();
+    for (;;) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (TestWindow* window : windows) window->Polish();
+        if (!awaitsPictures || std::ranges::none_of(windows, &TestWindow::Decoding)) return;
+        QThread::yieldCurrentThread();
+    }
 }
 
 }  // namespace tavlo

@@ -29,6 +29,9 @@ public:
     void Skip(Duration span);
 
     VirtualClock clock;
+    // Whether time waits for the pictures that decode beside the game. A measure of the game's own pace lets them go
+    // on beside it, as the game does.
+    bool awaitsPictures = true;
 
 private:
     friend class TestWindow;
