@@ -35,7 +35,10 @@ std::map<QString, int> TableSettings(Random& random) {
 
 }  // namespace
 
-FaultRun::FaultRun(Project game, std::uint64_t seed) : random(seed), world(game, random.Bits()) {}
+FaultRun::FaultRun(Project game, std::uint64_t seed) : random(seed), world(game, random.Bits()) {
+    // Nothing here is looked at, so the pictures may decode at their own pace while the matches go on.
+    world.time.awaitsPictures = false;
+}
 
 void FaultRun::Play() {
     SeatEverybody();
