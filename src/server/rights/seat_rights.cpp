@@ -10,9 +10,9 @@
 namespace tavlo::server {
 namespace {
 
-const QString freeSeat;
-const QString excludedSeat = QStringLiteral(" ");
-const QString robotSeat = QStringLiteral("robot");
+using room::excludedSeat;
+using room::freeSeat;
+using room::robotSeat;
 
 QString Holder(const Value& room, Seat seat) { return TextOf(room[u"p"][QString::number(seat.Index())]); }
 

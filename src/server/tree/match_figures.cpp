@@ -16,8 +16,6 @@
 namespace tavlo::server {
 namespace {
 
-constexpr auto robot = u"robot";
-
 // Null unless the room's match has ended, which only the write that ends it may say (see EndsTheMatch). Throws when it
 // cannot be read.
 MatchPtr FinishedMatch(const GameRules& rules, const Value& room) {
@@ -97,7 +95,7 @@ private:
 
 QString HolderOf(const Value& roster, Seat seat) { return TextOf(roster[QString::number(seat.Index())][u"i"]); }
 
-bool IsHuman(const QString& holder) { return !holder.isEmpty() && holder != robot; }
+bool IsHuman(const QString& holder) { return !holder.isEmpty() && holder != room::robotSeat; }
 
 }  // namespace
 

@@ -22,7 +22,7 @@ constexpr std::int64_t defaultLeavePenalty = 20;
 Value Noted(Value roster, const Value& room) {
     for (const auto& [seat, holder] : EntriesOf(room[u"p"])) {
         const QString id = TextOf(holder).trimmed();
-        if (id == u"robot") {
+        if (id == room::robotSeat) {
             roster.EditMap()[seat] = ValueMap{{"i", id}};
         } else if (const Value& member = room[u"u"][id]; !id.isEmpty() && member.IsMap()) {
             roster.EditMap()[seat] = ValueMap{{"i", id}, {"s", IntegerOf(member[u"s"])}};
@@ -68,7 +68,7 @@ void MatchRosters::Finish(const QString& writerId, const Value& before, const Va
         ValueMap rateable;
         for (const auto& [seat, holder] : EntriesOf(roster)) {
             const QString playerId = TextOf(holder[u"i"]);
-            if (playerId != u"robot" && playerId != memberId) rateable[playerId] = true;
+            if (playerId != room::robotSeat && playerId != memberId) rateable[playerId] = true;
         }
         tree.Put(roots::ratings, memberId, std::move(rateable));
     }

@@ -36,7 +36,7 @@ QStringList SeatedUsers(const Value& room) {
     QStringList users;
     for (const auto& [seat, holder] : EntriesOf(room[u"p"])) {
         const QString id = TextOf(holder).trimmed();
-        if (!id.isEmpty() && id != u"robot") users << id;
+        if (!id.isEmpty() && id != robotSeat) users << id;
     }
     return users;
 }

@@ -9,6 +9,11 @@
 // The little that the server reads of a room.
 namespace tavlo::server::room {
 
+// What a seat ("p") holds besides a player's id.
+inline constexpr QStringView freeSeat = u"";
+inline constexpr QStringView excludedSeat = u" ";
+inline constexpr QStringView robotSeat = u"robot";
+
 // The highest "q" of a room that waits for players.
 inline constexpr std::int64_t lastListed = 57;
 
