@@ -6,6 +6,7 @@
 #include "core/seat.h"
 #include "server/names.h"
 #include "server/rights/hand_rule.h"
+#include "server/rights/join_rights.h"
 #include "server/rights/seat_rights.h"
 #include "server/rights/shapes.h"
 #include "server/tree/room_node.h"
@@ -24,16 +25,18 @@ bool Members(const Caller& caller, const NodeWrite& w) {
 bool Master(const Caller& caller, const NodeWrite& w) { return room::HasMaster(w.before, caller.id); }
 
 // The others read a member's name and marks from his entry, and copy it into their "playedWith" when the match ends,
-// so a new or changed entry shows his own.
+// so a new or changed entry shows his own. A new entry in a room that was there is a join, which the room must let
+// him make.
 bool OwnEntry(const Caller& caller, const NodeWrite& w) {
     const Value& entry = w.after[u"u"][caller.id];
     const auto isOwn = [&](const QString& id) { return id == caller.id; };
     const auto shows = [&] {
         return entry == w.before[u"u"][caller.id] || ShowsWriter(caller, entry[u"h"], entry[u"p"]);
     };
+    const auto joins = [&] { return w.before.IsNull() || !w.before[u"u"][caller.id].IsNull() || MayJoin(caller, w); };
     return std::ranges::all_of(ChangedKeys(w.before[u"u"], w.after[u"u"]), isOwn) &&
            (room::IsEmpty(w.after) || w.after[u"u"].IsMap()) &&
-           (entry.IsNull() || (IsShortMap(entry) && !caller.IsBanned() && shows()));
+           (entry.IsNull() || (IsShortMap(entry) && !caller.IsBanned() && shows() && joins()));
 }
 
 bool RequestsAndAnswers(const Caller& caller, const NodeWrite& w) {
@@ -80,8 +83,8 @@ constexpr auto keyRights = std::to_array<KeyRight>({
     {u"s", Members},
     {u"p", Seats},
     {u"k", TheLock},
-    {u"m", Members},
-    {u"q", Members},
+    {u"m", TheLock},
+    {u"q", TheLock},
     {u"u", OwnEntry},
     {u"w", RequestsAndAnswers},
     {u"h", Master},

@@ -14,6 +14,9 @@ using room::excludedSeat;
 using room::freeSeat;
 using room::robotSeat;
 
+// The "q" of a room whose match has started or finished, which keeps it out of the lobby.
+constexpr std::int64_t unlisted = 100;
+
 QString Holder(const Value& room, Seat seat) { return TextOf(room[u"p"][QString::number(seat.Index())]); }
 
 const Value& Reservation(const Value& room, Seat seat) { return room[u"v"][QString::number(seat.Index())]; }
@@ -49,7 +52,7 @@ bool EmptiedAtTheEnd(const SeatChange& c) { return Finishes(c.w) && (c.now == fr
 // A reserved seat is kept for the one it names.
 bool TakesAFreeSeat(const SeatChange& c) {
     const Value& reservation = Reservation(c.w.before, c.seat);
-    return c.was == freeSeat && c.now == c.caller.id && room::HasMember(c.w.after, c.caller.id) &&
+    return c.was == freeSeat && !c.caller.IsBanned() && c.now == c.caller.id && room::HasMember(c.w.after, c.caller.id) &&
            (reservation.IsNull() || reservation[u"i"] == c.caller.id) && SeatsHeldBy(c.w.after, c.caller.id) == 1;
 }
 
@@ -98,7 +101,7 @@ bool Starts(const Caller& caller, const NodeWrite& w) {
     const bool fillsASeat = std::ranges::any_of(
         allSeats, [&](Seat seat) { return Holder(w.before, seat) == freeSeat && Holder(w.after, seat) != freeSeat; });
     const bool full = !HasFreeSeat(w.after);
-    const bool starts = !room::IsRunning(w.before) && room::IsRunning(w.after);
+    const bool starts = !room::IsRunning(w.before) && room::IsRunning(w.after) && !caller.IsBanned();
     if (!room::IsTournamentTable(w.before))
         return starts && full && (fillsASeat || room::HasMaster(w.before, caller.id));
     return starts && room::IsGathering(w.before) &&
@@ -128,8 +131,13 @@ bool MayChangeSeats(const Caller& caller, const NodeWrite& w) {
     });
 }
 
+// A start counts the next match and an end leaves "m" as it is; both take the room out of the lobby.
 bool MayMoveLock(const Caller& caller, const NodeWrite& w) {
-    return w.before[u"k"] == w.after[u"k"] || Starts(caller, w) || Ends(caller, w);
+    const auto same = [&](QStringView key) { return w.before[key] == w.after[key]; };
+    if (same(u"k") && same(u"m") && same(u"q")) return true;
+    if (w.after[u"q"] != Value(unlisted)) return false;
+    if (Starts(caller, w)) return w.after[u"m"] == Value(IntegerOf(w.before[u"m"]) + 1);
+    return same(u"m") && Ends(caller, w);
 }
 
 }  // namespace tavlo::server

@@ -25,9 +25,16 @@ bool HasTheRank(const Caller& caller, const Value& tournament) {
     return GetIndexOfRank(GetRankFromStars(IntegerOf(caller.Profile()["stars"]))) >= IntegerOf(tournament["q"]);
 }
 
+// Each registration and withdrawal counts one more in "c". Two that read the same count write the same one, and the
+// later leaves it as it is.
+bool CountsOnce(const NodeWrite& w) {
+    const std::int64_t before = IntegerOf(w.before["c"]);
+    return w.after["c"] == Value(before) || w.after["c"] == Value(before + 1);
+}
+
 bool WritesOnlyOwnEntry(const Caller& caller, const NodeWrite& w) {
-    return w.Touches(u"u") && std::ranges::all_of(w.changes, [&](const Change& change) {
-               return change.path == Path{"u", caller.id} || (change.path == Path{"c"} && change.value.IsInteger());
+    return w.Touches(u"u") && CountsOnce(w) && std::ranges::all_of(w.changes, [&](const Change& change) {
+               return change.path == Path{"u", caller.id} || change.path == Path{"c"};
            });
 }
 
@@ -35,7 +42,8 @@ bool WritesOnlyOwnEntry(const Caller& caller, const NodeWrite& w) {
 // player's seat, under his own name.
 bool Registers(const Caller& caller, const NodeWrite& w) {
     const Value& entry = w.after["u"][caller.id];
-    return WritesOnlyOwnEntry(caller, w) && w.before["u"][caller.id].IsNull() && IsRegistration(entry) &&
+    return WritesOnlyOwnEntry(caller, w) && !caller.IsBanned() && w.before["u"][caller.id].IsNull() &&
+           IsRegistration(entry) &&
            ShowsWriter(caller, entry["h"], entry["p"]) && IsRegistrationOpen(w.before, caller.world.Now()) &&
            HasFreePlace(w.before) && HasTheRank(caller, w.before);
 }

@@ -4,6 +4,7 @@
 #include "server/names.h"
 #include "server/rights/room_rights.h"
 #include "server/rights/shapes.h"
+#include "server/rights/table_talk_rights.h"
 #include "server/rights/tournament_rights.h"
 #include "server/tree/room_node.h"
 #include "server/values.h"
@@ -25,11 +26,6 @@ void CheckOnlineWrite(const Caller& caller, const NodeWrite& w) {
 void CheckCurrentTableWrite(const Caller& caller, const NodeWrite& w) {
     const bool isRoomId = w.after.IsText() && w.after.AsText().size() <= maxKeyLength;
     Require(w.key == caller.id && (w.after.IsNull() || isRoomId), "Not the own table");
-}
-
-void CheckTableTalkWrite(const Caller& caller, const NodeWrite& w) {
-    Require(caller.IsMemberOf(w.key) && !w.after.IsMap(), "Only members talk at a table");
-    CheckSize(w.after, limits::noticeBytes);
 }
 
 void CheckTournamentWrite(const Caller& caller, const NodeWrite& w) {

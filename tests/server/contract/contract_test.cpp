@@ -171,7 +171,9 @@ TEST_P(Contract, ALobbyQueryKeepsItsOrderAndRefillsItsWindow) {
         for (const auto& [id, node] : rooms) listed << (node["p"].IsList() ? id : "seats not a list");
     });
     EXPECT_TRUE(backend.RunUntil([&] { return listed == QStringList{"roomroom0c", "roomroom0a"}; }));
-    ann->realtime.Update("r10/roomroom0c", {{"q", 100}});
+    // Its host seats robots, which starts its match.
+    ann->realtime.Update("r10/roomroom0c",
+                         {{"p/1", "robot"}, {"p/2", "robot"}, {"p/3", "robot"}, {"k", 2}, {"m", 1}, {"q", 100}});
     EXPECT_TRUE(backend.RunUntil([&] { return listed == QStringList{"roomroom0a", "roomroom0b"}; }));
 }
 

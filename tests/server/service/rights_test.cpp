@@ -220,7 +220,7 @@ TEST_F(Rights, OfTheTree) {
         {"new rules after the deal", nobody, &ann, InRoom({{"g", 2}})},
         {"renaming", nobody, &ann, InRoom({{"o", ann.id.left(10) + "MINE"}})},
         {"reserving", nobody, &ann, InRoom({{"v/0", ShortMap()}})},
-        {"talking", &bob, &eve, SetTree{"c10/" + roomId, "thello|1|Bob"}},
+        {"talking", &bob, &eve, SetTree{"c10/" + roomId, "t3|1|" + nameless}},
         {"overhearing", &ann, &eve, ListenToTree{"c10/" + roomId}},
         {"deleting", &admin, &ann, SetTree{roomPath, {}}},
     });
@@ -244,7 +244,7 @@ TEST_F(Rights, OfTournaments) {
         return UpdateTree{"t10/entry", {{"u/" + who.id, With(ShortMap(), {{"k", who.id}})}, {"c", 1}}};
     };
     const auto leave = [](const RawClient& who, const QString& id) {
-        return UpdateTree{"t10/" + id, {{"u/" + who.id, nullptr}, {"c", 9}}};
+        return UpdateTree{"t10/" + id, {{"u/" + who.id, nullptr}, {"c", 2}}};
     };
     const UpdateTree result{"t10/begun/0/begun_0_00", {{"r", true}, {"s", "152|-8"}}};
     Walk({{"too early", nobody, &first, enter(first)}});
@@ -259,7 +259,7 @@ TEST_F(Rights, OfTournaments) {
         {"withdrawing after the draw", nobody, &first, leave(first, "begun")},
         {"the rules", nobody, &third, UpdateTree{"t10/entry", {{"x", 4}}}},
         {"the first deal", &first, &second,
-         UpdateTree{"r10/begun_0_00", With(RealDeal(RulesOf(options.title)), {{"p/0", first.id}, {"k", 2}})}},
+         UpdateTree{"r10/begun_0_00", With(RealDeal(RulesOf(options.title)), {{"p/0", first.id}, {"k", 2}, {"m", 1}, {"q", 100}})}},
         {"a result before the end", nobody, &first, result},
     });
     first.Do(PlayToTheEnd(first, RulesOf(options.title), "begun_0_00"));

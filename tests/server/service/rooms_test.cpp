@@ -40,7 +40,7 @@ TEST_F(Rooms, AWriteMustTakeUpTheHandWhereItStands) {
         {"the next hand", {{"1/1", 5}}, None},
     };
     for (const auto& [name, update, outcome] : writes) EXPECT_EQ(bob.Try(InRoom(update)), outcome) << name;
-    EXPECT_EQ(ann.Try(InRoom({{"k", 2}, {"m", 2}})), Conflict) << "a match that has no start";
+    EXPECT_EQ(ann.Try(InRoom({{"k", 2}, {"m", 2}})), Denied) << "a match that has no start";
     EXPECT_EQ(Room()["0"], 99);
     EXPECT_EQ(Room()["1"], (ValueList{"deal", 5}));
 }
@@ -131,7 +131,7 @@ TEST_F(Rooms, ALinkFoundDeadLateDoesNotUnseatAPlayerWhoIsBack) {
 TEST_F(Rooms, AnEmptyRoomLeavesTheLobbyAtOnceAndTheTreeAfterTenMinutes) {
     const ValueList& lobby = Player().Listen(ListenToTree{"r10", TreeQuery{"q", 0, 15, 10}});
     const auto leave = [](RawClient& player) { player.Do(SetTree{"s/" + player.id, {}}); };
-    bob.Do(SetTree{"c10/" + roomId, 64});
+    bob.Do(SetTree{"c10/" + roomId, 64 + 1 * 4});
     leave(ann);
     leave(bob);
     EXPECT_TRUE(lobby.back().IsNull());
@@ -176,12 +176,27 @@ TEST_F(Rooms, AListenedQueryAlwaysEqualsAFreshOne) {
     const ValueList& lobby = bob.Listen(ListenToTree{"r10", query});
     const auto idOf = [](int room) { return QString("Room%1").arg(room); };
     constexpr int rooms = 7;
-    for (int room = 0; room < rooms; ++room) ann.Do(UpdateTree{"r10/" + idOf(room), NewRoom(ann.id)});
-
     Random random(1);
+    std::vector<RawClient*> hosts;
+    for (int room = 0; room < rooms; ++room) {
+        hosts.push_back(&Player());
+        CreateRoom(*hosts.back(), idOf(room), {{"q", random.Range(0, 10)}, {"p/1", "robot"}});
+    }
+
+    // Its host writes to a room, leaves it, which empties it, comes back, or now and then starts its match.
     for (int step = 0; step < 300; ++step) {
-        const char* key = random.Range(0, 3) == 0 ? "c" : "q";
-        ann.Do(UpdateTree{"r10/" + idOf(random.Range(0, rooms)), {{key, random.Range(0, 10)}}});
+        const int room = random.Range(0, rooms);
+        RawClient& host = *hosts[room];
+        const UpdateTree comeBack = InRoom({{"u/" + host.id, ShortMap()}, {"t", Value::ServerTime()}});
+        const std::array<Operation, 4> moves{
+            UpdateTree{"r10/" + idOf(room), {{"c", random.Range(0, 10)}}},
+            SetTree{"s/" + host.id, {}},
+            UpdateTree{"r10/" + idOf(room), comeBack.updates},
+            UpdateTree{"r10/" + idOf(room), StartMatch().updates},
+        };
+        const int move = random.Range(0, 20) == 0 ? 3 : random.Range(0, 3);
+        if (move == 2) host.Try(SetTree{"s/" + host.id, idOf(room)});
+        host.Try(moves[move]);
         ASSERT_EQ(lobby.back(), bob.Do(ReadTree{"r10", query})) << "step " << step;
         Wait(100ms);
     }

@@ -1,0 +1,102 @@
+#include "server/rights/join_rights.h"
+
+#include <algorithm>
+
+#include "core/ids.h"
+#include "core/ranks.h"
+#include "core/room_settings.h"
+#include "core/seat.h"
+#include "server/names.h"
+#include "server/tree/room_node.h"
+#include "server/values.h"
+
+namespace tavlo::server {
+namespace {
+
+constexpr std::int64_t accepted = 2;
+
+QString Holder(const Value& room, Seat seat) { return TextOf(room[u"p"][QString::number(seat.Index())]); }
+
+bool HoldsASeat(const Caller& caller, const Value& room) {
+    return std::ranges::any_of(allSeats, [&](Seat seat) { return Holder(room, seat) == caller.id; });
+}
+
+bool IsReserved(const Caller& caller, const Value& room) {
+    return std::ranges::any_of(EntriesOf(room[u"v"]),
+                               [&](const auto& reservation) { return reservation.second[u"i"] == caller.id; });
+}
+
+bool WasAccepted(const Caller& caller, const Value& room) {
+    const Value& request = room[u"w"][caller.id];
+    return request.IsMap() && IntegerOf(request[u"w"]) == accepted;
+}
+
+// "o" begins with the short id of the one who made the room.
+bool MadeIt(const Caller& caller, const Value& room) {
+    return TextOf(room[u"o"]).left(user_id_max_length) == ShortenID(caller.id);
+}
+
+bool PlaysInItsTournament(const Caller& caller, const Value& room) {
+    if (!room::IsTournamentTable(room)) return false;
+    const QString tournamentId = TextOf(room[u"tor"]);
+    return !tournamentId.isEmpty() && !caller.world.Node(roots::tournaments, tournamentId)[u"u"][caller.id].IsNull();
+}
+
+// An invitation is a chat message of its own kind from a member of the room to the caller, naming the room first. It
+// stands as long as its sender is at the table and has not taken it back.
+bool InvitesTo(const Value& chat, const QString& senderId, const QString& roomId) {
+    const ValueList& messages = ItemsOf(chat[u"messages"]);
+    for (std::size_t at = 0; at < messages.size(); ++at) {
+        const Value& message = messages[at];
+        if (message[u"senderId"] == senderId && message[u"type"] == "invite" &&
+            TextOf(message[u"content"]).section('|', 0, 0) == roomId &&
+            chat[u"edites"][QString::number(at)][u"delete"] != true) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WasInvited(const Caller& caller, const QString& roomId, const Value& room) {
+    return std::ranges::any_of(EntriesOf(room[u"u"]), [&](const auto& member) {
+        const QString& memberId = member.first;
+        if (memberId == caller.id) return false;
+        // The conversation is named by both ids, in an order that its readers agree on; either will do here.
+        for (const QString& chatId : {caller.id + '_' + memberId, memberId + '_' + caller.id}) {
+            if (InvitesTo(caller.world.Fields({collections::chats, chatId}), memberId, roomId)) return true;
+        }
+        return false;
+    });
+}
+
+bool WatchesOrReturns(const Caller& caller, const NodeWrite& w, const RoomSettings& settings) {
+    const Value& room = w.before;
+    return settings.spectators || HoldsASeat(caller, room) || IsReserved(caller, room) || WasAccepted(caller, room) ||
+           MadeIt(caller, room) || PlaysInItsTournament(caller, room) || WasInvited(caller, w.key, room);
+}
+
+bool HasTheRank(const Caller& caller, const RoomSettings& settings) {
+    return GetIndexOfRank(GetRankFromStars(IntegerOf(caller.Profile()[u"stars"]))) >= settings.minRank;
+}
+
+// A seat that is kept for him is his whatever the settings say; so is the one that he still holds.
+bool MaySit(const Caller& caller, const NodeWrite& w, const RoomSettings& settings) {
+    if (IsReserved(caller, w.before) || HoldsASeat(caller, w.before)) return true;
+    const bool seatingLets = settings.seatingPermissions != Seating::ByRequest || WasAccepted(caller, w.before);
+    return seatingLets && HasTheRank(caller, settings);
+}
+
+}  // namespace
+
+bool MayJoin(const Caller& caller, const NodeWrite& w) {
+    if (caller.IsBanned()) return false;
+    RoomSettings settings;
+    try {
+        settings = RoomSettings::Unpack(w.before[u"h"]);
+    } catch (const DecodeError&) {
+        return false;
+    }
+    return HoldsASeat(caller, w.after) ? MaySit(caller, w, settings) : WatchesOrReturns(caller, w, settings);
+}
+
+}  // namespace tavlo::server
