@@ -52,8 +52,9 @@ bool EmptiedAtTheEnd(const SeatChange& c) { return Finishes(c.w) && (c.now == fr
 // A reserved seat is kept for the one it names.
 bool TakesAFreeSeat(const SeatChange& c) {
     const Value& reservation = Reservation(c.w.before, c.seat);
-    return c.was == freeSeat && !c.caller.IsBanned() && c.now == c.caller.id && room::HasMember(c.w.after, c.caller.id) &&
-           (reservation.IsNull() || reservation[u"i"] == c.caller.id) && SeatsHeldBy(c.w.after, c.caller.id) == 1;
+    return c.was == freeSeat && !c.caller.IsBanned() && c.now == c.caller.id &&
+           room::HasMember(c.w.after, c.caller.id) && (reservation.IsNull() || reservation[u"i"] == c.caller.id) &&
+           SeatsHeldBy(c.w.after, c.caller.id) == 1;
 }
 
 bool LeavesTheOwnSeat(const SeatChange& c) { return c.was == c.caller.id && c.now == freeSeat; }

@@ -39,8 +39,7 @@ bool IsOwnLine(const Caller& caller, const QString& line, std::optional<Seat> se
     const QString handle = line.section('|', 2);
     const bool isPhrase = !message.isEmpty() && std::ranges::all_of(message, [](QChar c) { return c.isDigit(); });
     return line.count('|') >= 2 && seatField == QString::number(seat ? seat->Index() : watcherLine) &&
-           ShowsWriter(caller, handle) && settings.textChat != noText &&
-           (settings.textChat != phrasesOnly || isPhrase);
+           ShowsWriter(caller, handle) && settings.textChat != noText && (settings.textChat != phrasesOnly || isPhrase);
 }
 
 bool IsOwnSaying(const Caller& caller, const Value& said, const Value& room) {

@@ -43,9 +43,8 @@ bool WritesOnlyOwnEntry(const Caller& caller, const NodeWrite& w) {
 bool Registers(const Caller& caller, const NodeWrite& w) {
     const Value& entry = w.after["u"][caller.id];
     return WritesOnlyOwnEntry(caller, w) && !caller.IsBanned() && w.before["u"][caller.id].IsNull() &&
-           IsRegistration(entry) &&
-           ShowsWriter(caller, entry["h"], entry["p"]) && IsRegistrationOpen(w.before, caller.world.Now()) &&
-           HasFreePlace(w.before) && HasTheRank(caller, w.before);
+           IsRegistration(entry) && ShowsWriter(caller, entry["h"], entry["p"]) &&
+           IsRegistrationOpen(w.before, caller.world.Now()) && HasFreePlace(w.before) && HasTheRank(caller, w.before);
 }
 
 bool Withdraws(const Caller& caller, const NodeWrite& w) {

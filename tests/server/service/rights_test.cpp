@@ -259,7 +259,8 @@ TEST_F(Rights, OfTournaments) {
         {"withdrawing after the draw", nobody, &first, leave(first, "begun")},
         {"the rules", nobody, &third, UpdateTree{"t10/entry", {{"x", 4}}}},
         {"the first deal", &first, &second,
-         UpdateTree{"r10/begun_0_00", With(RealDeal(RulesOf(options.title)), {{"p/0", first.id}, {"k", 2}, {"m", 1}, {"q", 100}})}},
+         UpdateTree{"r10/begun_0_00",
+                    With(RealDeal(RulesOf(options.title)), {{"p/0", first.id}, {"k", 2}, {"m", 1}, {"q", 100}})}},
         {"a result before the end", nobody, &first, result},
     });
     first.Do(PlayToTheEnd(first, RulesOf(options.title), "begun_0_00"));
