@@ -27,6 +27,8 @@ struct Guest {
         account.SetMyAccount(User::FromShortMap(player.id(), ValueMap{{"h", "Unknown"}, {"a", 1}, {"p", 0}, {"s", 0}}),
                              clock.UtcNow());
         prefs.SetInt("hand_limit", 2);
+        // As the menu's first start leaves it: his tables may be watched.
+        prefs.SetInt("spectators", 1);
         rooms.presence.AttachPresenceCheck();
         // What the table scene would note.
         QObject::connect(&state, &TableState::RoomUpdated, [this] {
