@@ -25,6 +25,8 @@ inline const QString rosters = QStringLiteral("_rosters");
 inline const QString finishes = QStringLiteral("_finishes");
 inline const QString ratings = QStringLiteral("_ratings");
 inline const QString tableResults = QStringLiteral("_results");
+// For each room, who has gone out of it and so may come back.
+inline const QString departed = QStringLiteral("_departed");
 }  // namespace roots
 
 }  // namespace tavlo::server

@@ -69,10 +69,16 @@ bool WasInvited(const Caller& caller, const QString& roomId, const Value& room) 
     });
 }
 
+// The server noted him when he went out, whichever way he had come in: a join takes up his request, for one.
+bool CameBefore(const Caller& caller, const QString& roomId) {
+    return !caller.world.Node(roots::departed, roomId)[caller.id].IsNull();
+}
+
 bool WatchesOrReturns(const Caller& caller, const NodeWrite& w, const RoomSettings& settings) {
     const Value& room = w.before;
     return settings.spectators || HoldsASeat(caller, room) || IsReserved(caller, room) || WasAccepted(caller, room) ||
-           MadeIt(caller, room) || PlaysInItsTournament(caller, room) || WasInvited(caller, w.key, room);
+           MadeIt(caller, room) || CameBefore(caller, w.key) || PlaysInItsTournament(caller, room) ||
+           WasInvited(caller, w.key, room);
 }
 
 bool HasTheRank(const Caller& caller, const RoomSettings& settings) {

@@ -35,6 +35,9 @@ void RoomKeeper::Depart(const QString& userId, const QString& roomId) {
     if (!room::HasMember(before, userId)) return;
     Value after = before;
     PutNode(after, {"u", userId}, {});
+    Value gone = tree.Get(roots::departed, roomId);
+    PutNode(gone, {userId}, true);
+    tree.Put(roots::departed, roomId, gone);
     if (!room::IsRunning(before) && !room::IsTournamentTable(before)) {
         for (const auto& [seat, holder] : EntriesOf(before["p"])) {
             if (holder == userId) PutNode(after, {"p", seat}, "");
@@ -44,7 +47,7 @@ void RoomKeeper::Depart(const QString& userId, const QString& roomId) {
 }
 
 void RoomKeeper::Delete(const QString& roomId) {
-    for (const QString& root : {roots::rooms, roots::tableTalk, roots::rosters, roots::tableResults})
+    for (const QString& root : {roots::rooms, roots::tableTalk, roots::rosters, roots::tableResults, roots::departed})
         tree.Put(root, roomId, {});
 }
 

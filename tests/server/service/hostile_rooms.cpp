@@ -182,6 +182,16 @@ std::vector<Hole> RoomHoles() {
              Accept(r.third, r.entitled);
          },
          members, [](Hostile& r) { TryJoin(r.hostile); }, [](Hostile& r) { Join(r.entitled); }},
+        {"a stranger coming back where he never was",
+         [](Hostile& r) {
+             Hosted(r, PrivateByRequest);
+             Ask(r.entitled);
+             Accept(r.third, r.entitled);
+             r.entitled.Do(SetTree{"s/" + r.entitled.id, roomId});
+             r.entitled.Do(InRoom({{"u/" + r.entitled.id, ShortMap()}, {"w/" + r.entitled.id, nullptr}}));
+             Leave(r.entitled);
+         },
+         members, [](Hostile& r) { TryJoin(r.hostile); }, [](Hostile& r) { Join(r.entitled); }},
         {"a stranger at a tournament's table", PrivateCupTable, [](Hostile& r) { return Room(r, cupTable)["u"]; },
          [](Hostile& r) { EnterTheCup(r, r.hostile); }, [](Hostile& r) { EnterTheCup(r, r.entitled); }},
         {"a stranger watching a tournament's table", PrivateCupTable, [](Hostile& r) { return Room(r, cupTable)["u"]; },
