@@ -88,6 +88,25 @@ TEST_F(LinksTest, AnInvitationToNoRoomFails) {
     EXPECT_TRUE(rooms.state.IsAt(roomId));
 }
 
+// The chat screen's invitation from somebody at the table lets him in, where the table's link does not.
+TEST_F(LinksTest, AnInvitationOpensATableThatNobodyMayWatch) {
+    const QString den = Host(ann, false);
+    rooms.presence.AttachPresenceCheck();
+    links.FollowRoomId(den);
+    Settle();
+    EXPECT_THAT(std::exchange(bob.bannersShown, {}), ElementsAre(joining, joinFailed));
+
+    const QString invitation = Invitation::Content(den, "Den", Seat::None());
+    ASSERT_EQ(Do([&](Done done) {
+                  ann->social.sender.SendChatMessageTransaction(bob.id(), invitation, messageTypes::invite, true,
+                                                                std::move(done));
+              }),
+              ErrorCode::None);
+    links.AcceptInvitation(den);
+    Settle();
+    EXPECT_TRUE(rooms.state.IsAt(den));
+}
+
 TEST_F(LinksTest, ALinkAtATableLeavesItOnlyForARoomThatExists) {
     const QString own = Host(bob);
     Member& cat = Named("Cat");

@@ -64,9 +64,9 @@ protected:
     ErrorCode Say(Member& from, Member& to, const QString& text) {
         return Do([&](Done done) { Post(from, to, text, done); });
     }
-    // A table that may be watched, as the menu's first start leaves the setting.
-    QString Host(Member& host) {
-        host.prefs.SetInt("spectators", 1);
+    // A table that may be watched, as the menu's first start leaves the setting, unless the host says otherwise.
+    QString Host(Member& host, bool watched = true) {
+        host.prefs.SetInt("spectators", watched ? 1 : 0);
         host.run->rooms.presence.AttachPresenceCheck();
         const auto create = [&](auto done) { host.run->rooms.joiner.CreateRoom(true, {}, {}, done); };
         const QString roomId = backend.Await<QString>(create).result;
