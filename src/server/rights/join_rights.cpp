@@ -5,7 +5,6 @@
 #include "core/ids.h"
 #include "core/ranks.h"
 #include "core/room_settings.h"
-#include "core/seat.h"
 #include "server/names.h"
 #include "server/tree/room_node.h"
 #include "server/values.h"
@@ -15,11 +14,7 @@ namespace {
 
 constexpr std::int64_t accepted = 2;
 
-QString Holder(const Value& room, Seat seat) { return TextOf(room[u"p"][QString::number(seat.Index())]); }
-
-bool HoldsASeat(const Caller& caller, const Value& room) {
-    return std::ranges::any_of(allSeats, [&](Seat seat) { return Holder(room, seat) == caller.id; });
-}
+bool HoldsASeat(const Caller& caller, const Value& room) { return room::SeatedUsers(room).contains(caller.id); }
 
 bool IsReserved(const Caller& caller, const Value& room) {
     return std::ranges::any_of(EntriesOf(room[u"v"]),

@@ -1,6 +1,5 @@
 #include "server/rights/tree_rights.h"
 
-#include "server/limits.h"
 #include "server/names.h"
 #include "server/rights/room_rights.h"
 #include "server/rights/shapes.h"
