@@ -19,6 +19,23 @@ bool ForcesAPass(const DominoesMatch& match) {
     return turn.actions.size() == 2 && !turn.after->RoundOver();
 }
 
+// All of them known to the server as present, the host opens a table and each guest sits down at his seat in turn.
+RoomController& OpenTable(World& world, const std::vector<DominoesPlayer*>& present, DominoesPlayer& host,
+                          const std::vector<std::pair<DominoesPlayer*, Seat>>& guests) {
+    world.time.Wait(1);
+    for (const DominoesPlayer* one : present) one->player.Game().rooms.presence.AttachPresenceCheck();
+    world.time.Wait(1);
+    RoomController& rooms = host.player.Game().rooms;
+    rooms.joiner.CreateRoom(false, {}, {});
+    host.player.WaitForScene("Game");
+    for (const auto& [guest, seat] : guests) {
+        guest->player.Game().rooms.joiner.JoinRoom(rooms.state.room->id, seat, rooms.state.room);
+        guest->player.WaitForScene("Game");
+        world.time.Wait(0.5);
+    }
+    return rooms;
+}
+
 TEST(DominoesOnline, ATimeOutBeforeAnAutomaticPassFlagsOnlyTheLatePlayer) {
     World world(Project::Dominoes);
     DominoesPlayer ann(world, {.handle = "Ann", .prefs = {{"playerCount", 1}, {"hand_limit", 3}}});
@@ -26,18 +43,7 @@ TEST(DominoesOnline, ATimeOutBeforeAnAutomaticPassFlagsOnlyTheLatePlayer) {
     DominoesPlayer lina(world, {.handle = "Lina", .culture = "ar_JO"});
     DominoesPlayer eve(world, {.handle = "Eve"});
     std::vector players{&ann, &bob, &lina};
-
-    world.time.Wait(1);
-    for (const DominoesPlayer* one : {&ann, &bob, &lina, &eve}) one->player.Game().rooms.presence.AttachPresenceCheck();
-    world.time.Wait(1);
-    RoomController& host = ann.player.Game().rooms;
-    host.joiner.CreateRoom(false, {}, {});
-    ann.player.WaitForScene("Game");
-    for (const auto& [guest, seat] : {std::pair(&bob, Seat(1)), std::pair(&lina, Seat(3))}) {
-        guest->player.Game().rooms.joiner.JoinRoom(host.state.room->id, seat, host.state.room);
-        guest->player.WaitForScene("Game");
-        world.time.Wait(0.5);
-    }
+    RoomController& host = OpenTable(world, {&ann, &bob, &lina, &eve}, ann, {{&bob, Seat(1)}, {&lina, Seat(3)}});
 
     const auto isLate = [](const DominoesPlayer* one) { return one->CanMove() && ForcesAPass(one->Live()); };
     ASSERT_TRUE(PlayUntil(world, players, [&] { return std::ranges::any_of(players, isLate); }));
@@ -97,19 +103,7 @@ TEST(DominoesOnline, TheOpeningIsHandedToThePartnerAtEveryTable) {
     DominoesPlayer lina(world, {.handle = "Lina", .culture = "ar_JO"});
     DominoesPlayer sam(world, {.handle = "Sam"});
     const std::vector players{&ann, &bob, &lina, &sam};
-
-    world.time.Wait(1);
-    for (const DominoesPlayer* one : players) one->player.Game().rooms.presence.AttachPresenceCheck();
-    world.time.Wait(1);
-    RoomController& host = ann.player.Game().rooms;
-    host.joiner.CreateRoom(false, {}, {});
-    ann.player.WaitForScene("Game");
-    for (const Seat seat : {Seat(1), Seat(2), Seat(3)}) {
-        DominoesPlayer& guest = *players[seat.Index()];
-        guest.player.Game().rooms.joiner.JoinRoom(host.state.room->id, seat, host.state.room);
-        guest.player.WaitForScene("Game");
-        world.time.Wait(0.5);
-    }
+    OpenTable(world, players, ann, {{&bob, Seat(1)}, {&lina, Seat(2)}, {&sam, Seat(3)}});
 
     const auto offered = [](const DominoesPlayer* one) { return one->CanMove() && CanPassOpening(one->Live()); };
     ASSERT_TRUE(PlayUntil(world, players, [&] { return std::ranges::any_of(players, offered); }));
@@ -154,15 +148,7 @@ TEST(DominoesOnline, BothTablesAgreeWhoOpensTheNextMatchAfterContinuing) {
     DominoesPlayer ann(world, {.handle = "Ann", .prefs = {{"playerCount", 0}, {"hand_limit", 3}}});
     DominoesPlayer bob(world, {.handle = "Bob", .prefs = {{"language", 1}}});
     const std::vector players{&ann, &bob};
-    world.time.Wait(1);
-    for (const DominoesPlayer* one : players) one->player.Game().rooms.presence.AttachPresenceCheck();
-    world.time.Wait(1);
-    RoomController& host = ann.player.Game().rooms;
-    host.joiner.CreateRoom(false, {}, {});
-    ann.player.WaitForScene("Game");
-    bob.player.Game().rooms.joiner.JoinRoom(host.state.room->id, Seat(2), host.state.room);
-    bob.player.WaitForScene("Game");
-    world.time.Wait(0.5);
+    OpenTable(world, players, ann, {{&bob, Seat(2)}});
     ASSERT_TRUE(PlayUntil(world, players, [&] { return std::ranges::all_of(players, &DominoesPlayer::SeesEnd); }));
     world.time.Wait(4);
 
