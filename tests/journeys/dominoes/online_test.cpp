@@ -19,6 +19,23 @@ bool ForcesAPass(const DominoesMatch& match) {
     return turn.actions.size() == 2 && !turn.after->RoundOver();
 }
 
+// All of them known to the server as present, the host opens a table and each guest sits down at his seat in turn.
+RoomController& OpenTable(World& world, const std::vector<DominoesPlayer*>& present, DominoesPlayer& host,
+                          const std::vector<std::pair<DominoesPlayer*, Seat>>& guests) {
+    world.time.Wait(1);
+    for (const DominoesPlayer* one : present) one->player.Game().rooms.presence.AttachPresenceCheck();
+    world.time.Wait(1);
+    RoomController& rooms = host.player.Game().rooms;
+    rooms.joiner.CreateRoom(false, {}, {});
+    host.player.WaitForScene("Game");
+    for (const auto& [guest, seat] : guests) {
+        guest->player.Game().rooms.joiner.JoinRoom(rooms.state.room->id, seat, rooms.state.room);
+        guest->player.WaitForScene("Game");
+        world.time.Wait(0.5);
+    }
+    return rooms;
+}
+
 TEST(DominoesOnline, ATimeOutBeforeAnAutomaticPassFlagsOnlyTheLatePlayer) {
     World world(Project::Dominoes);
     DominoesPlayer ann(world, {.handle = "Ann", .prefs = {{"playerCount", 1}, {"hand_limit", 3}}});
@@ -26,18 +43,7 @@ TEST(DominoesOnline, ATimeOutBeforeAnAutomaticPassFlagsOnlyTheLatePlayer) {
     DominoesPlayer lina(world, {.handle = "Lina", .culture = "ar_JO"});
     DominoesPlayer eve(world, {.handle = "Eve"});
     std::vector players{&ann, &bob, &lina};
-
-    world.time.Wait(1);
-    for (const DominoesPlayer* one : {&ann, &bob, &lina, &eve}) one->player.Game().rooms.presence.AttachPresenceCheck();
-    world.time.Wait(1);
-    RoomController& host = ann.player.Game().rooms;
-    host.joiner.CreateRoom(false, {}, {});
-    ann.player.WaitForScene("Game");
-    for (const auto& [guest, seat] : {std::pair(&bob, Seat(1)), std::pair(&lina, Seat(3))}) {
-        guest->player.Game().rooms.joiner.JoinRoom(host.state.room->id, seat, host.state.room);
-        guest->player.WaitForScene("Game");
-        world.time.Wait(0.5);
-    }
+    RoomController& host = OpenTable(world, {&ann, &bob, &lina, &eve}, ann, {{&bob, Seat(1)}, {&lina, Seat(3)}});
 
     const auto isLate = [](const DominoesPlayer* one) { return one->CanMove() && ForcesAPass(one->Live()); };
     ASSERT_TRUE(PlayUntil(world, players, [&] { return std::ranges::any_of(players, isLate); }));
@@ -97,19 +103,7 @@ TEST(DominoesOnline, TheOpeningIsHandedToThePartnerAtEveryTable) {
     DominoesPlayer lina(world, {.handle = "Lina", .culture = "ar_JO"});
     DominoesPlayer sam(world, {.handle = "Sam"});
     const std::vector players{&ann, &bob, &lina, &sam};
-
-    world.time.Wait(1);
-    for (const DominoesPlayer* one : players) one->player.Game().rooms.presence.AttachPresenceCheck();
-    world.time.Wait(1);
-    RoomController& host = ann.player.Game().rooms;
-    host.joiner.CreateRoom(false, {}, {});
-    ann.player.WaitForScene("Game");
-    for (const Seat seat : {Seat(1), Seat(2), Seat(3)}) {
-        DominoesPlayer& guest = *players[seat.Index()];
-        guest.player.Game().rooms.joiner.JoinRoom(host.state.room->id, seat, host.state.room);
-        guest.player.WaitForScene("Game");
-        world.time.Wait(0.5);
-    }
+    OpenTable(world, players, ann, {{&bob, Seat(1)}, {&lina, Seat(2)}, {&sam, Seat(3)}});
 
     const auto offered = [](const DominoesPlayer* one) { return one->CanMove() && CanPassOpening(one->Live()); };
     ASSERT_TRUE(PlayUntil(world, players, [&] { return std::ranges::any_of(players, offered); }));
@@ -144,6 +138,47 @@ TEST(DominoesOnline, TheOpeningIsHandedToThePartnerAtEveryTable) {
         EXPECT_EQ(one->Shown()->PrevTurn(), from.Partner());
         for (const Seat seat : allSeats) EXPECT_FALSE(one->Live().inactivePlayers[seat]);
     }
+}
+
+// Two newcomers finish a match, go on from the end panel and sit down again, which starts the next match. Its first
+// hand was dealt by the write that ended the last one, and read as that match's until then, with the last hand's
+// winner to open: each table must now show the new match's opener on turn, and let him, and only him, move.
+TEST(DominoesOnline, BothTablesAgreeWhoOpensTheNextMatchAfterContinuing) {
+    World world(Project::Dominoes);
+    DominoesPlayer ann(world, {.handle = "Ann", .prefs = {{"playerCount", 0}, {"hand_limit", 3}}});
+    DominoesPlayer bob(world, {.handle = "Bob", .prefs = {{"language", 1}}});
+    const std::vector players{&ann, &bob};
+    OpenTable(world, players, ann, {{&bob, Seat(2)}});
+    ASSERT_TRUE(PlayUntil(world, players, [&] { return std::ranges::all_of(players, &DominoesPlayer::SeesEnd); }));
+    world.time.Wait(4);
+
+    for (DominoesPlayer* one : players) {
+        one->player.Tap("End/continue");
+        one->player.WaitFor("HUD");
+    }
+    for (const auto& [one, seat] : {std::pair(&ann, Seat(0)), std::pair(&bob, Seat(2))})
+        one->player.Tap(QString("PlayerTags/plr%1").arg(one->player.Game().rooms.seats.FixTurn(seat)));
+    const auto started = [](const DominoesPlayer* one) {
+        return one->player.Game().rooms.state.room->Running() && one->Live().curMatch == 2 && one->Shown();
+    };
+    ASSERT_TRUE(world.time.WaitUntil([&] { return std::ranges::all_of(players, started); }));
+    world.time.Wait(2);
+
+    const Seat opener = ann.Live().turn;
+    for (const DominoesPlayer* one : players) {
+        const SeatMap& seats = one->player.Game().rooms.seats;
+        EXPECT_EQ(one->Live().turn, opener);
+        EXPECT_EQ(one->Shown()->turn, opener);
+        for (const Seat seat : {Seat(0), Seat(2)})
+            EXPECT_EQ(one->player.Sees(QString("PlayerTags/plr%1/glow").arg(seats.FixTurn(seat))), seat == opener)
+                << seat.Index();
+        EXPECT_EQ(one->CanMove(), seats.GetRealIndex() == opener);
+    }
+    DominoesPlayer& onTurn = opener == Seat(0) ? ann : bob;
+    const int before = onTurn.Live().GetHashCode();
+    onTurn.TakeTurn();
+    for (const DominoesPlayer* one : players)
+        EXPECT_TRUE(world.time.WaitUntil([&] { return one->Shown()->GetHashCode() != before; }, 2));
 }
 
 }  // namespace
