@@ -11,6 +11,7 @@
 #include "common/commands.h"
 #include "core/constants.h"
 #include "core/ids.h"
+#include "core/room_settings.h"
 #include "core/user.h"
 #include "platform/wire/messages.h"
 #include "platform/wire/session.h"
@@ -130,7 +131,8 @@ private:
         hand[0] = QString(dealLength, 'x');
         return {{"o", ShortenID(ids[0]) + "ROOM"},
                 {"g", 1},
-                {"h", 1},
+                // Open to all, as a quick match's room is.
+                {"h", RoomSettings{}.Pack()},
                 {"c", 0},
                 {"k", 0},
                 {"m", 0},
