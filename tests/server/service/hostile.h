@@ -33,5 +33,7 @@ struct Hole {
 std::vector<Hole> SeatHoles();
 std::vector<Hole> UserHoles();
 std::vector<Hole> FigureHoles();
+// Of what strangers may write into a player's lists, his name and pushes, and handles that look like his.
+std::vector<Hole> StrangerHoles();
 
 }  // namespace tavlo::server
