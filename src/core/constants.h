@@ -22,6 +22,7 @@ inline constexpr int favorite_limit = 100;
 
 inline constexpr int lobby_limit = 1000;       // Rooms in the lobby.
 inline constexpr int doc_size_limit = 800;     // Messages in a chat.
+inline constexpr int chat_summary_limit = 64;  // Characters of the last message in a conversation's summary.
 inline constexpr int history_page_limit = 10;  // Matches on a page of the history.
 inline constexpr int reward_hours = 24;        // From one daily prize to the next.
 inline constexpr int rate_reminders = 10;      // Starts from one rating prompt to the next.

@@ -81,7 +81,8 @@ std::optional<Text> HandleValid(const QString& text) {
 }
 
 bool NameValid(const QString& text) {
-    static const QRegularExpression forbiddenSign = Pattern(R"([/*@=<>\r\n👥])");
+    // Invisible formatting, such as a direction override or a zero-width space, would let a name pass for another.
+    static const QRegularExpression forbiddenSign = Pattern(R"([/*@=<>\r\n👥\p{Cf}])");
     static const QStringList reservedNames{"CPU", "Tavlo", "Dorvik Tavlo"};
     const QString name = text.trimmed();
     return nameLength.Fits(name) && !name.contains(forbiddenSign) && !reservedNames.contains(name) && IsClean(name);

@@ -1,5 +1,7 @@
 #include "server/service.h"
 
+#include <algorithm>
+
 #include "server/auth/accounts.h"
 #include "server/auth/password_reset.h"
 #include "server/auth/secrets.h"
@@ -48,6 +50,12 @@ public:
         return !documents.Scan(collections::users, start, handleLower, 1).empty();
     }
 
+    bool IsTakenByAnother(const QString& field, const QString& key, const QString& userId) override {
+        const IndexEntry start = StartOf(collections::users, field, key);
+        const auto isAnother = [&](const Document& holder) { return holder.id != userId; };
+        return std::ranges::any_of(documents.Scan(collections::users, start, key, 2), isAnother);
+    }
+
     Value FiguresOf(const QString& finisherId, const QString& playerId) const override {
         return rosters.FiguresOf(finisherId, playerId);
     }
@@ -78,6 +86,7 @@ struct Service::Parts {
         });
         sessions.OnSignOut([this](const Connection& connection) { voice.SignedOut(connection); });
         keeper.SendEverybodyHome();
+        CatchUp(*store);
         store->Commit();  // Here, where a failure stops the start.
         commits.Flush();
         MakeRound();
@@ -118,7 +127,7 @@ struct Service::Parts {
     AuthContext auth{options, clock, *store, commits, documents, sessions, jobs, passwordTries};
     Accounts accounts{auth};
     PasswordReset passwordReset{auth};
-    Pushes pushes{sessions};
+    Pushes pushes{sessions, world};
     Analytics analytics{clock, options.dataDir};
     TournamentDirector director{{options, clock, commits, tree, documents, keeper, pushes}};
 

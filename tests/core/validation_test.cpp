@@ -31,7 +31,9 @@ TEST(Validators, AcceptAndRefuse) {
         QStringList refused;
     };
     const Case cases[] = {
-        {NameValid, {"Sami", " tavlo "}, {"Sam", QString(16, 'a'), "Tavlo", "a<bc", "ab\ncd", "ab👥", "an ass"}},
+        {NameValid,
+         {"Sami", " tavlo "},
+         {"Sam", QString(16, 'a'), "Tavlo", "a<bc", "ab\ncd", "ab👥", "an ass", "\u202eSami", "Sa\u200bmi"}},
         {BioValid, {"Hi!", QString(50, 'a')}, {" a ", QString(51, 'a'), "a=b", "an ass"}},
         {RecordingNameValid, {"Best game-2.0", "لُعبة"}, {"ab", "a/b", "a$b", "ab\ncd"}},
         {EmailValid,

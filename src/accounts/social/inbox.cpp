@@ -49,10 +49,18 @@ bool Put(ValueList& summaries, const QString& otherId, ValueMap summary) {
     return true;
 }
 
+// The start of the text, as far as a summary holds it, with no character cut in two.
+QString Preview(const QString& text) {
+    if (text.size() <= chat_summary_limit) return text;
+    const bool splitsPair = text[chat_summary_limit - 1].isHighSurrogate();
+    return text.left(chat_summary_limit - (splitsPair ? 1 : 0));
+}
+
 }  // namespace
 
+// The push says what the summary says: the server lets no other words through.
 void Inbox::Announce(const QString& friendId, const QString& text, Done done) {
-    announcements.push_back({friendId, text, std::move(done)});
+    announcements.push_back({friendId, Preview(text), std::move(done)});
     if (announcements.size() == 1) AnnounceFirst();
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "server/documents/handle_skeleton.h"
 #include "server/names.h"
 #include "server/title.h"
 #include "server/values.h"
@@ -65,6 +66,7 @@ std::set<IndexEntry> IndexEntriesOf(const DocumentPath& path, const Value& field
     if (path.collection == collections::users) {
         index.AddField("userId");
         index.AddField("handleLower");
+        index.AddText(skeletonField, HandleSkeleton(TextOf(fields["handleLower"])));
     }
     if (path.collection == collections::users && !TextOf(fields["handle"]).isEmpty()) {
         index.AddScore("stars", {}, fields["stars"]);
@@ -73,6 +75,20 @@ std::set<IndexEntry> IndexEntriesOf(const DocumentPath& path, const Value& field
         index.AddWeeklyScores(title.leaderboardComp + "Weekly");
     }
     return std::move(index.entries);
+}
+
+void CatchUp(Store& store) {
+    if (store.Version() >= storeVersion) return;
+    constexpr int page = 1'000;
+    for (auto entries = store.ListIndex(StartOf(collections::users, "handleLower", {}), page); !entries.empty();
+         entries = store.ListIndex(entries.back(), page)) {
+        for (const IndexEntry& claim : entries) {
+            const QString skeleton = HandleSkeleton(claim.key);
+            if (!skeleton.isEmpty())
+                store.AddToIndex({IndexName(collections::users, skeletonField), skeleton, 0, claim.id});
+        }
+    }
+    store.MarkCurrent();
 }
 
 }  // namespace tavlo::server

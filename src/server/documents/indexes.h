@@ -10,6 +10,9 @@ namespace tavlo::server {
 
 struct Title;
 
+// The index of each claimed handle's confusable skeleton, beside "handleLower".
+inline const QString skeletonField = QStringLiteral("handleSkeleton");
+
 QString IndexName(const QString& collection, const QString& field);
 // The place before every entry of that key.
 IndexEntry StartOf(const QString& collection, const QString& field, const QString& key);
@@ -19,5 +22,8 @@ QString WeekIndexKey(const QString& year, const QString& week);
 std::int64_t HistoryRank(const Value& fields);
 
 std::set<IndexEntry> IndexEntriesOf(const DocumentPath& path, const Value& fields, const Title& title);
+
+// Adds what the store's version lacks to its indexes, to be committed with the store's new version.
+void CatchUp(Store& store);
 
 }  // namespace tavlo::server

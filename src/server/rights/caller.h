@@ -17,6 +17,8 @@ public:
     virtual Value Fields(const DocumentPath& path) = 0;
     virtual Value Node(const QString& root, const QString& key) const = 0;
     virtual bool IsHandleTaken(const QString& handleLower) = 0;
+    // Whether an account other than this user's is found under the key in that index of "Users".
+    virtual bool IsTakenByAnother(const QString& field, const QString& key, const QString& userId) = 0;
     // What the finisher of a match may write into that player's "Users", as the finished match gives it; null if
     // nothing.
     virtual Value FiguresOf(const QString& finisherId, const QString& playerId) const = 0;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "core/constants.h"
+#include "server/names.h"
 #include "server/rights/shapes.h"
 #include "server/values.h"
 
@@ -115,6 +116,16 @@ bool Converses(const ChatWrite& w) {
 bool TakesPartIn(const QString& userId, const QString& chatId) {
     const QStringList players = chatId.split('_');
     return players.size() == 2 && players.contains(userId);
+}
+
+bool HasSpokenTo(const Caller& writer, const QString& partnerId) {
+    // The game names a conversation by an order of the two ids that the server need not know: either is theirs.
+    for (const QString& chatId : {writer.id + '_' + partnerId, partnerId + '_' + writer.id}) {
+        const Value chat = writer.world.Fields({collections::chats, chatId});
+        const auto isOwn = [&](const Value& message) { return message["senderId"] == writer.id; };
+        if (std::ranges::any_of(ItemsOf(chat["messages"]), isOwn)) return true;
+    }
+    return false;
 }
 
 bool MayChangeChat(const QString& userId, const Value& before, const Value& after) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/value.h"
+#include "server/rights/caller.h"
 
 // Who may do what in "Chats".
 namespace tavlo::server {
@@ -9,5 +9,8 @@ namespace tavlo::server {
 bool TakesPartIn(const QString& userId, const QString& chatId);
 // For one who takes part.
 bool MayChangeChat(const QString& userId, const Value& before, const Value& after);
+
+// Whether the writer's conversation with the partner holds a message of the writer's.
+bool HasSpokenTo(const Caller& writer, const QString& partnerId);
 
 }  // namespace tavlo::server

@@ -5,7 +5,11 @@
 #include <algorithm>
 
 #include "core/validation.h"
+#include "server/documents/handle_skeleton.h"
+#include "server/documents/indexes.h"
 #include "server/names.h"
+#include "server/rights/chat_rights.h"
+#include "server/rights/others_lists.h"
 #include "server/rights/shapes.h"
 #include "server/title.h"
 #include "server/values.h"
@@ -30,10 +34,6 @@ bool AnyAbout(const Value& entries, const QString& userId) {
     return std::ranges::any_of(ItemsOf(entries), [&](const Value& entry) { return IsAbout(entry, userId); });
 }
 
-void CheckRoomIn(const Value& entries, int limit) {
-    if (std::ssize(ItemsOf(entries)) >= limit) throw Refusal(ErrorCode::ListFull, "The player's list is full");
-}
-
 // The owner sees the whole document, so the owner's writes are judged by what they change.
 
 bool OnlyRemoves(const Value& before, const Value& after) {
@@ -52,13 +52,31 @@ bool IsValidHandle(const Value& handle) {
     return text == text.trimmed() && !HandleValid(text);
 }
 
+// A claim is free where no account holds the handle in lower case, and no other one a handle that looks the same.
+// Handles that looked alike before the server compared looks stay with their holders.
+bool IsFree(const Caller& owner, const QString& handleLower) {
+    return !owner.world.IsHandleTaken(handleLower) &&
+           !owner.world.IsTakenByAnother(skeletonField, HandleSkeleton(handleLower), owner.id);
+}
+
 // "handleLower" claims the handle: it is the handle in lower case, and nobody else's. The game writes a new handle
 // with its claim, so a handle is only changed to one that is claimed; an older version left handles unclaimed, and
 // one of those would otherwise be copied before its holder claims it.
 bool MayName(const Caller& owner, const QString& field, const Value& after, const Value& document) {
     if (!IsValidHandle(document["handle"])) return false;
     const QString lower = document["handle"].AsText().toLower();
-    return document["handleLower"] == lower && (field == "handle" || !owner.world.IsHandleTaken(after.AsText()));
+    return document["handleLower"] == lower && (field == "handle" || IsFree(owner, after.AsText()));
+}
+
+// "username" is what others see of a player without a handle. The game writes it as the handle with each claim, and
+// alone from the name field, where the name check takes it; but it never reads as somebody else's handle.
+bool MayShowName(const Caller& owner, const Value& name, const Value& document) {
+    if (name.IsNull()) return true;
+    if (!name.IsText()) return false;
+    const QString& text = name.AsText();
+    if (!text.isEmpty() && text == TextOf(document["handle"])) return true;
+    return text == text.trimmed() && NameValid(text) &&
+           !owner.world.IsTakenByAnother("handleLower", text.toLower(), owner.id);
 }
 
 bool OwnerMayChange(const Caller& owner, const QString& field, const Value& before, const Value& after,
@@ -67,6 +85,7 @@ bool OwnerMayChange(const Caller& owner, const QString& field, const Value& befo
     if (IsBanField(field) || field == "adminActions") return owner.IsAdministrator();
     if (field == "userId") return after == owner.id;
     if (field == "handle" || field == "handleLower") return MayName(owner, field, after, document);
+    if (field == "username") return MayShowName(owner, after, document);
     if (field == "friendRequests") return OnlyRemoves(before, after);
     return true;
 }
@@ -108,9 +127,7 @@ bool Requester(const FieldWrite& w) {
     const ValueList added = ItemsOf(Operand(w.value, Kind::ArrayUnion));
     if (added.size() != 1 || !IsFriendRequest(added[0]) || !IsAbout(added[0], w.writer.id)) return false;
     if (!ShowsWriter(w.writer, added[0]["username"], added[0]["p"])) return false;
-    if (EitherBlocks(w) || AnyAbout(w.target[w.field], w.writer.id)) return false;
-    CheckRoomIn(w.target[w.field], friends_limit);
-    return true;
+    return !EitherBlocks(w) && !AnyAbout(w.target[w.field], w.writer.id) && !w.writer.IsBanned();
 }
 
 bool IsAcceptance(const QString& writerId, const QString& field, const Value& value) {
@@ -141,9 +158,15 @@ bool CountsOneMore(const FieldWrite& w, const Value& entry) {
     return entry["unreadCount"] == std::int64_t{unread.IsNull() ? 0 : unread.ToString().toInt()} + 1;
 }
 
+// Only a partner who has said something in their conversation has anything to sum up. A partner who has not, and hides
+// a message, brings the summary that the other's own sending left about him to the message now shown last.
+bool IsPartner(const FieldWrite& w) {
+    return AnyAbout(w.target["chatInfo"], w.writer.id) || HasSpokenTo(w.writer, w.write.path.id);
+}
+
 // A sender writes back the list as they read it, which for an administrator holds everybody's entries.
 bool ChatSender(const FieldWrite& w) {
-    if (w.field != "chatInfo" || !w.value.IsList()) return false;
+    if (w.field != "chatInfo" || !w.value.IsList() || !IsPartner(w)) return false;
     return std::ranges::all_of(w.value.AsList(), [&](const Value& entry) {
         if (!IsAbout(entry, w.writer.id)) return w.writer.IsAdministrator();
         return IsChatSummary(entry) && CountsOneMore(w, entry) &&
@@ -229,7 +252,6 @@ ValueList MergeChatInfo(const Value& stored, const ValueList& written, const QSt
     } else if (old != merged.end()) {
         *old = *fresh;
     } else {
-        CheckRoomIn(stored, chats_limit);
         merged.push_back(*fresh);
     }
     return merged;
@@ -256,7 +278,9 @@ Value WriteAsOther(const Caller& writer, const Value& before, DocumentWrite writ
     if (const Value summaries = write.fields.Get("chatInfo"); summaries.IsList()) {
         write.fields["chatInfo"] = MergeChatInfo(before["chatInfo"], summaries.AsList(), writer.id);
     }
-    return ApplyWrite(before, write, writer.world.Now());
+    Value after = ApplyWrite(before, write, writer.world.Now());
+    CheckOthersLists(writer.id, before, after);
+    return after;
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 namespace tavlo::server {
 namespace {
 
-constexpr std::int64_t schemaVersion = 1;
-
 constexpr sqlite::Sql schema = R"(
     CREATE TABLE title (name TEXT NOT NULL);
     CREATE TABLE documents (
@@ -28,7 +26,6 @@ constexpr sqlite::Sql schema = R"(
     CREATE INDEX tokens_by_user ON tokens (user_id);
     CREATE TABLE reset_tickets (user_id TEXT PRIMARY KEY, hash BLOB NOT NULL UNIQUE, expires_at INTEGER NOT NULL);
     CREATE TABLE commands (command BLOB NOT NULL);
-    PRAGMA user_version = 1;
 )";
 
 Value DecodeRow(const QByteArray& bytes) {
@@ -51,9 +48,8 @@ public:
 
     // Zero for a new file.
     std::int64_t CheckedVersion() {
-        auto rows = database.Query("PRAGMA user_version");
-        const std::int64_t version = rows.Next() ? rows.Integer(0) : 0;
-        if (version > schemaVersion) throw StoreError("it was written by a newer version of the server");
+        const std::int64_t version = Version();
+        if (version > storeVersion) throw StoreError("it was written by a newer version of the server");
         if (version == 0 && database.Query("SELECT 1 FROM sqlite_schema").Next()) {
             throw StoreError("it belongs to another program");
         }
@@ -68,6 +64,7 @@ public:
         if (!fresh) return;
         Begin();
         database.RunScript(schema);
+        MarkCurrent();
         Write("INSERT INTO title VALUES (?)", title);
         Commit();
     }
@@ -115,6 +112,27 @@ public:
         std::vector<QString> ids;
         while (rows.Next()) ids.push_back(rows.Text(0));
         return ids;
+    }
+
+    std::vector<IndexEntry> ListIndex(const IndexEntry& after, int limit) override {
+        auto rows = database.Query(
+            "SELECT key, rank, id FROM document_index WHERE name = ? AND (key, rank, id) > (?, ?, ?) "
+            "ORDER BY key, rank, id LIMIT ?",
+            after.index, after.key, after.rank, after.id, std::int64_t{limit});
+        std::vector<IndexEntry> entries;
+        while (rows.Next()) entries.push_back({after.index, rows.Text(0), rows.Integer(1), rows.Text(2)});
+        return entries;
+    }
+
+    std::int64_t Version() override {
+        auto rows = database.Query("PRAGMA user_version");
+        return rows.Next() ? rows.Integer(0) : 0;
+    }
+
+    void MarkCurrent() override {
+        static_assert(storeVersion == 2, "The version written here is storeVersion");
+        Begin();
+        database.RunScript("PRAGMA user_version = 2");
     }
 
     std::int64_t LastSequence(const QString& userId, const QString& origin) override {

@@ -56,6 +56,10 @@ struct IndexEntry {
     bool operator==(const IndexEntry&) const = default;
 };
 
+// The version of what a store holds. 1: the first. 2: the confusable skeleton of each claimed handle is indexed, which
+// only the server can compute, so it brings a file of version 1 up to date as it starts.
+inline constexpr std::int64_t storeVersion = 2;
+
 // Everything that outlives the process. Writes gather in one transaction, which reads see, until Commit or Rollback.
 // Any call may throw StoreError.
 class Store {
@@ -72,6 +76,13 @@ public:
     virtual void RemoveFromIndex(const IndexEntry& entry) = 0;
     // The ids of the entries that come after `after` in its index, up to and including those of `lastKey`.
     virtual std::vector<QString> ScanIndex(const IndexEntry& after, const QString& lastKey, int limit) = 0;
+    // The entries themselves that come after `after` in its index.
+    virtual std::vector<IndexEntry> ListIndex(const IndexEntry& after, int limit) = 0;
+
+    // What the file holds is of this version; see storeVersion. MarkCurrent records, with the next commit, that it is
+    // of storeVersion.
+    virtual std::int64_t Version() = 0;
+    virtual void MarkCurrent() = 0;
 
     // The highest sequence number committed for one of a user's queues of writes; 0 for none.
     virtual std::int64_t LastSequence(const QString& userId, const QString& origin) = 0;

@@ -198,6 +198,20 @@ TEST_P(Contract, APushWaitsWhileTheGameIsPaused) {
     std::vector<ValueMap> received;
     QObject::connect(&bob->messaging, &Messaging::Received, &owner,
                      [&](const ValueMap& data) { received.push_back(data); });
+    // A push announces what the sender left in the addressee's conversations.
+    const DocumentPath chat{"Chats", ann.id() + '_' + bob.id()};
+    const ValueMap message{{"content", "hi"}, {"senderId", ann.id()}, {"sentAt", Instant()}, {"type", "message"}};
+    const ValueMap summary{{"otherID", ann.id()}, {"lastMessage", "hi"}, {"lastMessageTime", Instant()},
+                           {"unreadCount", 1},    {"username", "Ann"},   {"avatar", 0}};
+    ASSERT_EQ(UpdateOwn(backend, ann, {{"handle", "Ann"}, {"handleLower", "ann"}}), ok);
+    ASSERT_EQ(backend.Await([&](Done done) {
+        ann->documents.Merge(chat, {{"messages", Value::ArrayUnion({message})}}, done);
+    }),
+              ok);
+    ASSERT_EQ(backend.Await([&](Done done) {
+        ann->documents.Update(bob.document(), {{"chatInfo", ValueList{summary}}}, done);
+    }),
+              ok);
     const ValueMap notice{{"title", "Ann"}, {"body", "hi"}, {"type", "message"}, {"content", ann.id()}};
     ValueMap call = notice;
     call["token"] = bob->messaging.Token();

@@ -29,6 +29,11 @@ public:
     std::vector<QString> ScanIndex(const server::IndexEntry& after, const QString& lastKey, int limit) override {
         return disk->ScanIndex(after, lastKey, limit);
     }
+    std::vector<server::IndexEntry> ListIndex(const server::IndexEntry& after, int limit) override {
+        return disk->ListIndex(after, limit);
+    }
+    std::int64_t Version() override { return disk->Version(); }
+    void MarkCurrent() override { disk->MarkCurrent(); }
 
     std::int64_t LastSequence(const QString& userId, const QString& origin) override {
         return disk->LastSequence(userId, origin);

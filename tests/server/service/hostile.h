@@ -34,5 +34,7 @@ std::vector<Hole> SeatHoles();
 std::vector<Hole> UserHoles();
 std::vector<Hole> FigureHoles();
 std::vector<Hole> RoomHoles();
+// Of what strangers may write into a player's lists, his name and pushes, and handles that look like his.
+std::vector<Hole> StrangerHoles();
 
 }  // namespace tavlo::server

@@ -304,6 +304,14 @@ std::vector<Hole> ImpersonationHoles() {
         ThirdNamed(rig);
         Request(rig.victim, rig.hostile);
     };
+    // Only a partner who has said something sums a conversation up.
+    const auto spoken = [](Hostile& rig) {
+        rig.hostile.Do(Merge(ChatOf(rig), {{"messages", Union(MessageOf(rig.hostile.id))}}));
+    };
+    const auto namedAndSpoken = [spoken](Hostile& rig) {
+        ThirdNamed(rig);
+        spoken(rig);
+    };
     return {
         {"a request in another's name", ThirdNamed, victims("friendRequests"), request({{"username", "Ann"}}),
          request({})},
@@ -311,8 +319,8 @@ std::vector<Hole> ImpersonationHoles() {
         {"an acceptance in another's name", requested, victims("friendsDict"),
          [](Hostile& rig) { rig.hostile.Ask(Accepting(rig.hostile, rig.victim, "Ann")); },
          [](Hostile& rig) { rig.hostile.Do(Accepting(rig.hostile, rig.victim)); }},
-        {"a chat summary in another's name", ThirdNamed, victims("chatInfo"), summary("Ann"), summary(nameless)},
-        {"a chat summary that counts a thousand unread", [](Hostile&) {}, victims("chatInfo"), summary(nameless, 1'000),
+        {"a chat summary in another's name", namedAndSpoken, victims("chatInfo"), summary("Ann"), summary(nameless)},
+        {"a chat summary that counts a thousand unread", spoken, victims("chatInfo"), summary(nameless, 1'000),
          summary(nameless)},
     };
 }
@@ -370,6 +378,7 @@ std::vector<Hole> UserHoles() {
     std::ranges::move(TableImpersonationHoles(), std::back_inserter(holes));
     std::ranges::move(ChatHoles(), std::back_inserter(holes));
     std::ranges::move(HandleHoles(), std::back_inserter(holes));
+    std::ranges::move(StrangerHoles(), std::back_inserter(holes));
     return holes;
 }
 

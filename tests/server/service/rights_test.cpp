@@ -28,6 +28,11 @@ ValueMap MessageOf(const QString& id, const QString& text = "hi") {
     return {{"content", text}, {"senderId", id}, {"sentAt", someTime}, {"type", "message"}};
 }
 
+// The first message of a conversation, which lets its writer leave a summary with the other.
+Commit Speaking(const RawClient& writer, const RawClient& partner) {
+    return Merge({"Chats", writer.id + '_' + partner.id}, {{"messages", Union(MessageOf(writer.id))}});
+}
+
 // One right: the same request is refused to a stranger, and then granted to the entitled player.
 // Without an entitled player it is something that even the best-placed one, given as the stranger, may not do.
 struct Case {
@@ -90,6 +95,8 @@ TEST_F(Rights, OfUsers) {
         {"accepting", &ann, &eve, onBob(accept)},
         {"dropping a request", &ann, &eve, onAnn({{"friendRequests", Removal(RequestFrom(bob.id))}})},
         {"a friend's table", &ann, &eve, ReadTree{"s/" + bob.id}},
+        {"a summary without a word said", nobody, &ann, onBob({{"chatInfo", ValueList{SummaryAbout(ann.id)}}})},
+        {"a word", &ann, &eve, Speaking(ann, bob)},
         {"a chat summary", &ann, &eve, onBob({{"chatInfo", ValueList{SummaryAbout(ann.id)}}})},
         {"a broken summary", nobody, &ann, onBob({{"chatInfo", ValueList{ValueMap{{"otherID", ann.id}}}}})},
         {"unfriending", &ann, &eve,
@@ -179,9 +186,12 @@ TEST_F(Rights, OfOtherDocuments) {
 
 TEST_F(Rights, OfTheTree) {
     const auto push = [&](const char* type) {
-        return CallFunction{"sendNotification",
-                            {{"token", bob.id}, {"title", ""}, {"body", ""}, {"type", type}, {"content", ann.id}}};
+        return CallFunction{
+            "sendNotification",
+            {{"token", bob.id}, {"title", nameless}, {"body", "hi"}, {"type", type}, {"content", ann.id}}};
     };
+    ann.Do(Speaking(ann, bob));
+    ann.Do(Update(bob.document(), {{"chatInfo", ValueList{SummaryAbout(ann.id)}}}));
     const ValueMap request = With(ShortMap(), {{"w", 0}});
     RawClient& banned = Player();
     admin.Do(Update(banned.document(), {{"bannedUntil", clock.UtcNow() + 24h}}));
@@ -298,6 +308,7 @@ TEST_F(Rights, OthersSeeThePublicProfileAndTheirOwnEntries) {
                                    {"winsWeekly2025.24", 1},
                                    {"blockedPlayers", ValueMap{{admin.id, ShortMap()}}}}));
     for (RawClient* other : {&bob, &eve}) {
+        other->Do(Speaking(*other, ann));
         other->Do(Update(ann.document(), {{"friendRequests", Union(RequestFrom(other->id))},
                                           {"chatInfo", ValueList{SummaryAbout(other->id)}}}));
     }
@@ -321,6 +332,7 @@ TEST_F(Rights, AChatSummaryIsMergedIntoAListOfLimitedLength) {
     ValueList summaries{SummaryAbout(bob.id)};
     while (summaries.size() < 5000) summaries.push_back(SummaryAbout(QString::number(summaries.size())));
     ann.Do(Update(ann.document(), {{"chatInfo", summaries}}));
+    for (RawClient* partner : {&bob, &eve}) partner->Do(Speaking(*partner, ann));
 
     EXPECT_EQ(eve.Try(Update(ann.document(), {{"chatInfo", ValueList{SummaryAbout(eve.id)}}})), ListFull);
     summaries[0] = With(SummaryAbout(bob.id, "news"), {{"unreadCount", 2}});

@@ -77,8 +77,10 @@ void ProfilePage::EditUsername() {
 
 QString ProfilePage::NameChanged(const QString& newName) {
     if (!NameValid(newName)) return Me().handle.isEmpty() ? "Player" : Me().handle;
-    context.users.writer.UpdateMyAccount("username", newName);
-    return newName;
+    // As the check reads it: blanks around a name would only let it pass for another.
+    const QString name = newName.trimmed();
+    context.users.writer.UpdateMyAccount("username", name);
+    return name;
 }
 
 Text ProfilePage::Bio() const {
