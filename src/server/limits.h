@@ -18,7 +18,11 @@ inline constexpr int readCost = 1;
 inline constexpr int requestCost = 10;
 inline constexpr int queryCost = 100;
 inline constexpr int signInCost = 1'000;
+// Of a message, and of what a write stores.
 inline constexpr int bytesPerCost = 512;
+// Of what a request has the server load, look at or send back: paid for before it is loaded, by what it takes in
+// storage. Reading is cheaper than storing.
+inline constexpr int readBytesPerCost = 2'048;
 
 // A query is dearer to keep up than a single value, and counts as many.
 inline constexpr int listeners = 24'000;
