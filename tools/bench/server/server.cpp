@@ -8,6 +8,7 @@
 
 #include "bench/commands.h"
 #include "bench/measures.h"
+#include "bench/server/flood.h"
 #include "bench/server/sockets.h"
 #include "bench/server/tables.h"
 #include "common/commands.h"
@@ -77,6 +78,7 @@ public:
     }
 
     Tally Play(std::size_t seconds) {
+        tally = {};
         const Duration start = Elapsed();
         const std::size_t moves = seconds * tableCount;
         for (std::size_t made = 0; made < moves; Step()) {
@@ -158,10 +160,18 @@ int BenchServer(const QStringList& arguments) {
     PrintFigure("players", static_cast<double>(tables * seatCount));
     PrintFigure("lobby_listeners", static_cast<double>(tables));
     const QTemporaryDir data;
-    measure({},
-            Host(QCoreApplication::applicationDirPath() + "/tavlo-server",
-                 {"serve", "--title", "Zamrok", "--data", data.path(), "--listen", "127.0.0.1:0"}),
-            SeatAtServer);
+    {
+        const Host server(QCoreApplication::applicationDirPath() + "/tavlo-server",
+                          {"serve", "--title", "Zamrok", "--data", data.path(), "--listen", "127.0.0.1:0"});
+        Flood flood(server.port);
+        flood.MeasureWorst();
+        Load load(SeatAtServer, server.port, tables);
+        Report({}, load.Play(seconds), server);
+        // The same tables again, with one connection beside them that costs the server all that it may.
+        flood.Start();
+        Report("flooded_", load.Play(seconds), server);
+        flood.Stop();
+    }
     measure("relay_", Host(QCoreApplication::applicationFilePath(), {"server", "--relay"}), SeatAtRelay);
     return EXIT_SUCCESS;
 }
