@@ -72,6 +72,11 @@ TEST(MissedStates, ReplayTheEndOfAHandFromWhereTheDisplayStands) {
     // From a turn earlier: the node no longer holds what came between, so nothing can be replayed.
     EXPECT_EQ(MissedStates(*turns.end()[-2], live, false), std::nullopt);
     EXPECT_EQ(MissedStates(live, *beforeLastTurn, false), std::nullopt);
+
+    // The next match starts on the hand that was just dealt: the same actions, read as another match's, replay nothing.
+    const MatchPtr nextMatch = table.rules.CreateMatch(DeepUpdate(table.node, {{"s/1", live.h}, {"m", 2}}));
+    ASSERT_EQ(*nextMatch, live);
+    EXPECT_EQ(MissedStates(live, *nextMatch, false), std::nullopt);
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ constexpr double pauseBetweenHands = 0.75;
 
 bool IsDeal(const Match& state) { return state.a == 1; }
 
+// The write that ends a match deals the next one's first hand, which is read as part of the old match until the seats
+// fill. The same hand and action then stand for another state, with the new match's opener on turn.
+bool SameState(const Match& shown, const Match& live) { return shown == live && shown.curMatch == live.curMatch; }
+
 }  // namespace
 
 AnimationQueue::AnimationQueue(const TableContext& context, GraphicsController& table)
@@ -41,7 +45,7 @@ void AnimationQueue::OnMatchUpdated(bool force) {
 void AnimationQueue::ResetQueue(bool force) {
     const MatchPtr live = context.state.match;
     if (!live) return;
-    if (const MatchPtr last = Last(); !force && last && *last == *live) return ValidateGraphics(*last);
+    if (const MatchPtr last = Last(); !force && last && SameState(*last, *live)) return ValidateGraphics(*last);
 
     TAVLO_DEBUG() << "[QUEUE] RESET live=" << live->ToString() << " force=" << force;
     StopAnimationQueue();

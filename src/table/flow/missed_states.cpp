@@ -4,6 +4,8 @@ namespace tavlo {
 
 std::optional<std::vector<MatchPtr>> MissedStates(const Match& last, const Match& live, bool liveScores) {
     if (live < last || live.h > last.h + 1) return std::nullopt;
+    // A hand read in another match has another opener, so nothing of the old reading carries over.
+    if (live.h == last.h && live.curMatch != last.curMatch) return std::nullopt;
 
     std::vector<MatchPtr> states;
     const MatchPtr clone = last.Clone();

@@ -146,5 +146,54 @@ TEST(DominoesOnline, TheOpeningIsHandedToThePartnerAtEveryTable) {
     }
 }
 
+// Two newcomers finish a match, go on from the end panel and sit down again, which starts the next match. Its first
+// hand was dealt by the write that ended the last one, and read as that match's until then, with the last hand's
+// winner to open: each table must now show the new match's opener on turn, and let him, and only him, move.
+TEST(DominoesOnline, BothTablesAgreeWhoOpensTheNextMatchAfterContinuing) {
+    World world(Project::Dominoes);
+    DominoesPlayer ann(world, {.handle = "Ann", .prefs = {{"playerCount", 0}, {"hand_limit", 3}}});
+    DominoesPlayer bob(world, {.handle = "Bob", .prefs = {{"language", 1}}});
+    const std::vector players{&ann, &bob};
+    world.time.Wait(1);
+    for (const DominoesPlayer* one : players) one->player.Game().rooms.presence.AttachPresenceCheck();
+    world.time.Wait(1);
+    RoomController& host = ann.player.Game().rooms;
+    host.joiner.CreateRoom(false, {}, {});
+    ann.player.WaitForScene("Game");
+    bob.player.Game().rooms.joiner.JoinRoom(host.state.room->id, Seat(2), host.state.room);
+    bob.player.WaitForScene("Game");
+    world.time.Wait(0.5);
+    ASSERT_TRUE(PlayUntil(world, players, [&] { return std::ranges::all_of(players, &DominoesPlayer::SeesEnd); }));
+    world.time.Wait(4);
+
+    for (DominoesPlayer* one : players) {
+        one->player.Tap("End/continue");
+        one->player.WaitFor("HUD");
+    }
+    for (const auto& [one, seat] : {std::pair(&ann, Seat(0)), std::pair(&bob, Seat(2))})
+        one->player.Tap(QString("PlayerTags/plr%1").arg(one->player.Game().rooms.seats.FixTurn(seat)));
+    const auto started = [](const DominoesPlayer* one) {
+        return one->player.Game().rooms.state.room->Running() && one->Live().curMatch == 2 && one->Shown();
+    };
+    ASSERT_TRUE(world.time.WaitUntil([&] { return std::ranges::all_of(players, started); }));
+    world.time.Wait(2);
+
+    const Seat opener = ann.Live().turn;
+    for (const DominoesPlayer* one : players) {
+        const SeatMap& seats = one->player.Game().rooms.seats;
+        EXPECT_EQ(one->Live().turn, opener);
+        EXPECT_EQ(one->Shown()->turn, opener);
+        for (const Seat seat : {Seat(0), Seat(2)})
+            EXPECT_EQ(one->player.Sees(QString("PlayerTags/plr%1/glow").arg(seats.FixTurn(seat))), seat == opener)
+                << seat.Index();
+        EXPECT_EQ(one->CanMove(), seats.GetRealIndex() == opener);
+    }
+    DominoesPlayer& onTurn = opener == Seat(0) ? ann : bob;
+    const int before = onTurn.Live().GetHashCode();
+    onTurn.TakeTurn();
+    for (const DominoesPlayer* one : players)
+        EXPECT_TRUE(world.time.WaitUntil([&] { return one->Shown()->GetHashCode() != before; }, 2));
+}
+
 }  // namespace
 }  // namespace tavlo::dominoes

@@ -89,6 +89,26 @@ TEST_P(EachGame, ReplaysAnOnlineMatchToItsLastActionWithItsScores) {
     EXPECT_GT(StateOf(ann).match->h, 0);
 }
 
+// Two teams playing for card points have the highest threshold, which a row writes as plainly as the settings do.
+TEST(ZamrokRoom, ShowsItsThresholdPlainInEitherLanguage) {
+    World world{Project::Zamrok};
+    Player& ann = JoinOnline(world, {.handle = "Ann"});
+    Player& bob = JoinOnline(world, {.handle = "Bob", .prefs = {{"language", 1}}});
+    Player& cy = JoinOnline(world, {.handle = "Cy"});
+    for (const auto& [name, value] : {std::pair{"playerCount", 3}, {"scoringSystem", 1}, {"elimination", 3}})
+        ann.prefs.SetInt(name, value);
+    ann.Game().rooms.joiner.CreateRoom(false, {}, {});
+    ann.WaitForScene("Game");
+    for (Player* player : {&bob, &cy}) {
+        player->Tap("Main/Online");
+        player->Tap("Online/Lobby");
+        const QString row = "rooms_container/" + StateOf(ann).room->id;
+        player->WaitFor(row);
+        EXPECT_EQ(player->Text(row + "/score"), "1000");
+        EXPECT_TRUE(player->Sees(row + "/mode/1"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Titles, EachGame,
     testing::Values(Title{Project::Zamrok, {{"playerCount", 0}, {"scoringSystem", 0}, {"elimination", 0}}, "22", 0},

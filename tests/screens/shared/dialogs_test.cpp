@@ -60,20 +60,20 @@ TEST_F(DialogsTest, AnEditNeedsAChangeThatIsValidAndPaidFor) {
     const EditRequest rename{.ok = [&](const QString& text) { answers << text; },
                              .onChange = [](const QString& text) { return text.size() >= 3; },
                              .initValue = "Sam",
-                             .price = 100,
+                             .price = 1600,
                              .placeholder = {"Enter username", "أدخل الإسم"}};
-    GiveCoins(99);
+    GiveCoins(1599);
     dialogs.edit.EditText(rename);
     window.Type("Edit/enter", "Samir");
     EXPECT_FALSE(window.CanTap("Edit/confirm"));
     window.Tap("Edit/cancel");
 
-    GiveCoins(100);
+    GiveCoins(1600);
     dialogs.edit.EditText(rename);
     window.SavePicture("dialogs/edit");
-    // The price and its coin stand in brackets, which Arabic mirrors.
+    // The price, plain, and its coin stand in brackets, which Arabic mirrors.
     const auto label = [&] { return window.Text("Edit/confirm").replace(QChar::Nbsp, ' ').remove(QChar(0x200F)); };
-    EXPECT_EQ(label(), "Confirm  (100🪙)");
+    EXPECT_EQ(label(), "Confirm  (1600🪙)");
     EXPECT_EQ(window.Find("Edit/enter").Get("text"), "Sam");
     EXPECT_FALSE(window.CanTap("Edit/confirm"));
     window.Type("Edit/enter", "Sa");
@@ -86,7 +86,7 @@ TEST_F(DialogsTest, AnEditNeedsAChangeThatIsValidAndPaidFor) {
     SetLanguage(Language::Arabic);
     dialogs.edit.EditText(rename);
     window.SavePicture("dialogs/edit-arabic");
-    EXPECT_EQ(label(), "تأكيد  (100🪙)");
+    EXPECT_EQ(label(), "تأكيد  (1600🪙)");
     dialogs.edit.EditText({.ok = rename.ok, .initValue = "A bio"});
     EXPECT_EQ(label(), "تأكيد");
 }

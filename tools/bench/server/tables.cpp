@@ -2,12 +2,16 @@
 
 #include <unistd.h>
 
+#include <QSysInfo>
+
 #include <map>
 
+#include "app/command_line.h"
 #include "bench/server/sockets.h"
 #include "common/commands.h"
 #include "core/constants.h"
 #include "core/ids.h"
+#include "core/user.h"
 #include "platform/wire/messages.h"
 #include "platform/wire/session.h"
 
@@ -21,6 +25,23 @@ constexpr int dealLength = 110;
 constexpr std::int64_t typicalAction = 40'000;
 
 QString RoomPath(int table) { return r_col + QString("/T%1").arg(table, room_id_max_length - 1, 10, QChar('0')); }
+
+// What a new player's game writes into its "Users" document on its first start: the device it runs on, the items that
+// everybody owns, and the handle that the player chooses before he may play online.
+DocumentWrite FirstStartWrite(const AuthUser& user, const QString& handle) {
+    return {DocumentWrite::Kind::Update,
+            {"Users", user.id},
+            {{"gameVersion", GameVersion()},
+             {"deviceId", QSysInfo::machineHostName()},
+             {"deviceModel", QSysInfo::prettyProductName()},
+             {"createdAt", user.createdAt},
+             {"purchases", Value::ArrayUnion({"thmred_flames", "thmgarden", "thmgrey", "tabcaz", "tablgwood",
+                                              "cards_classic", "cards_simple"})},
+             {"handle", handle},
+             {"handleLower", handle.toLower()},
+             {"username", handle},
+             {"oldUsername", "Unknown"}}};
+}
 
 UpdateTree MoveAt(int table, int move) {
     return {RoomPath(table),
@@ -61,7 +82,7 @@ public:
     }
 
 private:
-    enum Step { SignIn = 1, Join, ListenToRoom, ListenToTalk, ListenToAccount, ListenToLobby, Other };
+    enum Step { SignIn = 1, Start, Card, Join, ListenToRoom, ListenToTalk, ListenToAccount, ListenToLobby, Other };
 
     void Write(int move) override { Send(move % seatCount, MoveAt(number, move)); }
 
@@ -89,8 +110,17 @@ private:
         // A refused move is a lost one; a refusal before that leaves nothing to measure.
         if (reply.error && !IsSeated()) throw std::runtime_error("Refused: " + reply.error.message.toStdString());
         const int count = ++answers[reply.id];
-        if (reply.id == SignIn) ids[seat] = ToSession(reply.value).user.id;
-        if (reply.id == SignIn && count == seatCount) SitDown(0, NewRoom());
+        if (reply.id == SignIn) {
+            const AuthUser user = ToSession(reply.value).user;
+            ids[seat] = user.id;
+            Send(seat, Commit{{FirstStartWrite(user, QString("Player %1").arg(number * seatCount + seat))}}, Start);
+        }
+        if (reply.id == Start) Send(seat, GetDocument{{"Users", ids[seat]}}, Card);
+        // The room entry is the player's card as his own document gives it, which is what the server holds it to.
+        if (reply.id == Card) {
+            entries[seat] = User::FromDocument(ToDocument(reply.value).fields.AsMap(), {}).ShortDict();
+        }
+        if (reply.id == Card && count == seatCount) SitDown(0, NewRoom());
         if (reply.id == Join && count < seatCount) SitDown(count, {});
         if (reply.id == Join && count == seatCount) Listen();
     }
@@ -112,7 +142,7 @@ private:
 
     void SitDown(int seat, ValueMap update) {
         const QString& id = ids[seat];
-        update["u/" + id] = ValueMap{{"h", "Player"}, {"a", 0}, {"p", 0}, {"s", 0}};
+        update["u/" + id] = entries[seat];
         update[QString("p/%1").arg(seat)] = id;
         if (seat == seatCount - 1) {
             for (const auto& [key, value] : ValueMap{{"k", 2}, {"m", 1}, {"q", 100}}) update[key] = value;
@@ -137,6 +167,7 @@ private:
     int number;
     PerSeat<std::shared_ptr<Channel>> channels;
     PerSeat<QString> ids;
+    PerSeat<ValueMap> entries;
     std::array<int, Other + 1> answers{};
     std::shared_ptr<Channel> watcher;
     bool watcherSignedIn = false;

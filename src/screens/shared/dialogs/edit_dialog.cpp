@@ -2,7 +2,6 @@
 
 #include "core/account_state.h"
 #include "core/texts/markup.h"
-#include "core/texts/text_format.h"
 #include "ui/navigation/navigator.h"
 
 namespace tavlo {
@@ -24,7 +23,7 @@ void EditDialog::EditText(EditRequest newRequest) {
 // Arabic reads the same brackets from the right, so its text keeps their order.
 Text EditDialog::ConfirmLabel() const {
     if (request.price <= 0) return {"Confirm", "تأكيد"};
-    const QString price = "(" + Grouped(request.price) + GetEmo("coin") + ")";
+    const QString price = "(" + QString::number(request.price) + GetEmo("coin") + ")";
     return {"Confirm  " + price, "تأكيد  " + price};
 }
 
