@@ -11,7 +11,9 @@
 namespace tavlo::server::limits {
 
 // Requests are paid for from an allowance that refills. It is deep enough for a player with the most friends to look
-// each of them up, and attach two listeners for each, as the game starts.
+// each of them up, and attach two listeners for each, as the game starts. Whatever a request has the server go through
+// is paid for before it is loaded, so that one unit buys at most about 10 us of the server's work, and a connection
+// that spends the whole allowance a hundredth or two of its time.
 inline constexpr int allowance = 20'000;
 inline constexpr int allowancePerSecond = 2'000;
 inline constexpr int readCost = 1;

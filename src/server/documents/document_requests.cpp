@@ -1,5 +1,6 @@
 #include "server/documents/document_requests.h"
 
+#include <optional>
 #include <set>
 
 #include "server/documents/documents.h"
@@ -39,15 +40,21 @@ void CheckForm(const wire::Commit& batch) {
     if (!modest) throw Refusal(ErrorCode::BadRequest, "The batch is too large");
 }
 
+// The leaderboards are the server's own work, which every reader shares; what they cost a reader is the size of the
+// answer.
+bool IsComputed(const DocumentPath& path) { return path.collection == collections::leaderboards; }
+
 }  // namespace
 
 Document DocumentRequests::Get(const QString& userId, const DocumentPath& path, const Bill& bill) {
-    const Documents::Meter meter(documents, bill);
+    std::optional<Documents::Meter> meter;
+    if (!IsComputed(path)) meter.emplace(documents, bill);
     return Visible(userId, path);
 }
 
 Listeners::Subscription DocumentRequests::Watch(const QString& userId, const DocumentPath& path, const Bill& bill) {
-    const Documents::Meter meter(documents, bill);
+    std::optional<Documents::Meter> meter;
+    if (!IsComputed(path)) meter.emplace(documents, bill);
     const auto view = [this, userId, path](const Value& fields) {
         return VisibleFields({userId, world}, path, fields);
     };

@@ -30,6 +30,8 @@ Document Documents::Meter::Get(const DocumentPath& path) {
 
 Document Documents::Get(const DocumentPath& path) { return meter ? meter->Get(path) : Load(path); }
 
+bool Documents::Exists(const DocumentPath& path) { return store.DocumentSize(path.collection, path.id) > 0; }
+
 Document Documents::Load(const DocumentPath& path) {
     if (!lastRead || lastRead->first != path) {
         StoredDocument stored = store.GetDocument(path.collection, path.id);

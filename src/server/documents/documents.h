@@ -28,6 +28,8 @@ public:
     static QString Topic(const DocumentPath& path) { return path.collection + '/' + path.id; }
 
     Document Get(const DocumentPath& path);
+    // Without loading it.
+    bool Exists(const DocumentPath& path);
     // In the order of the index, from behind `after` to the end of `lastKey`.
     std::vector<Document> Scan(const QString& collection, const IndexEntry& after, const QString& lastKey, int limit);
     // Null deletes. For use inside a change of the GroupCommit.
