@@ -165,19 +165,35 @@ struct Flood::Attacker {
         PrintFigure("flood_worst_us_per_unit", worst, 2);
     }
 
-    // Sends one request after another until told to stop; after a refusal it waits out what the refusal cost.
+    // On the flood's own thread: what goes wrong there, Stop throws again.
     void Run(const std::atomic<bool>& running) {
+        try {
+            SendUntilStopped(running);
+        } catch (const std::runtime_error&) {
+            failure = std::current_exception();
+        }
+    }
+
+    // Sends one request after another until told to stop, each once the allowance can pay for it, as the flood
+    // reckons it: a refused request would only cost allowance that buys nothing.
+    void SendUntilStopped(const std::atomic<bool>& running) {
+        constexpr double refill = server::limits::allowancePerSecond;
+        constexpr double depth = server::limits::allowance * 0.95;
         std::unique_ptr<Link> link = Connect();
         RequestId pending = noReply;
+        double owed = 0;
+        auto settled = Stopwatch::now();
         Stopwatch::time_point sentAt{};
-        Stopwatch::time_point resting{};
-        Stopwatch::time_point pinged = Stopwatch::now();
+        Stopwatch::time_point pinged = settled;
         std::size_t next = 0;
         while (running) {
             sockets.RunFor(step);
             const auto now = Stopwatch::now();
+            owed = std::max(0.0, owed - std::chrono::duration<double>(now - settled).count() * refill);
+            settled = now;
             if (now - pinged > pingInterval) {
                 link->Post(Ping{});
+                owed += server::limits::readCost;
                 pinged = now;
             }
             if (pending != noReply) {
@@ -190,14 +206,12 @@ struct Flood::Attacker {
                 if (!reply) continue;
                 pending = noReply;
                 ++answered;
-                if (reply->error.code == ErrorCode::TooManyRequests) {
-                    ++refused;
-                    resting =
-                        now + std::chrono::milliseconds(attacks[next].cost * 1000 / server::limits::allowancePerSecond);
-                }
+                refused += reply->error.code == ErrorCode::TooManyRequests;
                 next = (next + 1) % attacks.size();
             }
-            if (now < resting) continue;
+            const auto cost = static_cast<double>(attacks[next].cost);
+            if (owed + cost > depth) continue;
+            owed += cost;
             pending = link->Post(attacks[next].operation);
             sentAt = now;
             ++sent;
@@ -212,6 +226,7 @@ struct Flood::Attacker {
     int answered = 0;
     int refused = 0;
     int hungUp = 0;
+    std::exception_ptr failure;
 };
 
 Flood::Flood(quint16 port) : attacker(std::make_unique<Attacker>(port)) {}
@@ -231,6 +246,7 @@ void Flood::Start() {
 void Flood::Stop() {
     running = false;
     thread.join();
+    if (attacker->failure) std::rethrow_exception(attacker->failure);
     PrintFigure("flood_requests", attacker->sent);
     PrintFigure("flood_answered", attacker->answered);
     PrintFigure("flood_slowed_down", attacker->refused);

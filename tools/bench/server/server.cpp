@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <numeric>
+
 #include "bench/commands.h"
 #include "bench/measures.h"
 #include "bench/server/flood.h"
@@ -119,6 +121,8 @@ void Report(const QString& prefix, Tally tally, const Host& host) {
         return ToSeconds(tally.delays[arrivals * percentile / 100]) * 1000;
     };
     PrintFigure(prefix + "lost", static_cast<double>(tally.expected - arrivals));
+    const Duration total = std::accumulate(tally.delays.begin(), tally.delays.end(), Duration{});
+    PrintFigure(prefix + "mean_ms", ToSeconds(total / arrivals) * 1000, 2);
     PrintFigure(prefix + "p50_ms", milliseconds(50), 2);
     PrintFigure(prefix + "p99_ms", milliseconds(99), 2);
     PrintFigure(prefix + "rss_mb", host.PeakMegabytes());
