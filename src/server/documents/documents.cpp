@@ -1,5 +1,7 @@
 #include "server/documents/documents.h"
 
+#include <utility>
+
 #include "server/documents/indexes.h"
 #include "server/sessions/listeners.h"
 #include "server/store/group_commit.h"
@@ -7,11 +9,10 @@
 
 namespace tavlo::server {
 
-Documents::Meter::Meter(Documents& documents, Bill bill) : documents(documents), bill(std::move(bill)) {
-    documents.meter = this;
-}
+Documents::Meter::Meter(Documents& documents, Bill bill)
+    : documents(documents), bill(std::move(bill)), outer(std::exchange(documents.meter, this)) {}
 
-Documents::Meter::~Meter() { documents.meter = nullptr; }
+Documents::Meter::~Meter() { documents.meter = outer; }
 
 void Documents::Meter::Prepay(const std::vector<DocumentPath>& paths) {
     std::int64_t cost = 0;

@@ -60,6 +60,7 @@ public:
         Bill bill;
         std::set<DocumentPath> paid;
         std::map<DocumentPath, Document> kept;
+        Meter* outer;
     };
 
 private:
