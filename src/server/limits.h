@@ -11,14 +11,20 @@
 namespace tavlo::server::limits {
 
 // Requests are paid for from an allowance that refills. It is deep enough for a player with the most friends to look
-// each of them up, and attach two listeners for each, as the game starts.
+// each of them up, and attach two listeners for each, as the game starts. Whatever a request has the server go through
+// is paid for before it is loaded, so that one unit buys at most about 10 us of the server's work, and a connection
+// that spends the whole allowance a hundredth or two of its time.
 inline constexpr int allowance = 20'000;
 inline constexpr int allowancePerSecond = 2'000;
 inline constexpr int readCost = 1;
 inline constexpr int requestCost = 10;
 inline constexpr int queryCost = 100;
 inline constexpr int signInCost = 1'000;
+// Of a message, and of what a write stores.
 inline constexpr int bytesPerCost = 512;
+// Of what a request has the server load, look at or send back: paid for before it is loaded, by what it takes in
+// storage. Reading is cheaper than storing.
+inline constexpr int readBytesPerCost = 2'048;
 
 // A query is dearer to keep up than a single value, and counts as many.
 inline constexpr int listeners = 24'000;

@@ -119,7 +119,7 @@ struct Service::Parts {
 
     LiveWorld world{title, clock, documents, tree, rosters};
     DocumentRequests documentRequests{world, *store, commits, documents, leaderboards, rosters};
-    TreeRequests treeRequests{world, tree, listeners, keeper, rosters};
+    TreeRequests treeRequests{world, documents, tree, listeners, keeper, rosters};
     Sessions sessions{commits, listeners, treeRequests};
     VoiceRelay voice{tree};
 

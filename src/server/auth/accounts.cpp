@@ -28,7 +28,8 @@ Accounts::Accounts(const AuthContext& context) : context(context) {
 }
 
 bool AuthContext::IsDisabled(const QString& userId) const {
-    return !documents.Get({collections::users, userId}).Exists();
+    // Every sign-in asks, so the document itself is left unread.
+    return !documents.Exists({collections::users, userId});
 }
 
 Account AuthContext::ActiveAccount(const QString& email) const {

@@ -1,5 +1,6 @@
 #include "server/documents/document_requests.h"
 
+#include <optional>
 #include <set>
 
 #include "server/documents/documents.h"
@@ -39,22 +40,29 @@ void CheckForm(const wire::Commit& batch) {
     if (!modest) throw Refusal(ErrorCode::BadRequest, "The batch is too large");
 }
 
+// The leaderboards are the server's own work, which every reader shares; what they cost a reader is the size of the
+// answer.
+bool IsComputed(const DocumentPath& path) { return path.collection == collections::leaderboards; }
+
 }  // namespace
 
-Document DocumentRequests::Get(const QString& userId, const DocumentPath& path) {
-    Document document = Load(path);
-    document.fields = VisibleFields({userId, world}, path, document.fields);
-    return document;
+Document DocumentRequests::Get(const QString& userId, const DocumentPath& path, const Bill& bill) {
+    std::optional<Documents::Meter> meter;
+    if (!IsComputed(path)) meter.emplace(documents, bill);
+    return Visible(userId, path);
 }
 
-Listeners::Subscription DocumentRequests::Watch(const QString& userId, const DocumentPath& path) {
+Listeners::Subscription DocumentRequests::Watch(const QString& userId, const DocumentPath& path, const Bill& bill) {
+    std::optional<Documents::Meter> meter;
+    if (!IsComputed(path)) meter.emplace(documents, bill);
     const auto view = [this, userId, path](const Value& fields) {
         return VisibleFields({userId, world}, path, fields);
     };
     return {Documents::Topic(path), view, Load(path).fields};
 }
 
-ValueList DocumentRequests::Query(const QString& userId, const DocumentQuery& query) {
+ValueList DocumentRequests::Query(const QString& userId, const DocumentQuery& query, const Bill& bill) {
+    const Documents::Meter meter(documents, bill);
     const Caller caller{userId, world};
     CheckQuery(caller, query);
     ValueList found;
@@ -69,42 +77,58 @@ void DocumentRequests::Commit(const QString& userId, const wire::Commit& batch, 
     const bool numbered = !batch.origin.isEmpty();
     if (numbered && batch.sequence <= store.LastSequence(userId, batch.origin)) return;
     CheckForm(batch);
-    CheckPreconditions(userId, batch);
 
     // Nothing is stored until every write has passed, so rights see the state before the batch.
-    const Caller caller{userId, world};
     std::map<DocumentPath, Value> results;
-    const auto result = [&](const DocumentPath& path) -> Value& {
-        const auto found = results.find(path);
-        return found != results.end() ? found->second : results.emplace(path, documents.Get(path).fields).first->second;
-    };
     bool countsMatch = false;
     // A match is counted, and a player rated for it, once: twice in one batch would pass as once.
     std::set<QString> counted;
     std::set<QString> rated;
-    for (const DocumentWrite& write : batch.writes) {
-        Value& fields = result(write.path);
-        fields = ApplyPermitted(caller, fields, write);
-        CheckSize(fields, limits::documentBytes);
-        if (CountsMatch(caller, write)) {
-            countsMatch = true;
-            Require(counted.insert(write.path.id).second, "A match counts once");
-        }
-        if (RatesPlayer(caller, write)) Require(rated.insert(write.path.id).second, "One rating for each match");
-        if (const auto used = RequestsUsedUp(caller, write)) {
-            Value& own = result(used->path);
-            own = ApplyWrite(own, *used, world.Now());
+    {
+        // Each write goes through the whole document that it names, so each pays for it, refused or not.
+        Documents::Meter meter(documents, bill);
+        std::vector<DocumentPath> named;
+        for (const DocumentWrite& write : batch.writes) named.push_back(write.path);
+        for (const auto& [path, version] : batch.preconditions) named.push_back(path);
+        meter.Prepay(named);
+        CheckPreconditions(userId, batch);
+
+        const Caller caller{userId, world};
+        const auto result = [&](const DocumentPath& path) -> Value& {
+            const auto found = results.find(path);
+            return found != results.end() ? found->second
+                                          : results.emplace(path, documents.Get(path).fields).first->second;
+        };
+        for (const DocumentWrite& write : batch.writes) {
+            Value& fields = result(write.path);
+            fields = ApplyPermitted(caller, fields, write);
+            CheckSize(fields, limits::documentBytes);
+            if (CountsMatch(caller, write)) {
+                countsMatch = true;
+                Require(counted.insert(write.path.id).second, "A match counts once");
+            }
+            if (RatesPlayer(caller, write)) Require(rated.insert(write.path.id).second, "One rating for each match");
+            if (const auto used = RequestsUsedUp(caller, write)) {
+                Value& own = result(used->path);
+                own = ApplyWrite(own, *used, world.Now());
+            }
         }
     }
 
     // Each document is stored whole, however little of it the batch changed.
     std::size_t stored = 0;
     for (const auto& [path, fields] : results) stored += StoredSize(fields);
-    bill(stored);
+    bill(StoringCost(stored));
     for (const auto& [path, fields] : results) documents.Put(path, fields);
     if (countsMatch) rosters.Spend(userId);
     for (const QString& targetId : rated) rosters.SpendRating(userId, targetId);
     if (numbered) commits.Writing().PutSequence(userId, batch.origin, batch.sequence);
+}
+
+Document DocumentRequests::Visible(const QString& userId, const DocumentPath& path) {
+    Document document = Load(path);
+    document.fields = VisibleFields({userId, world}, path, document.fields);
+    return document;
 }
 
 Document DocumentRequests::Load(const DocumentPath& path) {
@@ -135,7 +159,7 @@ std::vector<Document> DocumentRequests::Find(const DocumentQuery& query) {
 
 void DocumentRequests::CheckPreconditions(const QString& userId, const wire::Commit& batch) {
     for (const auto& [path, version] : batch.preconditions) {
-        if (Get(userId, path).version != version) throw Refusal(ErrorCode::Conflict, "A document has changed");
+        if (Visible(userId, path).version != version) throw Refusal(ErrorCode::Conflict, "A document has changed");
     }
 }
 

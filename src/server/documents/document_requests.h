@@ -24,12 +24,14 @@ public:
           leaderboards(leaderboards),
           rosters(rosters) {}
 
-    Document Get(const QString& userId, const DocumentPath& path);
-    Listeners::Subscription Watch(const QString& userId, const DocumentPath& path);
-    ValueList Query(const QString& userId, const DocumentQuery& query);
+    // Each loads what it reads only once the requester has paid for it.
+    Document Get(const QString& userId, const DocumentPath& path, const Bill& bill);
+    Listeners::Subscription Watch(const QString& userId, const DocumentPath& path, const Bill& bill);
+    ValueList Query(const QString& userId, const DocumentQuery& query, const Bill& bill);
     void Commit(const QString& userId, const wire::Commit& batch, const Bill& bill);
 
 private:
+    Document Visible(const QString& userId, const DocumentPath& path);
     Document Load(const DocumentPath& path);
     std::vector<Document> Find(const DocumentQuery& query);
     void CheckPreconditions(const QString& userId, const wire::Commit& batch);

@@ -1,12 +1,39 @@
 #include "server/documents/documents.h"
 
+#include <utility>
+
 #include "server/documents/indexes.h"
 #include "server/sessions/listeners.h"
 #include "server/store/group_commit.h"
+#include "server/store/store.h"
 
 namespace tavlo::server {
 
-Document Documents::Get(const DocumentPath& path) {
+Documents::Meter::Meter(Documents& documents, Bill bill)
+    : documents(documents), bill(std::move(bill)), outer(std::exchange(documents.meter, this)) {}
+
+Documents::Meter::~Meter() { documents.meter = outer; }
+
+void Documents::Meter::Prepay(const std::vector<DocumentPath>& paths) {
+    std::int64_t cost = 0;
+    for (const DocumentPath& path : paths) {
+        cost += limits::readCost + ReadingCost(documents.store.DocumentSize(path.collection, path.id));
+    }
+    bill(cost);
+    paid.insert(paths.begin(), paths.end());
+}
+
+Document Documents::Meter::Get(const DocumentPath& path) {
+    if (const auto found = kept.find(path); found != kept.end()) return found->second;
+    if (!paid.contains(path)) bill(ReadingCost(documents.store.DocumentSize(path.collection, path.id)));
+    return kept.emplace(path, documents.Load(path)).first->second;
+}
+
+Document Documents::Get(const DocumentPath& path) { return meter ? meter->Get(path) : Load(path); }
+
+bool Documents::Exists(const DocumentPath& path) { return store.DocumentSize(path.collection, path.id) > 0; }
+
+Document Documents::Load(const DocumentPath& path) {
     if (!lastRead || lastRead->first != path) {
         StoredDocument stored = store.GetDocument(path.collection, path.id);
         lastRead.emplace(path, Document{path.id, std::move(stored.fields), stored.version});
@@ -22,8 +49,9 @@ std::vector<Document> Documents::Scan(const QString& collection, const IndexEntr
 }
 
 void Documents::Put(const DocumentPath& path, const Value& fields) {
-    const Document before = Get(path);
+    const Document before = Load(path);
     lastRead.reset();
+    if (meter) meter->kept.erase(path);
     commits.OnRollback([this] { lastRead.reset(); });
     commits.Writing().PutDocument(path.collection, path.id, {fields, before.version + 1});
     Reindex(path, before.fields, fields);

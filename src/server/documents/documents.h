@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/wire/document.h"
+#include "server/sessions/bill.h"
 
 namespace tavlo::server {
 
@@ -25,6 +28,8 @@ public:
     static QString Topic(const DocumentPath& path) { return path.collection + '/' + path.id; }
 
     Document Get(const DocumentPath& path);
+    // Without loading it.
+    bool Exists(const DocumentPath& path);
     // In the order of the index, from behind `after` to the end of `lastKey`.
     std::vector<Document> Scan(const QString& collection, const IndexEntry& after, const QString& lastKey, int limit);
     // Null deletes. For use inside a change of the GroupCommit.
@@ -33,7 +38,33 @@ public:
     // Hears of each change once it is committed.
     void Observe(Observer observer) { observers.push_back(std::move(observer)); }
 
+    // While one lives, a client's request is being served: every document that is loaded is paid for first, by the
+    // bytes that it takes in storage, and is kept, since the request sees the state as it was before it. It must end
+    // before the request stores anything, since what it pays for may still be refused.
+    class Meter {
+    public:
+        Meter(Documents& documents, Bill bill);
+        ~Meter();
+        Meter(const Meter&) = delete;
+        Meter& operator=(const Meter&) = delete;
+
+        // Pays, before any is loaded, for each document that the request names, as often as it names it.
+        void Prepay(const std::vector<DocumentPath>& paths);
+
+    private:
+        friend class Documents;
+
+        Document Get(const DocumentPath& path);
+
+        Documents& documents;
+        Bill bill;
+        std::set<DocumentPath> paid;
+        std::map<DocumentPath, Document> kept;
+        Meter* outer;
+    };
+
 private:
+    Document Load(const DocumentPath& path);
     void Reindex(const DocumentPath& path, const Value& before, const Value& after);
 
     const Title& title;
@@ -41,6 +72,7 @@ private:
     GroupCommit& commits;
     Listeners& listeners;
     std::vector<Observer> observers;
+    Meter* meter = nullptr;
     // Rights ask for the same document many times in a row.
     std::optional<std::pair<DocumentPath, Document>> lastRead;
 };

@@ -1,12 +1,21 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <functional>
+
+#include "server/limits.h"
 
 namespace tavlo::server {
 
-// Charges the writer for the bytes that storing a write rewrites, before anything is stored. Throws a Refusal when
-// the writer's allowance cannot pay for them.
-using Bill = std::function<void(std::size_t storedBytes)>;
+// Charges the requester for work before it is done. Throws a Refusal when his allowance cannot pay for it.
+using Bill = std::function<void(std::int64_t cost)>;
+
+// Of storing a value whose StoredSize this is.
+constexpr std::int64_t StoringCost(std::size_t bytes) {
+    return static_cast<std::int64_t>(bytes) / limits::bytesPerCost;
+}
+
+// Of loading a document or looking at a node, by the bytes that it takes in storage, and of sending a reply.
+constexpr std::int64_t ReadingCost(std::int64_t bytes) { return bytes / limits::readBytesPerCost; }
 
 }  // namespace tavlo::server

@@ -14,8 +14,11 @@ namespace tavlo::server {
 struct Connection {
     bool IsOpen() const { return peer != nullptr; }
     bool IsSignedIn() const { return !userId.isEmpty(); }
-    void Send(const wire::ServerMessage& message) const {
-        if (peer) peer->Send(wire::Encode(message));
+    // The size of the frame.
+    qsizetype Send(const wire::ServerMessage& message) const {
+        const QByteArray frame = wire::Encode(message);
+        if (peer) peer->Send(frame);
+        return frame.size();
     }
     void SendDroppable(const QByteArray& frame) const {
         if (peer) peer->SendDroppable(frame);

@@ -1,6 +1,7 @@
 #include "server/sessions/dispatcher.h"
 
 #include "platform/base/clock.h"
+#include "server/sessions/bill.h"
 #include "server/sessions/router.h"
 #include "server/sessions/sessions.h"
 #include "server/store/group_commit.h"
@@ -36,8 +37,9 @@ int CostOf(const Operation& operation) {
     return Reads(operation) || IsOneOf<Ping, Unlisten, SendVoice>(operation) ? limits::readCost : limits::requestCost;
 }
 
-void Answer(const Connection& connection, RequestId id, const Error& error, const Value& value = {}) {
-    if (id != noReply) connection.Send(Reply{id, error, error ? Value() : value});
+// The size of the reply.
+qsizetype Answer(const Connection& connection, RequestId id, const Error& error, const Value& value = {}) {
+    return id == noReply ? 0 : connection.Send(Reply{id, error, error ? Value() : value});
 }
 
 }  // namespace
@@ -58,12 +60,16 @@ void Dispatcher::Receive(ConnectionId id, const QByteArray& frame) {
         request = DecodeRequest(frame);
     } catch (const MalformedRequest& malformed) {
         if (!Afford(*connection, malformed.id, sizeCost + limits::requestCost)) return;
-        return Answer(*connection, malformed.id, {ErrorCode::BadRequest, malformed.what()});
+        Answer(*connection, malformed.id, {ErrorCode::BadRequest, malformed.what()});
+        return;
     } catch (const DecodeError&) {
         return sessions.Close(id);
     }
     if (!Afford(*connection, request.id, sizeCost + CostOf(request.operation))) return;
-    if (IsOneOf<Ping>(request.operation)) return Answer(*connection, request.id, {});
+    if (IsOneOf<Ping>(request.operation)) {
+        Answer(*connection, request.id, {});
+        return;
+    }
     connection->backlog.push_back(std::move(request));
     Drain(connection);
 }
@@ -94,7 +100,9 @@ void Dispatcher::Serve(const ConnectionPtr& connection, const Request& request) 
     connection->busy = holdsTheRest;
     router.Route(connection, request,
                  [this, connection, id = request.id, holdsTheRest](const Error& error, const Value& value) {
-                     Answer(*connection, id, error, value);
+                     // By now it can only be owed, and the requests behind it pay for it.
+                     const qsizetype replied = Answer(*connection, id, error, value);
+                     connection->allowance.Spend(ReadingCost(replied), clock.Now());
                      if (!holdsTheRest) return;
                      connection->busy = false;
                      clock.Post(&owner, [this, connection] { Drain(connection); });

@@ -68,17 +68,21 @@ private:
     void Serve(const Ping&) {}
     Value Serve(const Resume& resume) { return services.accounts.Resume(*connection, resume.token); }
 
-    Value Serve(const GetDocument& get) { return ToValue(services.documents.Get(Reader(get.path), get.path)); }
-    Value Serve(const QueryDocuments& find) { return services.documents.Query(User(), find.query); }
-    void Serve(const ListenToDocument& listen) { Listen(services.documents.Watch(Reader(listen.path), listen.path)); }
+    Value Serve(const GetDocument& get) {
+        return ToValue(services.documents.Get(Reader(get.path), get.path, Charge()));
+    }
+    Value Serve(const QueryDocuments& find) { return services.documents.Query(User(), find.query, Charge()); }
+    void Serve(const ListenToDocument& listen) {
+        Listen(services.documents.Watch(Reader(listen.path), listen.path, Charge()));
+    }
     void Serve(const Commit& commit) { services.documents.Commit(Writer(), commit, Charge()); }
 
-    Value Serve(const ReadTree& read) { return services.tree.Read(User(), read.path, read.query); }
-    void Serve(const ListenToTree& listen) { Listen(services.tree.Watch(User(), listen.path, listen.query)); }
+    Value Serve(const ReadTree& read) { return services.tree.Read(User(), read.path, read.query, Charge()); }
+    void Serve(const ListenToTree& listen) { Listen(services.tree.Watch(User(), listen.path, listen.query, Charge())); }
     void Serve(const SetTree& set) { services.tree.Set(TreeWriter(set.path), set, Charge()); }
     void Serve(const UpdateTree& update) { services.tree.Update(TreeWriter(update.path), update, Charge()); }
     void Serve(const SetOnDisconnect& set) {
-        services.tree.CheckSet(Writer(), {set.path, set.value});
+        services.tree.CheckSet(Writer(), {set.path, set.value}, Charge());
         auto& armed = connection->onDisconnect;
         if (armed.size() >= limits::onDisconnectWrites && !armed.contains(set.path)) {
             throw Refusal(ErrorCode::TooManyRequests, "Too many on-disconnect writes");
@@ -97,11 +101,10 @@ private:
     void Serve(const JoinVoice& join) { services.voice.Join(connection, join.channel); }
     void Serve(const LeaveVoice&) { services.voice.Leave(*connection); }
 
-    // Paid from the same allowance as the request itself, so that a small change to a large value costs as much as
-    // sending it whole.
+    // Paid from the same allowance as the request itself, before the work is done, so that a small request that has
+    // the server go through large values costs what going through them costs.
     Bill Charge() const {
-        return [this](std::size_t storedBytes) {
-            const auto cost = static_cast<std::int64_t>(storedBytes / limits::bytesPerCost);
+        return [this](std::int64_t cost) {
             if (connection->allowance.Spend(cost, services.clock.Now()) != Allowance::Verdict::Granted) {
                 throw Refusal(ErrorCode::TooManyRequests, "Slow down");
             }

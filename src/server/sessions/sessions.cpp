@@ -88,7 +88,7 @@ void Sessions::RunOnDisconnect(Connection& connection) {
         commits.Insist([this, tried, userId = connection.userId, write = wire::SetTree{path, value}] {
             const bool overtaken = std::exchange(*tried, true) && byUser.contains(userId);
             // The connection that would pay is gone; it could arm only a few, each judged as it was armed.
-            if (!overtaken) tree.Set(userId, write, [](std::size_t) {});
+            if (!overtaken) tree.Set(userId, write, [](std::int64_t) {});
         });
     }
 }

@@ -88,6 +88,13 @@ public:
         return {DecodeRow(rows.Blob(0)), rows.Integer(1)};
     }
 
+    // SQLite takes the length of a blob from its row's header, and leaves the blob itself on disk.
+    std::int64_t DocumentSize(const QString& collection, const QString& id) override {
+        auto rows =
+            database.Query("SELECT length(fields) FROM documents WHERE collection = ? AND id = ?", collection, id);
+        return rows.Next() ? rows.Integer(0) : 0;
+    }
+
     void PutDocument(const QString& collection, const QString& id, const StoredDocument& document) override {
         if (document.fields.IsNull())
             return Write("DELETE FROM documents WHERE collection = ? AND id = ?", collection, id);

@@ -70,6 +70,8 @@ public:
     virtual void Rollback() noexcept = 0;
 
     virtual StoredDocument GetDocument(const QString& collection, const QString& id) = 0;
+    // The bytes that the document takes in storage, found without reading it: 0 for a missing one.
+    virtual std::int64_t DocumentSize(const QString& collection, const QString& id) = 0;
     // Null fields delete the document.
     virtual void PutDocument(const QString& collection, const QString& id, const StoredDocument& document) = 0;
     virtual void AddToIndex(const IndexEntry& entry) = 0;

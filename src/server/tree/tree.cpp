@@ -3,6 +3,7 @@
 #include "server/sessions/listeners.h"
 #include "server/store/group_commit.h"
 #include "server/store/store.h"
+#include "server/values.h"
 
 namespace tavlo::server {
 
@@ -15,6 +16,13 @@ Value Tree::Get(const QString& root, const QString& key) const {
     if (children == roots.end()) return {};
     const auto node = children->second.nodes.find(key);
     return node == children->second.nodes.end() ? Value() : node->second;
+}
+
+std::size_t Tree::Size(const QString& root, const QString& key) const {
+    const auto children = roots.find(root);
+    if (children == roots.end()) return 0;
+    const auto size = children->second.sizes.find(key);
+    return size == children->second.sizes.end() ? 0 : size->second;
 }
 
 void Tree::Put(const QString& root, const QString& key, const Value& value) {
@@ -35,10 +43,13 @@ void Tree::Observe(const QString& root, Observer observer) {
 }
 
 void Tree::Remember(const QString& root, const QString& key, const Value& value) {
+    Root& children = roots[root];
     if (value.IsNull()) {
-        roots[root].nodes.erase(key);
+        children.nodes.erase(key);
+        children.sizes.erase(key);
     } else {
-        roots[root].nodes[key] = value;
+        children.nodes[key] = value;
+        children.sizes[key] = StoredSize(value);
     }
 }
 

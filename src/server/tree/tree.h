@@ -24,6 +24,8 @@ public:
     static QString Topic(const QString& root, const QString& key) { return root + '/' + key; }
 
     Value Get(const QString& root, const QString& key) const;
+    // The node's StoredSize, kept beside it; 0 for a missing one.
+    std::size_t Size(const QString& root, const QString& key) const;
     const Nodes& Children(const QString& root) { return roots[root].nodes; }
     // Takes a value in stored form; null removes. For use inside a change of the GroupCommit.
     void Put(const QString& root, const QString& key, const Value& value);
@@ -34,6 +36,7 @@ public:
 private:
     struct Root {
         Nodes nodes;
+        std::map<QString, std::size_t> sizes;
         std::vector<Observer> observers;
     };
 

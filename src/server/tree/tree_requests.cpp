@@ -1,5 +1,6 @@
 #include "server/tree/tree_requests.h"
 
+#include "server/documents/documents.h"
 #include "server/names.h"
 #include "server/rights/tree_rights.h"
 #include "server/tree/match_rosters.h"
@@ -25,42 +26,45 @@ void CheckWithinNode(const Path& path) {
 
 }  // namespace
 
-TreeRequests::TreeRequests(World& world, Tree& tree, Listeners& listeners, RoomKeeper& keeper, MatchRosters& rosters)
+TreeRequests::TreeRequests(World& world, Documents& documents, Tree& tree, Listeners& listeners, RoomKeeper& keeper,
+                           MatchRosters& rosters)
     : world(world),
+      documents(documents),
       tree(tree),
       keeper(keeper),
       rosters(rosters),
       lobby(tree, listeners, roots::rooms, room::LobbyOrder),
       tournaments(tree, listeners, roots::tournaments, TournamentOrder) {}
 
-Value TreeRequests::Read(const QString& userId, const QString& path, const std::optional<TreeQuery>& query) {
-    if (query) return ListingFor(path, *query).Run(*query);
-    const Listeners::Subscription once = Watch(userId, path, query);
+Value TreeRequests::Read(const QString& userId, const QString& path, const std::optional<TreeQuery>& query,
+                         const Bill& bill) {
+    if (query) {
+        Value found = ListingFor(path, *query).Run(*query);
+        bill(CostOfChildren(path, found));
+        return found;
+    }
+    const Listeners::Subscription once = WatchNode(userId, path, bill);
     return once.view(once.current);
 }
 
-Listeners::Subscription TreeRequests::Watch(const QString& userId, const QString& text,
-                                            const std::optional<TreeQuery>& query) {
-    if (query) return ListingFor(text, *query).Watch(*query);
-    const Path path = ParseTreePath(text);
-    CheckWithinNode(path);
-    CheckRead({userId, world}, path[0], path[1]);
-    const auto view = [this, userId, path](const Value& node) -> Value {
-        return NodeAt(VisibleNode({userId, world}, path[0], path[1], node), path, nodeDepth);
-    };
-    return {Tree::Topic(path[0], path[1]), view, tree.Get(path[0], path[1])};
+Listeners::Subscription TreeRequests::Watch(const QString& userId, const QString& path,
+                                            const std::optional<TreeQuery>& query, const Bill& bill) {
+    if (!query) return WatchNode(userId, path, bill);
+    Listeners::Subscription subscription = ListingFor(path, *query).Watch(*query);
+    bill(CostOfChildren(path, subscription.current));
+    return subscription;
 }
 
 void TreeRequests::Set(const QString& userId, const wire::SetTree& set, const Bill& bill) {
-    Apply(userId, Judge(userId, PlanSet(set.path, set.value, world.Now())), bill);
+    Apply(userId, Judge(userId, PlanSet(set.path, set.value, world.Now()), bill), bill);
 }
 
 void TreeRequests::Update(const QString& userId, const wire::UpdateTree& update, const Bill& bill) {
-    Apply(userId, Judge(userId, PlanUpdate(update.path, update.updates, world.Now())), bill);
+    Apply(userId, Judge(userId, PlanUpdate(update.path, update.updates, world.Now()), bill), bill);
 }
 
-void TreeRequests::CheckSet(const QString& userId, const wire::SetTree& set) {
-    Judge(userId, PlanSet(set.path, set.value, world.Now()));
+void TreeRequests::CheckSet(const QString& userId, const wire::SetTree& set, const Bill& bill) {
+    Judge(userId, PlanSet(set.path, set.value, world.Now()), bill);
 }
 
 Listing& TreeRequests::ListingFor(const QString& path, const TreeQuery& query) {
@@ -68,21 +72,47 @@ Listing& TreeRequests::ListingFor(const QString& path, const TreeQuery& query) {
     return path == roots::rooms ? lobby : tournaments;
 }
 
-std::vector<NodeWrite> TreeRequests::Judge(const QString& userId, const std::vector<Change>& changes) {
-    std::vector<NodeWrite> writes;
+Listeners::Subscription TreeRequests::WatchNode(const QString& userId, const QString& text, const Bill& bill) {
+    const Path path = ParseTreePath(text);
+    CheckWithinNode(path);
+    const Documents::Meter meter(documents, bill);
+    bill(ReadingCost(static_cast<std::int64_t>(tree.Size(path[0], path[1]))));
+    CheckRead({userId, world}, path[0], path[1]);
+    const auto view = [this, userId, path](const Value& node) -> Value {
+        return NodeAt(VisibleNode({userId, world}, path[0], path[1], node), path, nodeDepth);
+    };
+    return {Tree::Topic(path[0], path[1]), view, tree.Get(path[0], path[1])};
+}
+
+// The lobby's answer is made of whole rooms, each known by its size.
+std::int64_t TreeRequests::CostOfChildren(const QString& root, const Value& children) const {
+    std::size_t size = 0;
+    for (const auto& [key, child] : EntriesOf(children)) size += tree.Size(root, key);
+    return ReadingCost(static_cast<std::int64_t>(size));
+}
+
+std::vector<NodeWrite> TreeRequests::Judge(const QString& userId, const std::vector<Change>& changes,
+                                           const Bill& bill) {
+    // Each node that a write changes is gone through whole, so it is paid for, refused or not, before any is.
     std::map<std::pair<QString, QString>, std::size_t> places;
+    std::vector<NodeWrite> writes;
+    std::int64_t named = 0;
     for (const auto& [path, value] : changes) {
         CheckWithinNode(path);
-        const auto [place, isNew] = places.try_emplace({path[0], path[1]}, writes.size());
+        if (!places.try_emplace({path[0], path[1]}, writes.size()).second) continue;
         if (places.size() > limits::nodesPerWrite) throw Refusal(ErrorCode::BadRequest, "The update is too wide");
-        if (isNew) {
-            const Value before = tree.Get(path[0], path[1]);
-            writes.push_back({path[0], path[1], before, before, {}});
-        }
-        NodeWrite& write = writes[place->second];
+        writes.push_back({path[0], path[1], {}, {}, {}});
+        named += limits::readCost + ReadingCost(static_cast<std::int64_t>(tree.Size(path[0], path[1])));
+    }
+    bill(named);
+
+    for (NodeWrite& write : writes) write.before = write.after = tree.Get(write.root, write.key);
+    for (const auto& [path, value] : changes) {
+        NodeWrite& write = writes[places.at({path[0], path[1]})];
         PutNode(write.after, path, value, nodeDepth);
         write.changes.push_back({path.sliced(nodeDepth), value});
     }
+    const Documents::Meter meter(documents, bill);
     for (const NodeWrite& write : writes) {
         CheckWrite({userId, world}, write);
         CheckSize(write.after, limits::nodeBytes);
@@ -94,7 +124,7 @@ void TreeRequests::Apply(const QString& userId, const std::vector<NodeWrite>& wr
     // Each node is stored whole, however little of it the write changed.
     std::size_t stored = 0;
     for (const NodeWrite& write : writes) stored += StoredSize(write.after);
-    bill(stored);
+    bill(StoringCost(stored));
     for (const auto& [root, key, before, after, changes] : writes) {
         tree.Put(root, key, after);
         if (root == roots::currentTable && before.IsText() && before != after) keeper.Depart(key, before.AsText());

@@ -6,6 +6,7 @@
 
 namespace tavlo::server {
 
+class Documents;
 class MatchRosters;
 class RoomKeeper;
 class World;
@@ -13,22 +14,29 @@ class World;
 // What clients ask of the realtime tree. Every operation tests the user's rights, and throws a Refusal.
 class TreeRequests {
 public:
-    TreeRequests(World& world, Tree& tree, Listeners& listeners, RoomKeeper& keeper, MatchRosters& rosters);
+    TreeRequests(World& world, Documents& documents, Tree& tree, Listeners& listeners, RoomKeeper& keeper,
+                 MatchRosters& rosters);
 
-    Value Read(const QString& userId, const QString& path, const std::optional<TreeQuery>& query);
-    Listeners::Subscription Watch(const QString& userId, const QString& path, const std::optional<TreeQuery>& query);
+    // Each pays, before it is looked at or sent, for every node that it reads or writes, and for the documents that
+    // its rights look at.
+    Value Read(const QString& userId, const QString& path, const std::optional<TreeQuery>& query, const Bill& bill);
+    Listeners::Subscription Watch(const QString& userId, const QString& path, const std::optional<TreeQuery>& query,
+                                  const Bill& bill);
 
     void Set(const QString& userId, const wire::SetTree& set, const Bill& bill);
     void Update(const QString& userId, const wire::UpdateTree& update, const Bill& bill);
     // Refuses what Set would refuse now, but writes nothing.
-    void CheckSet(const QString& userId, const wire::SetTree& set);
+    void CheckSet(const QString& userId, const wire::SetTree& set, const Bill& bill);
 
 private:
     Listing& ListingFor(const QString& path, const TreeQuery& query);
-    std::vector<NodeWrite> Judge(const QString& userId, const std::vector<Change>& changes);
+    Listeners::Subscription WatchNode(const QString& userId, const QString& path, const Bill& bill);
+    std::int64_t CostOfChildren(const QString& root, const Value& children) const;
+    std::vector<NodeWrite> Judge(const QString& userId, const std::vector<Change>& changes, const Bill& bill);
     void Apply(const QString& userId, const std::vector<NodeWrite>& writes, const Bill& bill);
 
     World& world;
+    Documents& documents;
     Tree& tree;
     RoomKeeper& keeper;
     MatchRosters& rosters;

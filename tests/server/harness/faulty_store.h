@@ -23,6 +23,9 @@ public:
     server::StoredDocument GetDocument(const QString& collection, const QString& id) override {
         return disk->GetDocument(collection, id);
     }
+    std::int64_t DocumentSize(const QString& collection, const QString& id) override {
+        return disk->DocumentSize(collection, id);
+    }
     void PutDocument(const QString& collection, const QString& id, const server::StoredDocument& document) override;
     void AddToIndex(const server::IndexEntry& entry) override { disk->AddToIndex(entry); }
     void RemoveFromIndex(const server::IndexEntry& entry) override { disk->RemoveFromIndex(entry); }

@@ -7,7 +7,7 @@ using namespace std::chrono_literals;
 using namespace wire;
 using enum ErrorCode;
 
-// Bob's document is large, Ann's is not.
+// Bob's document is large, Ann's and Carl's are not.
 class Cost : public testing::Test, protected Rig {
 protected:
     void SetUp() override {
@@ -26,9 +26,104 @@ protected:
         return written;
     }
 
+    // How many times in a row the operation goes through, accepted or refused, before the player is told to slow
+    // down.
+    static int InARow(RawClient& player, const Operation& operation, int most) {
+        int done = 0;
+        while (done < most && player.Try(operation) != TooManyRequests) ++done;
+        return done;
+    }
+
     RawClient& ann = Player();
     RawClient& bob = Player();
+    RawClient& carl = Player();
 };
+
+// What a request has the server go through, about one player's document. Each is tried on Bob's large document and
+// on Carl's small one; by Ann, a stranger to both, or by the document's owner.
+struct Errand {
+    const char* name;
+    bool byOwner;
+    std::function<Operation(const RawClient& owner, const RawClient& stranger)> operation;
+};
+
+TEST_F(Cost, WhatALargeDocumentMakesTheServerGoThroughIsPaidForByItsSize) {
+    const auto ownCoins = [](const RawClient& player) { return Update(player.document(), {{"coins", 1}}).writes[0]; };
+    const ValueMap request{
+        {"otherID", ""}, {"username", nameless}, {"avatar", 1}, {"timeSent", clock.UtcNow()}, {"p", 0}, {"s", 0}};
+    const std::vector<Errand> errands = {
+        {"reading it, whose answer is small", false, [](auto& owner, auto&) { return GetDocument{owner.document()}; }},
+        {"reading it, whose answer is large", true, [](auto& owner, auto&) { return GetDocument{owner.document()}; }},
+        {"listening to it", false, [](auto& owner, auto&) { return ListenToDocument{owner.document()}; }},
+        {"finding it", false,
+         [](auto& owner, auto&) {
+             return QueryDocuments{{"Users", "userId", DocumentQuery::Match::Prefix, owner.id}};
+         }},
+        {"a refused write into it", false,
+         [](auto& owner, auto&) {
+             return Update(owner.document(), {{"admin", true}});
+         }},
+        {"a refused batch that names it beside the writer's own document", false,
+         [&](auto& owner, auto& stranger) {
+             return Commit{{ownCoins(stranger), Update(owner.document(), {{"admin", true}}).writes[0]}};
+         }},
+        {"a condition on it", false,
+         [&](auto& owner, auto& stranger) {
+             return Commit{{ownCoins(stranger)}, {{owner.document(), 1}}};
+         }},
+        {"a friend request by its owner, whose rights look at it", true,
+         [&](auto& owner, auto& stranger) {
+             return Update(stranger.document(),
+                           {{"friendRequests", Value::ArrayUnion({With(request, {{"otherID", owner.id}})})}});
+         }},
+    };
+    for (const auto& [name, byOwner, operation] : errands) {
+        SCOPED_TRACE(name);
+        const auto tries = [&](RawClient& owner) {
+            Wait(20s);
+            return InARow(byOwner ? owner : ann, operation(owner, ann), 100);
+        };
+        EXPECT_EQ(tries(carl), 100);
+        const int large = tries(bob);
+        EXPECT_GE(large, 1);
+        EXPECT_LE(large, 20);
+    }
+    // The one who went through the large document waits; nobody else does.
+    EXPECT_EQ(carl.Try(Update(carl.document(), {{"coins", 2}})), None);
+    EXPECT_EQ(carl.Try(GetDocument{carl.document()}), None);
+}
+
+// A room is looked at whole as well, and the lobby's answer is made of whole rooms.
+TEST_F(Cost, WhatALargeRoomMakesTheServerGoThroughIsPaidForByItsSize) {
+    const QString small = "Small01234";
+    CreateRoom(carl, small);
+    CreateRoom(bob);
+    Wait(20s);
+    bob.Do(SetTree{roomPath + "/i", QString(200'000, 'x')});
+    const TreeQuery lobby{"q", 0, 57, 0};
+    const std::vector<std::pair<const char*, std::function<Operation(const QString& room)>>> errands = {
+        {"reading it", [](const QString& room) { return ReadTree{"r10/" + room}; }},
+        {"a refused write into it",
+         [](const QString& room) {
+             return SetTree{"r10/" + room + "/v", 1};
+         }},
+        {"a refused update that names it",
+         [](const QString& room) {
+             return UpdateTree{"r10/" + room, {{"v", 1}, {"tor", 1}}};
+         }},
+    };
+    for (const auto& [name, operation] : errands) {
+        SCOPED_TRACE(name);
+        Wait(20s);
+        EXPECT_EQ(InARow(ann, operation(small), 400), 400);
+        Wait(20s);
+        const int large = InARow(ann, operation(roomId), 400);
+        EXPECT_GE(large, 1);
+        EXPECT_LE(large, 200);
+    }
+    Wait(20s);
+    EXPECT_LE(InARow(ann, ReadTree{"r10", lobby}, 400), 100);
+}
 
 TEST_F(Cost, AOneFieldWriteIntoALargeDocumentIsChargedAsItsRewrite) {
     // Were it charged by its own size, the allowance would pay for as many as a small document takes.

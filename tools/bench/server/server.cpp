@@ -6,8 +6,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <numeric>
+
 #include "bench/commands.h"
 #include "bench/measures.h"
+#include "bench/server/flood.h"
 #include "bench/server/sockets.h"
 #include "bench/server/tables.h"
 #include "common/commands.h"
@@ -77,6 +80,7 @@ public:
     }
 
     Tally Play(std::size_t seconds) {
+        tally = {};
         const Duration start = Elapsed();
         const std::size_t moves = seconds * tableCount;
         for (std::size_t made = 0; made < moves; Step()) {
@@ -117,6 +121,8 @@ void Report(const QString& prefix, Tally tally, const Host& host) {
         return ToSeconds(tally.delays[arrivals * percentile / 100]) * 1000;
     };
     PrintFigure(prefix + "lost", static_cast<double>(tally.expected - arrivals));
+    const Duration total = std::accumulate(tally.delays.begin(), tally.delays.end(), Duration{});
+    PrintFigure(prefix + "mean_ms", ToSeconds(total / arrivals) * 1000, 2);
     PrintFigure(prefix + "p50_ms", milliseconds(50), 2);
     PrintFigure(prefix + "p99_ms", milliseconds(99), 2);
     PrintFigure(prefix + "rss_mb", host.PeakMegabytes());
@@ -158,10 +164,18 @@ int BenchServer(const QStringList& arguments) {
     PrintFigure("players", static_cast<double>(tables * seatCount));
     PrintFigure("lobby_listeners", static_cast<double>(tables));
     const QTemporaryDir data;
-    measure({},
-            Host(QCoreApplication::applicationDirPath() + "/tavlo-server",
-                 {"serve", "--title", "Zamrok", "--data", data.path(), "--listen", "127.0.0.1:0"}),
-            SeatAtServer);
+    {
+        const Host server(QCoreApplication::applicationDirPath() + "/tavlo-server",
+                          {"serve", "--title", "Zamrok", "--data", data.path(), "--listen", "127.0.0.1:0"});
+        Flood flood(server.port);
+        flood.MeasureWorst();
+        Load load(SeatAtServer, server.port, tables);
+        Report({}, load.Play(seconds), server);
+        // The same tables again, with one connection beside them that costs the server all that it may.
+        flood.Start();
+        Report("flooded_", load.Play(seconds), server);
+        flood.Stop();
+    }
     measure("relay_", Host(QCoreApplication::applicationFilePath(), {"server", "--relay"}), SeatAtRelay);
     return EXIT_SUCCESS;
 }
