@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/documents/documents.h"
 #include "server/names.h"
 #include "server/rights/caller.h"
 #include "server/rights/shapes.h"
@@ -46,8 +47,9 @@ void Pushes::Send(const QString& userId, const Notification& notification) const
     for (const ConnectionPtr& connection : sessions.OfUser(userId)) connection->Send(push);
 }
 
-void Pushes::SendNotification(const QString& senderId, const ValueMap& arguments) const {
+void Pushes::SendNotification(const QString& senderId, const ValueMap& arguments, const Bill& bill) const {
     CheckSize(arguments, limits::noticeBytes);
+    const Documents::Meter meter(documents, bill);
     const auto text = [&](const char* key) { return arguments.At(key).AsText(); };
     const Notification notification{text("title"), text("body"), text("type"), text("content")};
     if ((notification.type != "message" && notification.type != "request") || notification.content != senderId) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/base/value.h"
+#include "server/sessions/bill.h"
 
 namespace tavlo::server {
 
+class Documents;
 class Sessions;
 class World;
 
@@ -17,15 +19,18 @@ struct Notification {
 // A push goes over its addressee's connections, or is dropped. A user's push token is their id.
 class Pushes {
 public:
-    Pushes(const Sessions& sessions, World& world) : sessions(sessions), world(world) {}
+    Pushes(const Sessions& sessions, Documents& documents, World& world)
+        : sessions(sessions), documents(documents), world(world) {}
 
     void Send(const QString& userId, const Notification& notification) const;
     // A client's push, which may only announce, in the words that the game gives it, the sender's own message or
-    // request as the addressee holds it, and never to one who blocks the sender. Throws a Refusal.
-    void SendNotification(const QString& senderId, const ValueMap& arguments) const;
+    // request as the addressee holds it, and never to one who blocks the sender. The documents that it reads are paid
+    // for before they are loaded. Throws a Refusal.
+    void SendNotification(const QString& senderId, const ValueMap& arguments, const Bill& bill) const;
 
 private:
     const Sessions& sessions;
+    Documents& documents;
     World& world;
 };
 

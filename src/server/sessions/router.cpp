@@ -93,7 +93,7 @@ private:
 
     void Serve(const CallFunction& call) {
         if (call.name != "sendNotification") throw Refusal(ErrorCode::BadRequest, "No such function");
-        services.pushes.SendNotification(Writer(), call.arguments);
+        services.pushes.SendNotification(Writer(), call.arguments, Charge());
     }
     Value Serve(const FetchConfig&) { return services.configuration.Values(); }
     void Serve(const LogEvent& event) { services.analytics.Log(User(), event.name, event.parameters); }

@@ -76,6 +76,15 @@ TEST_F(Cost, WhatALargeDocumentMakesTheServerGoThroughIsPaidForByItsSize) {
              return Update(stranger.document(),
                            {{"friendRequests", Value::ArrayUnion({With(request, {{"otherID", owner.id}})})}});
          }},
+        {"a push to its owner, whose rights look at it", false,
+         [](auto& owner, auto& stranger) {
+             return CallFunction{"sendNotification",
+                                 {{"token", owner.id},
+                                  {"title", nameless},
+                                  {"body", "hi"},
+                                  {"type", "message"},
+                                  {"content", stranger.id}}};
+         }},
     };
     for (const auto& [name, byOwner, operation] : errands) {
         SCOPED_TRACE(name);
