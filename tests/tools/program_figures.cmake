@@ -1,6 +1,8 @@
 # Runs a program, or a pipe of programs, once: each must end well, and the output must hold a line that matches each
-# of the expected ones. Run as: cmake "-DRUN=<program> <argument>... [| <program> <argument>...]"
-# "-DLINES=<regular expression>[,<regular expression>...]" -P program_figures.cmake (the expressions hold no commas)
+# of the expected ones, and none that matches one written with a leading "!". Run as:
+# cmake "-DRUN=<program> <argument>... [| <program> <argument>...]"
+# "-DLINES=[!]<regular expression>[,[!]<regular expression>...]" -P program_figures.cmake
+# (the expressions hold no commas)
 
 separate_arguments(words UNIX_COMMAND "${RUN}")
 set(pipe COMMAND)
@@ -23,14 +25,22 @@ endforeach()
 string(REGEX MATCHALL "[^\n]+" printed "${out}")
 string(REPLACE "," ";" expected "${LINES}")
 foreach(line IN LISTS expected)
+    set(refused FALSE)
+    if(line MATCHES "^!(.*)$")
+        set(refused TRUE)
+        set(line "${CMAKE_MATCH_1}")
+    endif()
     set(found FALSE)
     foreach(candidate IN LISTS printed)
         if(candidate MATCHES "^${line}$")
             set(found TRUE)
+            set(match "${candidate}")
             break()
         endif()
     endforeach()
-    if(NOT found)
+    if(refused AND found)
+        message(FATAL_ERROR "${RUN} printed ${match}")
+    elseif(NOT refused AND NOT found)
         message(FATAL_ERROR "${RUN} printed no line like ${line}")
     endif()
 endforeach()

@@ -27,12 +27,13 @@ constexpr std::int64_t typicalAction = 40'000;
 
 QString RoomPath(int table) { return r_col + QString("/T%1").arg(table, room_id_max_length - 1, 10, QChar('0')); }
 
-// What a new player's game writes into its "Users" document on its first start: the device it runs on, the items that
-// everybody owns, and the handle that the player chooses before he may play online.
+// What a new player's game writes into its "Users" document on its first start: his id, the device it runs on, the
+// items that everybody owns, and the handle that the player chooses before he may play online.
 DocumentWrite FirstStartWrite(const AuthUser& user, const QString& handle) {
     return {DocumentWrite::Kind::Update,
             {"Users", user.id},
-            {{"gameVersion", GameVersion()},
+            {{"userId", user.id},
+             {"gameVersion", GameVersion()},
              {"deviceId", QSysInfo::machineHostName()},
              {"deviceModel", QSysInfo::prettyProductName()},
              {"createdAt", user.createdAt},
