@@ -185,6 +185,9 @@ std::vector<Hole> LookAlikeHoles() {
         {"an alef maksura", "سامي", "سامى", "سالم"},
         {"a tatweel", "سامي", "ســامي", "سامح"},
         {"a Persian kaf", "كريم", "\u06a9ريم", "كرم"},
+        {"a presentation form of alef with hamza", "أحمد", "\ufe83حمد", "أمجد"},
+        {"a presentation form of teh marbuta", "فاطمة", "فاطم\ufe94", "فاطمي"},
+        {"an alef wasla", "ادم", "\u0671دم", "ادهم"},
     };
     std::vector<Hole> holes;
     for (const auto& [name, held, copy, distinct] : lookAlikes) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/constants.h"
+#include "server/documents/handle_skeleton.h"
+#include "server/rights/shapes.h"
 #include "server/service/rig.h"
 #include "server/store/sqlite.h"
 #include "server/store/sqlite_store.h"
@@ -113,6 +115,23 @@ TEST_F(Strangers, HandlesThatLookAlikeFromBeforeStayAndBarTheirLookAlikes) {
     EXPECT_EQ(bob->Fields(bob->document())["handle"], copy);
     const Value found = eve->Do(QueryDocuments{{"Users", "handleLower", Match::Equal, copy.toLower()}});
     EXPECT_EQ(found["0"]["id"], bob->id);
+}
+
+// A server that read looks otherwise left Ann's claim of "Ann" under the look of "Zara".
+TEST_F(Strangers, LooksThatAnOlderServerIndexedAreReadAfresh) {
+    ann->Do(Update(ann->document(), Claim("Ann")));
+    Stop();
+    {
+        std::unique_ptr<Store> store = OpenStore(options);
+        store->AddToIndex({"Users.handleSkeleton", HandleSkeleton("zara"), 0, ann->id});
+        store->Commit();
+    }
+    sqlite::Database(DatabasePath(options.dataDir), false).RunScript("PRAGMA user_version = 2");
+    Start();
+    ReconnectAll();
+
+    eve->Do(Update(eve->document(), Claim("Zara")));
+    EXPECT_EQ(bob->Try(Update(bob->document(), Claim(QStringLiteral("\u0410nn")))), Denied);
 }
 
 }  // namespace
