@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/constants.h"
 #include "core/validation.h"
 #include "server/documents/handle_skeleton.h"
 #include "server/documents/indexes.h"
@@ -277,6 +278,12 @@ Value WriteAsOther(const Caller& writer, const Value& before, DocumentWrite writ
     }
     if (const Value summaries = write.fields.Get("chatInfo"); summaries.IsList()) {
         write.fields["chatInfo"] = MergeChatInfo(before["chatInfo"], summaries.AsList(), writer.id);
+    }
+    // The blocker's own list is what blocks. One more blocks a player whom the most already block, and his note in
+    // that player's full "blockedBy" is left out, as the game writes both in one batch.
+    if (write.fields.Get("blockedBy") == Value::ArrayUnion({writer.id}) &&
+        std::ssize(ItemsOf(before["blockedBy"])) >= blocked_limit) {
+        write.fields.Erase("blockedBy");
     }
     Value after = ApplyWrite(before, write, writer.world.Now());
     CheckOthersLists(writer.id, before, after);

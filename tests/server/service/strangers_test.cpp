@@ -66,10 +66,18 @@ TEST_F(Strangers, ListsThatOthersFillStopAtTheirCapsAndSaySo) {
     ReconnectAll();
     RawClient& victim = *eve;
 
-    EXPECT_THAT(Refusal(*bob, Update(victim.document(), {{"blockedBy", Value::ArrayUnion({bob->id})}})).toStdString(),
-                testing::HasSubstr("\"blockedBy\" holds at most 5000"));
+    // Bob blocks the victim as the game does, his own list and the victim's together; the full list leaves him out.
+    Commit blocking = Update(bob->document(), {{"blockedPlayers." + victim.id, ShortMap()}});
+    blocking.writes.push_back(Update(victim.document(), {{"blockedBy", Value::ArrayUnion({bob->id})}}).writes[0]);
+    bob->Do(blocking);
+    EXPECT_EQ(victim.Fields(victim.document())["blockedBy"], Value(blockers));
+    EXPECT_EQ(
+        victim.Try(Update(bob->document(), {{"friendRequests", Value::ArrayUnion({RequestBy(victim.id, "Unknown")})}})),
+        Denied);
+    bob->Do(Update(bob->document(), {{"blockedPlayers." + victim.id, Value::DeleteField()}}));
     ann->Do(Update(victim.document(), {{"blockedBy", Value::ArrayRemove({ann->id})}}));
     bob->Do(Update(victim.document(), {{"blockedBy", Value::ArrayUnion({bob->id})}}));
+    EXPECT_TRUE(Lists(victim.Fields(victim.document())["blockedBy"], bob->id));
 
     victim.Do(Update(ann->document(), {{"friendRequests", Value::ArrayUnion({RequestBy(victim.id, "Unknown")})}}));
     const ValueMap accepting{{"friends", Value::ArrayUnion({ann->id})},
