@@ -70,14 +70,15 @@ bool MayName(const Caller& owner, const QString& field, const Value& after, cons
 }
 
 // "username" is what others see of a player without a handle. The game writes it as the handle with each claim, and
-// alone from the name field, where the name check takes it; but it never reads as somebody else's handle.
+// alone from the name field, where the name check takes it; but it never reads, or looks, as somebody else's handle.
 bool MayShowName(const Caller& owner, const Value& name, const Value& document) {
     if (name.IsNull()) return true;
     if (!name.IsText()) return false;
     const QString& text = name.AsText();
     if (!text.isEmpty() && text == TextOf(document["handle"])) return true;
     return text == text.trimmed() && NameValid(text) &&
-           !owner.world.IsTakenByAnother("handleLower", text.toLower(), owner.id);
+           !owner.world.IsTakenByAnother("handleLower", text.toLower(), owner.id) &&
+           !owner.world.IsTakenByAnother(skeletonField, HandleSkeleton(text.toLower()), owner.id);
 }
 
 bool OwnerMayChange(const Caller& owner, const QString& field, const Value& before, const Value& after,
