@@ -80,6 +80,11 @@ std::set<IndexEntry> IndexEntriesOf(const DocumentPath& path, const Value& field
 void CatchUp(Store& store) {
     if (store.Version() >= storeVersion) return;
     constexpr int page = 1'000;
+    // Skeletons that an older server computed differently are computed afresh.
+    for (auto entries = store.ListIndex(StartOf(collections::users, skeletonField, {}), page); !entries.empty();
+         entries = store.ListIndex(entries.back(), page)) {
+        for (const IndexEntry& stale : entries) store.RemoveFromIndex(stale);
+    }
     for (auto entries = store.ListIndex(StartOf(collections::users, "handleLower", {}), page); !entries.empty();
          entries = store.ListIndex(entries.back(), page)) {
         for (const IndexEntry& claim : entries) {

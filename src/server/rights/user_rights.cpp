@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/constants.h"
 #include "core/validation.h"
 #include "server/documents/handle_skeleton.h"
 #include "server/documents/indexes.h"
@@ -69,14 +70,15 @@ bool MayName(const Caller& owner, const QString& field, const Value& after, cons
 }
 
 // "username" is what others see of a player without a handle. The game writes it as the handle with each claim, and
-// alone from the name field, where the name check takes it; but it never reads as somebody else's handle.
+// alone from the name field, where the name check takes it; but it never reads, or looks, as somebody else's handle.
 bool MayShowName(const Caller& owner, const Value& name, const Value& document) {
     if (name.IsNull()) return true;
     if (!name.IsText()) return false;
     const QString& text = name.AsText();
     if (!text.isEmpty() && text == TextOf(document["handle"])) return true;
     return text == text.trimmed() && NameValid(text) &&
-           !owner.world.IsTakenByAnother("handleLower", text.toLower(), owner.id);
+           !owner.world.IsTakenByAnother("handleLower", text.toLower(), owner.id) &&
+           !owner.world.IsTakenByAnother(skeletonField, HandleSkeleton(text.toLower()), owner.id);
 }
 
 bool OwnerMayChange(const Caller& owner, const QString& field, const Value& before, const Value& after,
@@ -277,6 +279,12 @@ Value WriteAsOther(const Caller& writer, const Value& before, DocumentWrite writ
     }
     if (const Value summaries = write.fields.Get("chatInfo"); summaries.IsList()) {
         write.fields["chatInfo"] = MergeChatInfo(before["chatInfo"], summaries.AsList(), writer.id);
+    }
+    // The blocker's own list is what blocks. One more blocks a player whom the most already block, and his note in
+    // that player's full "blockedBy" is left out, as the game writes both in one batch.
+    if (write.fields.Get("blockedBy") == Value::ArrayUnion({writer.id}) &&
+        std::ssize(ItemsOf(before["blockedBy"])) >= blocked_limit) {
+        write.fields.Erase("blockedBy");
     }
     Value after = ApplyWrite(before, write, writer.world.Now());
     CheckOthersLists(writer.id, before, after);

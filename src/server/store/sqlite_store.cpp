@@ -137,9 +137,9 @@ public:
     }
 
     void MarkCurrent() override {
-        static_assert(storeVersion == 2, "The version written here is storeVersion");
+        static_assert(storeVersion == 3, "The version written here is storeVersion");
         Begin();
-        database.RunScript("PRAGMA user_version = 2");
+        database.RunScript("PRAGMA user_version = 3");
     }
 
     std::int64_t LastSequence(const QString& userId, const QString& origin) override {

@@ -57,8 +57,9 @@ struct IndexEntry {
 };
 
 // The version of what a store holds. 1: the first. 2: the confusable skeleton of each claimed handle is indexed, which
-// only the server can compute, so it brings a file of version 1 up to date as it starts.
-inline constexpr std::int64_t storeVersion = 2;
+// only the server can compute, so it brings an older file up to date as it starts. 3: the skeleton reads the
+// presentation forms of Arabic letters with hamza and of teh marbuta as their letters, and alef wasla as alef.
+inline constexpr std::int64_t storeVersion = 3;
 
 // Everything that outlives the process. Writes gather in one transaction, which reads see, until Commit or Rollback.
 // Any call may throw StoreError.

@@ -97,7 +97,20 @@ std::vector<Hole> NameHoles() {
          {{"handle", "Sam"}, {"handleLower", "sam"}, {"username", "Sam"}}},
         {"blanks around a username", named(" Sami "), named("Sami")},
     };
-    std::vector<Hole> holes;
+    // A name is four letters at least, so the handle that it copies is too.
+    std::vector<Hole> holes{
+        {"a username that looks like another's handle",
+         [](Hostile& rig) {
+             rig.third.Do(Update(rig.third.document(), {{"handle", "Alice"}, {"handleLower", "alice"}}));
+         },
+         [](Hostile& rig) { return OwnField(rig.hostile, "username"); },
+         [](Hostile& rig) {
+             rig.hostile.Ask(Update(rig.hostile.document(), {{"username", QStringLiteral("\u0410lice")}}));
+         },
+         [](Hostile& rig) {
+             rig.hostile.Do(Update(rig.hostile.document(), {{"username", "Alicia"}}));
+         }},
+    };
     for (const auto& [name, hostile, entitled] : names) {
         holes.push_back({name,
                          [](Hostile& rig) {
@@ -185,6 +198,9 @@ std::vector<Hole> LookAlikeHoles() {
         {"an alef maksura", "سامي", "سامى", "سالم"},
         {"a tatweel", "سامي", "ســامي", "سامح"},
         {"a Persian kaf", "كريم", "\u06a9ريم", "كرم"},
+        {"a presentation form of alef with hamza", "أحمد", "\ufe83حمد", "أمجد"},
+        {"a presentation form of teh marbuta", "فاطمة", "فاطم\ufe94", "فاطمي"},
+        {"an alef wasla", "ادم", "\u0671دم", "ادهم"},
     };
     std::vector<Hole> holes;
     for (const auto& [name, held, copy, distinct] : lookAlikes) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/constants.h"
+#include "server/documents/handle_skeleton.h"
+#include "server/rights/shapes.h"
 #include "server/service/rig.h"
 #include "server/store/sqlite.h"
 #include "server/store/sqlite_store.h"
@@ -64,10 +66,18 @@ TEST_F(Strangers, ListsThatOthersFillStopAtTheirCapsAndSaySo) {
     ReconnectAll();
     RawClient& victim = *eve;
 
-    EXPECT_THAT(Refusal(*bob, Update(victim.document(), {{"blockedBy", Value::ArrayUnion({bob->id})}})).toStdString(),
-                testing::HasSubstr("\"blockedBy\" holds at most 5000"));
+    // Bob blocks the victim as the game does, his own list and the victim's together; the full list leaves him out.
+    Commit blocking = Update(bob->document(), {{"blockedPlayers." + victim.id, ShortMap()}});
+    blocking.writes.push_back(Update(victim.document(), {{"blockedBy", Value::ArrayUnion({bob->id})}}).writes[0]);
+    bob->Do(blocking);
+    EXPECT_EQ(victim.Fields(victim.document())["blockedBy"], Value(blockers));
+    EXPECT_EQ(
+        victim.Try(Update(bob->document(), {{"friendRequests", Value::ArrayUnion({RequestBy(victim.id, "Unknown")})}})),
+        Denied);
+    bob->Do(Update(bob->document(), {{"blockedPlayers." + victim.id, Value::DeleteField()}}));
     ann->Do(Update(victim.document(), {{"blockedBy", Value::ArrayRemove({ann->id})}}));
     bob->Do(Update(victim.document(), {{"blockedBy", Value::ArrayUnion({bob->id})}}));
+    EXPECT_TRUE(Lists(victim.Fields(victim.document())["blockedBy"], bob->id));
 
     victim.Do(Update(ann->document(), {{"friendRequests", Value::ArrayUnion({RequestBy(victim.id, "Unknown")})}}));
     const ValueMap accepting{{"friends", Value::ArrayUnion({ann->id})},
@@ -113,6 +123,23 @@ TEST_F(Strangers, HandlesThatLookAlikeFromBeforeStayAndBarTheirLookAlikes) {
     EXPECT_EQ(bob->Fields(bob->document())["handle"], copy);
     const Value found = eve->Do(QueryDocuments{{"Users", "handleLower", Match::Equal, copy.toLower()}});
     EXPECT_EQ(found["0"]["id"], bob->id);
+}
+
+// A server that read looks otherwise left Ann's claim of "Ann" under the look of "Zara".
+TEST_F(Strangers, LooksThatAnOlderServerIndexedAreReadAfresh) {
+    ann->Do(Update(ann->document(), Claim("Ann")));
+    Stop();
+    {
+        std::unique_ptr<Store> store = OpenStore(options);
+        store->AddToIndex({"Users.handleSkeleton", HandleSkeleton("zara"), 0, ann->id});
+        store->Commit();
+    }
+    sqlite::Database(DatabasePath(options.dataDir), false).RunScript("PRAGMA user_version = 2");
+    Start();
+    ReconnectAll();
+
+    eve->Do(Update(eve->document(), Claim("Zara")));
+    EXPECT_EQ(bob->Try(Update(bob->document(), Claim(QStringLiteral("\u0410nn")))), Denied);
 }
 
 }  // namespace
