@@ -18,8 +18,9 @@ using namespace std::chrono_literals;
 using namespace wire;
 using Stopwatch = std::chrono::steady_clock;
 
-constexpr int largeDocuments = 36;
+// With the flood's own, as many as one request may go through.
 constexpr qsizetype largeText = 1'000'000;
+constexpr int largeDocuments = static_cast<int>(server::limits::bytesPerRequest / (largeText + 64)) - 1;
 constexpr Duration step = 250us;
 constexpr Duration patience = 30s;
 constexpr Duration pingInterval = 3s;
