@@ -38,7 +38,7 @@ inline constexpr int listenersPerQuery = 1'000;
 inline constexpr std::size_t onDisconnectWrites = 8;
 inline constexpr std::chrono::seconds silence{9};
 
-inline constexpr std::size_t writesPerBatch = 1'000;
+inline constexpr std::size_t writesPerBatch = 500;
 inline constexpr int writesPerDocument = 8;
 inline constexpr std::size_t preconditions = 32;
 // Each item of an array union or removal is compared with the whole stored list.
