@@ -38,6 +38,9 @@ inline constexpr int listenersPerQuery = 1'000;
 inline constexpr std::size_t onDisconnectWrites = 8;
 inline constexpr std::chrono::seconds silence{9};
 
+// A batch is judged while everybody else waits, and each write takes some 10 us, even into a document that is not
+// there. The game's own batches hold a few writes; only its first start-up on an account names each player whom the
+// account blocks, and a new account blocks nobody.
 inline constexpr std::size_t writesPerBatch = 500;
 inline constexpr int writesPerDocument = 8;
 inline constexpr std::size_t preconditions = 32;
