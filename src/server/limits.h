@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 
 #include "core/constants.h"
 
@@ -25,6 +26,11 @@ inline constexpr int bytesPerCost = 512;
 // Of what a request has the server load, look at or send back: paid for before it is loaded, by what it takes in
 // storage. Reading is cheaper than storing.
 inline constexpr int readBytesPerCost = 2'048;
+// What one request may have the server go through at most, counted as above, each document or node once: two
+// documents at their bound, which the game's largest requests name (an acceptance of a friend request names the
+// writer's and the other's). Beyond it a request is refused before anything is loaded, so that none holds the server
+// for more than some milliseconds, whatever its allowance.
+inline constexpr std::int64_t bytesPerRequest = 8 << 20;
 
 // A query is dearer to keep up than a single value, and counts as many.
 inline constexpr int listeners = 24'000;
@@ -32,7 +38,10 @@ inline constexpr int listenersPerQuery = 1'000;
 inline constexpr std::size_t onDisconnectWrites = 8;
 inline constexpr std::chrono::seconds silence{9};
 
-inline constexpr std::size_t writesPerBatch = 6'000;
+// A batch is judged while everybody else waits, and each write takes some 10 us, even into a document that is not
+// there. The game's own batches hold a few writes; only its first start-up on an account names each player whom the
+// account blocks, and a new account blocks nobody.
+inline constexpr std::size_t writesPerBatch = 500;
 inline constexpr int writesPerDocument = 8;
 inline constexpr std::size_t preconditions = 32;
 // Each item of an array union or removal is compared with the whole stored list.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/wire/error.h"
 #include "server/documents/indexes.h"
 #include "server/sessions/listeners.h"
 #include "server/store/group_commit.h"
@@ -14,18 +15,54 @@ Documents::Meter::Meter(Documents& documents, Bill bill)
 
 Documents::Meter::~Meter() { documents.meter = outer; }
 
+namespace {
+
+void CheckWithinBound(std::int64_t bytes) {
+    if (bytes > limits::bytesPerRequest) {
+        throw Refusal(
+            ErrorCode::BadRequest,
+            QString("The request goes through more than %1 MiB of stored data").arg(limits::bytesPerRequest >> 20));
+    }
+}
+
+}  // namespace
+
 void Documents::Meter::Prepay(const std::vector<DocumentPath>& paths) {
     std::int64_t cost = 0;
+    std::int64_t fresh = 0;
     for (const DocumentPath& path : paths) {
-        cost += limits::readCost + ReadingCost(documents.store.DocumentSize(path.collection, path.id));
+        const std::int64_t size = SizeOf(path);
+        cost += limits::readCost + ReadingCost(size);
+        if (paid.insert(path).second) fresh += size;
     }
     bill(cost);
-    paid.insert(paths.begin(), paths.end());
+    GoThrough(fresh);
+}
+
+void Documents::Meter::GoThrough(std::int64_t bytes) {
+    CheckWithinBound(goneThrough + bytes);
+    goneThrough += bytes;
+}
+
+bool Documents::Meter::Affords(const DocumentPath& path) {
+    constexpr auto reserve = static_cast<std::int64_t>(limits::documentBytes);
+    return paid.contains(path) || goneThrough + SizeOf(path) + reserve <= limits::bytesPerRequest;
+}
+
+std::int64_t Documents::Meter::SizeOf(const DocumentPath& path) {
+    const auto [place, fresh] = sizes.try_emplace(path, 0);
+    if (fresh) place->second = documents.store.DocumentSize(path.collection, path.id);
+    return place->second;
 }
 
 Document Documents::Meter::Get(const DocumentPath& path) {
     if (const auto found = kept.find(path); found != kept.end()) return found->second;
-    if (!paid.contains(path)) bill(ReadingCost(documents.store.DocumentSize(path.collection, path.id)));
+    if (!paid.contains(path)) {
+        const std::int64_t size = SizeOf(path);
+        bill(ReadingCost(size));
+        paid.insert(path);
+        GoThrough(size);
+    }
     return kept.emplace(path, documents.Load(path)).first->second;
 }
 
@@ -44,7 +81,10 @@ Document Documents::Load(const DocumentPath& path) {
 std::vector<Document> Documents::Scan(const QString& collection, const IndexEntry& after, const QString& lastKey,
                                       int limit) {
     std::vector<Document> found;
-    for (const QString& id : store.ScanIndex(after, lastKey, limit)) found.push_back(Get({collection, id}));
+    for (const QString& id : store.ScanIndex(after, lastKey, limit)) {
+        if (meter && !found.empty() && !meter->Affords({collection, id})) break;
+        found.push_back(Get({collection, id}));
+    }
     return found;
 }
 

@@ -30,7 +30,8 @@ public:
     Document Get(const DocumentPath& path);
     // Without loading it.
     bool Exists(const DocumentPath& path);
-    // In the order of the index, from behind `after` to the end of `lastKey`.
+    // In the order of the index, from behind `after` to the end of `lastKey`; while a request is served, the first and
+    // then as many as leave it room for the rights.
     std::vector<Document> Scan(const QString& collection, const IndexEntry& after, const QString& lastKey, int limit);
     // Null deletes. For use inside a change of the GroupCommit.
     void Put(const DocumentPath& path, const Value& fields);
@@ -40,7 +41,8 @@ public:
 
     // While one lives, a client's request is being served: every document that is loaded is paid for first, by the
     // bytes that it takes in storage, and is kept, since the request sees the state as it was before it. It must end
-    // before the request stores anything, since what it pays for may still be refused.
+    // before the request stores anything, since what it pays for may still be refused. Nothing is loaded that would
+    // take the request beyond the bytes that one may go through.
     class Meter {
     public:
         Meter(Documents& documents, Bill bill);
@@ -50,14 +52,22 @@ public:
 
         // Pays, before any is loaded, for each document that the request names, as often as it names it.
         void Prepay(const std::vector<DocumentPath>& paths);
+        // Counts what the request goes through besides documents, such as nodes, by their size.
+        void GoThrough(std::int64_t bytes);
+        // Whether the document may still be gone through, with room left for one more at its bound that the rights
+        // may look at.
+        bool Affords(const DocumentPath& path);
 
     private:
         friend class Documents;
 
         Document Get(const DocumentPath& path);
+        std::int64_t SizeOf(const DocumentPath& path);
 
         Documents& documents;
         Bill bill;
+        std::int64_t goneThrough = 0;
+        std::map<DocumentPath, std::int64_t> sizes;
         std::set<DocumentPath> paid;
         std::map<DocumentPath, Document> kept;
         Meter* outer;

@@ -75,8 +75,10 @@ Listing& TreeRequests::ListingFor(const QString& path, const TreeQuery& query) {
 Listeners::Subscription TreeRequests::WatchNode(const QString& userId, const QString& text, const Bill& bill) {
     const Path path = ParseTreePath(text);
     CheckWithinNode(path);
-    const Documents::Meter meter(documents, bill);
-    bill(ReadingCost(static_cast<std::int64_t>(tree.Size(path[0], path[1]))));
+    Documents::Meter meter(documents, bill);
+    const auto size = static_cast<std::int64_t>(tree.Size(path[0], path[1]));
+    bill(ReadingCost(size));
+    meter.GoThrough(size);
     CheckRead({userId, world}, path[0], path[1]);
     const auto view = [this, userId, path](const Value& node) -> Value {
         return NodeAt(VisibleNode({userId, world}, path[0], path[1], node), path, nodeDepth);
@@ -97,14 +99,19 @@ std::vector<NodeWrite> TreeRequests::Judge(const QString& userId, const std::vec
     std::map<std::pair<QString, QString>, std::size_t> places;
     std::vector<NodeWrite> writes;
     std::int64_t named = 0;
+    std::int64_t bytes = 0;
     for (const auto& [path, value] : changes) {
         CheckWithinNode(path);
         if (!places.try_emplace({path[0], path[1]}, writes.size()).second) continue;
         if (places.size() > limits::nodesPerWrite) throw Refusal(ErrorCode::BadRequest, "The update is too wide");
         writes.push_back({path[0], path[1], {}, {}, {}});
-        named += limits::readCost + ReadingCost(static_cast<std::int64_t>(tree.Size(path[0], path[1])));
+        const auto size = static_cast<std::int64_t>(tree.Size(path[0], path[1]));
+        named += limits::readCost + ReadingCost(size);
+        bytes += size;
     }
+    Documents::Meter meter(documents, bill);
     bill(named);
+    meter.GoThrough(bytes);
 
     for (NodeWrite& write : writes) write.before = write.after = tree.Get(write.root, write.key);
     for (const auto& [path, value] : changes) {
@@ -112,7 +119,6 @@ std::vector<NodeWrite> TreeRequests::Judge(const QString& userId, const std::vec
         PutNode(write.after, path, value, nodeDepth);
         write.changes.push_back({path.sliced(nodeDepth), value});
     }
-    const Documents::Meter meter(documents, bill);
     for (const NodeWrite& write : writes) {
         CheckWrite({userId, world}, write);
         CheckSize(write.after, limits::nodeBytes);

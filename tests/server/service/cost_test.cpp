@@ -134,6 +134,52 @@ TEST_F(Cost, WhatALargeRoomMakesTheServerGoThroughIsPaidForByItsSize) {
     EXPECT_LE(InARow(ann, ReadTree{"r10", lobby}, 400), 100);
 }
 
+// Two documents at their bound are as much as one request goes through; beyond that it is refused before anything
+// is loaded or judged, whatever its allowance could pay.
+TEST_F(Cost, ARequestGoesThroughNoMoreThanTwoDocumentsAtTheirBound) {
+    const auto fill = [&](RawClient& player, const std::vector<std::pair<const char*, qsizetype>>& fields) {
+        for (const auto& [field, length] : fields) {
+            Wait(20s);
+            player.Do(Update(player.document(), {{field, QString(length, 'x')}}));
+        }
+    };
+    fill(ann, {{"a", 1'040'000}, {"b", 1'040'000}, {"c", 1'040'000}, {"d", 1'040'000}});
+    fill(bob, {{"d", 700'000}, {"e", 690'000}});
+    fill(carl, {{"a", 900'000}});
+    const ValueMap request{
+        {"otherID", bob.id}, {"username", nameless}, {"avatar", 1}, {"timeSent", clock.UtcNow()}, {"p", 0}, {"s", 0}};
+    const Commit befriend = Update(ann.document(), {{"friendRequests", Value::ArrayUnion({request})}});
+    Commit watchful = befriend;
+    watchful.preconditions = {{carl.document(), 1}};
+    Commit refused = Update(ann.document(), {{"admin", true}});
+    refused.writes.push_back(Update(bob.document(), {{"admin", true}}).writes[0]);
+    refused.writes.push_back(Update(carl.document(), {{"admin", true}}).writes[0]);
+    const QString tooMuch = QStringLiteral("more than 8 MiB");
+
+    const std::vector<std::tuple<const char*, RawClient*, Operation, ErrorCode>> cases = {
+        {"a friend request into a document at its bound, whose rights look at the sender's, also at it", &bob, befriend,
+         None},
+        {"the same, with a condition on a third document", &bob, watchful, BadRequest},
+        {"writes that the rights would refuse, into three large documents", &ann, refused, BadRequest},
+    };
+    for (const auto& [name, sender, operation, expected] : cases) {
+        SCOPED_TRACE(name);
+        Wait(20s);
+        const Reply reply = sender->Ask(operation);
+        EXPECT_EQ(reply.error.code, expected);
+        if (expected == BadRequest) {
+            EXPECT_TRUE(reply.error.message.contains(tooMuch)) << reply.error.message.toStdString();
+        }
+    }
+    EXPECT_EQ(Reconnect(ann).Fields(ann.document())["friendRequests"].AsList().size(), 1U);
+
+    // A query that would go beyond it is cut short, whichever of the three comes first.
+    Wait(20s);
+    const Value found = ann.Do(QueryDocuments{{"Users", "userId", DocumentQuery::Match::Prefix, ""}});
+    EXPECT_GE(found.AsList().size(), 1U);
+    EXPECT_LE(found.AsList().size(), 2U);
+}
+
 TEST_F(Cost, AOneFieldWriteIntoALargeDocumentIsChargedAsItsRewrite) {
     // Were it charged by its own size, the allowance would pay for as many as a small document takes.
     const int small = WritesInARow(ann, 100);

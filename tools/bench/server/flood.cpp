@@ -18,8 +18,12 @@ using namespace std::chrono_literals;
 using namespace wire;
 using Stopwatch = std::chrono::steady_clock;
 
-constexpr int largeDocuments = 36;
+// With the flood's own, as many as one request may go through.
 constexpr qsizetype largeText = 1'000'000;
+constexpr int largeDocuments = static_cast<int>(server::limits::bytesPerRequest / (largeText + 64)) - 1;
+// Of small values, each a byte in storage: as many as a message holds.
+constexpr qsizetype denseItems = 450'000;
+constexpr int denseDocuments = static_cast<int>((server::limits::bytesPerRequest - largeText - 64) / (denseItems + 64));
 constexpr Duration step = 250us;
 constexpr Duration patience = 30s;
 constexpr Duration pingInterval = 3s;
@@ -110,6 +114,19 @@ struct Flood::Attacker {
             if (made == 0) token = session.token;
         }
         const QString own = owners.front();
+        const Value items(ValueList(denseItems, Value(0)));
+        const qsizetype denseStored = ToCbor(Value(ValueMap{{"x", items}})).size();
+        Commit dense;
+        for (int made = 0; made < denseDocuments; ++made) {
+            Link link(sockets, port);
+            const Session session = ToSession(link.Do(SignInAnonymously{}));
+            link.Do(Commit{{Update(UserDocument(session.user.id), {{"x", items}})}});
+            dense.writes.push_back(Update(UserDocument(session.user.id), {{"blockedBy", Value::ArrayUnion({own})}}));
+        }
+        dense.writes.push_back(Update(UserDocument(own), {{"admin", true}}));
+        const std::int64_t denseCost = server::limits::requestCost + OfMessage(dense) +
+                                       std::ssize(dense.writes) * server::limits::readCost +
+                                       denseDocuments * OfReading(denseStored) + OfReading(stored);
 
         // Blocking is a write into another's document that the rights let through, so each of these is loaded and
         // judged before the last write is refused.
@@ -135,6 +152,9 @@ struct Flood::Attacker {
         attacks = {{"named_batch", std::move(named), namedCost},
                    {"large_read", read, readCost},
                    {"absent_batch", std::move(absent), absentCost}};
+        // Timed alone, not sent by the flood: what the server goes through is priced by its bytes, and small values
+        // take longer to load for each byte than text does.
+        probes = {{"dense_batch", std::move(dense), denseCost}};
     }
 
     // A fresh allowance, for the same account.
@@ -146,7 +166,9 @@ struct Flood::Attacker {
 
     void MeasureWorst() {
         double worst = 0;
-        for (const auto& [name, operation, cost] : attacks) {
+        std::vector<Attack> timed = attacks;
+        timed.insert(timed.end(), probes.begin(), probes.end());
+        for (const auto& [name, operation, cost] : timed) {
             std::vector<double> seconds;
             for (int sample = 0; sample < samples; ++sample) {
                 const std::unique_ptr<Link> link = Connect();
@@ -222,6 +244,7 @@ struct Flood::Attacker {
     Sockets sockets;
     QString token;
     std::vector<Attack> attacks;
+    std::vector<Attack> probes;
     int sent = 0;
     int answered = 0;
     int refused = 0;

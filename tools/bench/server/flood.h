@@ -8,10 +8,10 @@
 
 namespace tavlo::tools {
 
-// One connection that costs the server all that it may, beside the tables: batches that name many large documents
-// and end with a refused write, reads of a large document, and batches of thousands of writes into documents that are
-// not there. Each is sent as soon as the one before it is answered and the allowance can pay for it. It runs on a
-// thread of its own, with sockets of its own.
+// One connection that costs the server all that it may, beside the tables: batches that name as many large documents
+// as one request may go through and end with a refused write, reads of a large document, and batches of as many
+// writes as one may hold into documents that are not there. Each is sent as soon as the one before it is answered and
+// the allowance can pay for it. It runs on a thread of its own, with sockets of its own.
 class Flood {
 public:
     // Makes the large documents, each on a connection of its own.
