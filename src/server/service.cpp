@@ -48,10 +48,6 @@ public:
         return !documents.Scan(collections::users, start, handleLower, 1).empty();
     }
 
-    Value FiguresOf(const QString& finisherId, const QString& playerId) const override {
-        return rosters.FiguresOf(finisherId, playerId);
-    }
-
     bool MayRate(const QString& raterId, const QString& targetId) const override {
         return rosters.MayRate(raterId, targetId);
     }

@@ -78,18 +78,12 @@ void DocumentRequests::Commit(const QString& userId, const wire::Commit& batch, 
         const auto found = results.find(path);
         return found != results.end() ? found->second : results.emplace(path, documents.Get(path).fields).first->second;
     };
-    bool countsMatch = false;
-    // A match is counted, and a player rated for it, once: twice in one batch would pass as once.
-    std::set<QString> counted;
+    // A player is rated for a match once: twice in one batch would pass as once.
     std::set<QString> rated;
     for (const DocumentWrite& write : batch.writes) {
         Value& fields = result(write.path);
         fields = ApplyPermitted(caller, fields, write);
         CheckSize(fields, limits::documentBytes);
-        if (CountsMatch(caller, write)) {
-            countsMatch = true;
-            Require(counted.insert(write.path.id).second, "A match counts once");
-        }
         if (RatesPlayer(caller, write)) Require(rated.insert(write.path.id).second, "One rating for each match");
         if (const auto used = RequestsUsedUp(caller, write)) {
             Value& own = result(used->path);
@@ -102,7 +96,6 @@ void DocumentRequests::Commit(const QString& userId, const wire::Commit& batch, 
     for (const auto& [path, fields] : results) stored += StoredSize(fields);
     bill(stored);
     for (const auto& [path, fields] : results) documents.Put(path, fields);
-    if (countsMatch) rosters.Spend(userId);
     for (const QString& targetId : rated) rosters.SpendRating(userId, targetId);
     if (numbered) commits.Writing().PutSequence(userId, batch.origin, batch.sequence);
 }

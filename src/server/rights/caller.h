@@ -17,9 +17,6 @@ public:
     virtual Value Fields(const DocumentPath& path) = 0;
     virtual Value Node(const QString& root, const QString& key) const = 0;
     virtual bool IsHandleTaken(const QString& handleLower) = 0;
-    // What the finisher of a match may write into that player's "Users", as the finished match gives it; null if
-    // nothing.
-    virtual Value FiguresOf(const QString& finisherId, const QString& playerId) const = 0;
     // The rater saw the end of a match that the target played, and has not rated him for it yet.
     virtual bool MayRate(const QString& raterId, const QString& targetId) const = 0;
 };

@@ -26,7 +26,7 @@ public:
 private:
     Listing& ListingFor(const QString& path, const TreeQuery& query);
     std::vector<NodeWrite> Judge(const QString& userId, const std::vector<Change>& changes);
-    void Apply(const QString& userId, const std::vector<NodeWrite>& writes, const Bill& bill);
+    void Apply(const std::vector<NodeWrite>& writes, const Bill& bill);
 
     World& world;
     Tree& tree;

@@ -1,6 +1,5 @@
 #include "core/game_rules.h"
 #include "games/titles/titles.h"
-#include "rooms/match_results.h"
 #include "server/operator.h"
 #include "server/service/rig.h"
 #include "server/tournaments/bracket.h"
@@ -21,7 +20,7 @@ protected:
     void Register(RawClient& player) {
         player.Do(wire::UpdateTree{"t10/" + id, {{"u/" + player.id, With(ShortMap(), {{"k", player.id}})}, {"c", 1}}});
     }
-    // Plays the round's first table out, with the first robot match that ends as wanted, and reports its result.
+    // Plays the round's first table out, with the first robot match that ends as wanted, which decides the table.
     void Report(RawClient& player, int round, const std::function<bool(const Match&)>& wanted) {
         const GameRules& rules = RulesOf(rig.options.title);
         const QString table = bracket::RoomId(id, round, 0);
@@ -31,8 +30,6 @@ protected:
         std::uint64_t seed = 1;
         while (!wanted(*PlayOut(rules, room, seed).finished)) ++seed;
         player.Do(PlayToTheEnd(player, rules, table, seed));
-        player.Do(wire::UpdateTree{QString("t10/%1/%2/%3").arg(id).arg(round).arg(table),
-                                   TournamentResult(rules, *PlayOut(rules, room, seed).finished)});
     }
     bool SeatZeroWins(const Match& match) const { return RulesOf(rig.options.title).HasWon(Seat(0), match); }
 
@@ -61,6 +58,9 @@ TEST_F(TournamentTest, RunsFromRegistrationToThePrizeAcrossRestarts) {
     EXPECT_EQ(cup["1"][bracket::RoomId(id, 1, 0)]["p"]["0"], ann.id);
 
     Report(ann, 1, [&](const Match& match) { return SeatZeroWins(match); });
+    // The final counts as a match, before the prize.
+    const Value counted = ann.Fields(ann.document());
+    EXPECT_EQ(counted["totalMatches"], 2);
     for (int restart = 0; restart < 2; ++restart) {
         rig.Stop();
         rig.Start();
@@ -69,7 +69,7 @@ TEST_F(TournamentTest, RunsFromRegistrationToThePrizeAcrossRestarts) {
     RawClient& back = rig.Reconnect(ann);
     EXPECT_EQ(back.Node("t10/" + id)["e"], true);
     EXPECT_EQ(back.Fields(back.document())["coins"], 70);
-    EXPECT_EQ(back.Fields(back.document())["stars"], 9);
+    EXPECT_EQ(back.Fields(back.document())["stars"], counted["stars"].AsInteger() + 9);
 
     rig.Stop();
     rig.clock.Advance(bracket::lifetime);
