@@ -80,14 +80,20 @@ void FaultRun::SeatEverybody() {
     }
 }
 
-// A member's seat is his until the match ends, also while he is away, and the finishing write empties every seat.
+// A member's seat is his until the match ends, also while he is away, and the finishing write empties every seat. The
+// listener is shown every change, but after a reconnection it starts from what is there by then.
 void FaultRun::WatchTheTable() {
     TestPlayer& auditor = world.backend.AddPlayer();
+    connected = auditor->realtime.Listen(Realtime::connectedPath, [this](const Value& up) {
+        if (up != true) caughtUp = false;
+    });
     table = auditor->realtime.Listen(RoomPath(roomId), [this](const Value& node) {
+        const bool sawTheChange = std::exchange(caughtUp, true);
         if (!node.IsMap() || !finished.IsNull()) return;
         const qint64 lock = node["k"].IsInteger() ? node["k"].AsInteger() : -1;
         if (lock == static_cast<qint64>(RoomLock::Finished)) {
             finished = node;
+            sawTheFinish = sawTheChange;
         } else if (lock == static_cast<qint64>(RoomLock::Running)) {
             for (const Seat seat : allSeats) {
                 const QString holder = SeatValue(node.AsMap(), seat).trimmed();
@@ -187,27 +193,37 @@ void FaultRun::CheckClients(const Value& node) {
 }
 
 // Exactly once for every seat's last human holder, as the rules give it, and with the leave penalty for each who left;
-// nothing for anybody else.
+// nothing for anybody else. Who was still in the room at the end is only known where the end itself was seen.
 void FaultRun::CheckStatistics() {
     Require(finished.IsMap(), "nobody saw the match end");
     for (Actor& actor : actors) {
         const Value account = Document({"Users", actor.Id()});
-        const QString who = "player " + actor.Id().left(6) + ' ';
-        for (const auto& [field, expected] : ExpectedFigures(actor.Id(), starsBefore.at(actor.Id()))) {
-            const Value& counted = account[field];
-            Require((counted.IsNull() ? Value(0) : counted) == expected,
-                    who + QString("has %1 %2, not %3").arg(counted.ToString(), field, expected.ToString()));
-        }
+        const qint64 stars = starsBefore.at(actor.Id());
+        const bool present = finished["u"][actor.Id()].IsMap();
+        QString wrong;
+        const auto counts = [&](const ValueMap& figures) {
+            for (const auto& [field, expected] : figures) {
+                const Value counted = account[field].IsNull() ? Value(0) : account[field];
+                if (counted != expected) {
+                    wrong = QString("has %1 %2, not %3").arg(counted.ToString(), field, expected.ToString());
+                    return false;
+                }
+            }
+            return true;
+        };
+        Require(counts(ExpectedFigures(actor.Id(), stars, present)) ||
+                    (!sawTheFinish && counts(ExpectedFigures(actor.Id(), stars, !present))),
+                "player " + actor.Id().left(6) + ' ' + wrong);
     }
 }
 
-ValueMap FaultRun::ExpectedFigures(const QString& id, qint64 stars) {
+ValueMap FaultRun::ExpectedFigures(const QString& id, qint64 stars, bool present) {
     const RoomsContext& context = actors.front().Game().rooms.context;
     const auto seat = std::ranges::find(lastHolders, id);
     if (seat == lastHolders.end()) return {{"totalMatches", 0}, {"runs", 0}, {"stars", stars}};
     const Seat held(static_cast<int>(seat - lastHolders.begin()));
     const MatchPtr match = context.rules.CreateMatch(finished);
-    if (finished["u"][id].IsMap()) {
+    if (present) {
         const bool won = context.rules.HasWon(held, *match);
         return {{"totalMatches", 1},
                 {"wins", won ? 1 : 0},
