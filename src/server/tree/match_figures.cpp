@@ -10,6 +10,7 @@
 #include "core/room_settings.h"
 #include "platform/base/utility.h"
 #include "platform/wire/tree.h"
+#include "server/rights/shapes.h"
 #include "server/title.h"
 #include "server/tree/room_node.h"
 #include "server/values.h"
@@ -115,7 +116,8 @@ ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& before, co
         for (const Seat other : allSeats) {
             const QString otherId = HolderOf(roster, other);
             const Value& shortMap = HolderAt(roster, other)[u"m"];
-            if (IsHuman(otherId) && otherId != id && shortMap.IsMap()) with[otherId] = shortMap;
+            // One bad short map would make the account unreadable.
+            if (IsHuman(otherId) && otherId != id && IsShortMap(shortMap)) with[otherId] = shortMap;
         }
         if (ValueMap read = reader.Read(seat, id, stars.AsInteger(), with); !read.empty())
             figures[id] = std::move(read);

@@ -27,7 +27,7 @@ protected:
         const ValueMap before = With(node, {{"t", endedAt}});
         node["k"] = static_cast<int>(RoomLock::Finished);
         const Value roster = ValueMap{{"0", ValueMap{{"i", "ann"}, {"m", ann}}},
-                                      {"1", ValueMap{{"i", "bob"}, {"m", bob}}},
+                                      {"1", ValueMap{{"i", "bob"}, {"m", bobsEntry}}},
                                       {"2", ValueMap{{"i", "robot"}}}};
         const FigureSources sources{rules, [this](const QString& id) { return stars.Get(id); }, 20};
         return ReadFinishedMatch(sources, before, node, roster);
@@ -39,6 +39,7 @@ protected:
     }
 
     FakeRules rules;
+    Value bobsEntry = bob;
     ValueMap stars{{"ann", 0}, {"bob", 0}};
     const Instant endedAt = ToInstant(QDateTime(QDate(2025, 12, 31), QTime(12, 0), Qt::UTC));
 };
@@ -86,6 +87,12 @@ TEST_F(Figures, StarsStayWithinWhatClientsReadAndAnAccountIsNeeded) {
     const ValueMap figures = Read(Seating::Free, true);
     EXPECT_EQ(figures.Get("ann")["fields"]["stars"], 5);
     EXPECT_FALSE(figures.Contains("bob")) << "Bob has no account";
+}
+
+// An entry that an older version let in would make every account that copied it unreadable.
+TEST_F(Figures, AnUnreadableEntryIsLeftOutOfPlayedWith) {
+    bobsEntry = With(bob, {{"s", "many"}});
+    EXPECT_EQ(Read(Seating::Free, true).Get("ann")["with"], Value(ValueMap()));
 }
 
 }  // namespace
