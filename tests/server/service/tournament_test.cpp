@@ -79,6 +79,29 @@ TEST_F(TournamentTest, RunsFromRegistrationToThePrizeAcrossRestarts) {
     EXPECT_TRUE(later.Node("r10/" + first).IsNull());
 }
 
+// As a match that ended before the server kept tables' results left it: the round's end reads the match.
+TEST_F(TournamentTest, ATableWhoseMatchEndedWithoutAResultIsDecidedByThatMatch) {
+    Announce(8);
+    RawClient& ann = rig.Player();
+    Register(ann);
+    rig.Wait(1min);
+    const QString first = bracket::RoomId(id, 0, 0);
+    Report(ann, 0, [](const Match&) { return true; });
+    Value cup = ann.Node("t10/" + id);
+    const Value decided = cup["0"][first];
+    ASSERT_TRUE(decided["s"].IsText());
+    cup.EditMap()["0"].EditMap()[first].EditMap().Erase("r");
+    cup.EditMap()["0"].EditMap()[first].EditMap().Erase("s");
+    rig.Seed("t10", id, cup);
+
+    rig.Wait(4min);
+    RawClient& back = rig.Reconnect(ann);
+    const Value judged = back.Node("t10/" + id)["0"][first];
+    EXPECT_EQ(judged["r"], decided["r"]);
+    EXPECT_EQ(judged["s"], decided["s"]);
+    EXPECT_EQ(back.Node("r10/" + first)["k"], 1) << "the finished room stays as it is";
+}
+
 TEST_F(TournamentTest, OneThatNobodyEntersJustEnds) {
     Announce(4);
     rig.Wait(1min);
