@@ -8,12 +8,11 @@ namespace tavlo {
 class HandRecorder;
 class RoomWriter;
 class TableState;
-struct FinishedMatch;
 struct Turn;
 
 // Turns a move into everything that has to be written for it: the summary and the next deal at a hand's end and,
-// online, the hand's history and the match's results. It lasts for the run, since the results are owed to the other
-// players even when this one has left by the time the server answers.
+// online, the hand's history. It lasts for the run, since the history is owed to the other players even when this one
+// has left by the time the server answers.
 class TurnFlow {
 public:
     TurnFlow(const RoomsContext& context, const TableState& state, RoomWriter& writer, HandRecorder& recorder);
@@ -23,7 +22,6 @@ public:
 
 private:
     void UpdateMasterPoints(Move lastMove);
-    void WriteResults(const FinishedMatch& finished);
 
     RoomsContext context;
     const TableState& state;

@@ -22,9 +22,7 @@ inline const QString& online = o_col;
 inline const QString& currentTable = s_col;
 // The server's own notes, which no client may read or write.
 inline const QString rosters = QStringLiteral("_rosters");
-inline const QString finishes = QStringLiteral("_finishes");
 inline const QString ratings = QStringLiteral("_ratings");
-inline const QString tableResults = QStringLiteral("_results");
 // For each room, who has gone out of it and so may come back.
 inline const QString departed = QStringLiteral("_departed");
 }  // namespace roots

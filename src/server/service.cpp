@@ -56,10 +56,6 @@ public:
         return std::ranges::any_of(documents.Scan(collections::users, start, key, 2), isAnother);
     }
 
-    Value FiguresOf(const QString& finisherId, const QString& playerId) const override {
-        return rosters.FiguresOf(finisherId, playerId);
-    }
-
     bool MayRate(const QString& raterId, const QString& targetId) const override {
         return rosters.MayRate(raterId, targetId);
     }

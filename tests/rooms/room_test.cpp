@@ -5,9 +5,7 @@
 #include "games/titles/titles.h"
 #include "platform/base/prefs.h"
 #include "platform/base/random.h"
-#include "rooms/fake_rules.h"
 #include "rooms/listings.h"
-#include "rooms/match_results.h"
 #include "rooms/room_node.h"
 #include "rooms/tournament.h"
 #include "support/printers.h"
@@ -127,70 +125,6 @@ TEST(RoomNode, OnlyTheJoinThatFillsTheLastSeatStartsTheMatch) {
 TEST(RoomNode, TheLocalMergePadsListsAndLeavesSummaries) {
     EXPECT_EQ(DeepUpdate({{"4", 99}}, {{"5/2", 7}, {"4/1", 7}}), (ValueMap{{"4", 99}, {"5", ValueList{0, 0, 7}}}));
     EXPECT_THROW(DeepUpdate({}, {{"u/ann", 1}}), DecodeError);
-}
-
-// Who gets which increments when a match ends. Ann won in seat 0; Bob lost in seat 1.
-TEST(MatchResults, EachPlayerGetsTheIncrementsOfTheirEnd) {
-    const QDate lastDayOfTheYear(2025, 12, 31);  // In the first week of the next.
-    const Instant endedAt = ToInstant(QDateTime(lastDayOfTheYear, QTime(12, 0), Qt::UTC));
-    const ValueMap ann{{"h", "Ann"}, {"a", 0}, {"p", 0}, {"s", 0}};
-    const auto finish = [&](const FakeRules& verdicts, Seating seating, bool bobStayed) {
-        Prefs prefs;
-        prefs.SetInt("seatingPermissions", static_cast<int>(seating));
-        ValueMap node = CreateRoomDict(rules, prefs, "0123456789", false, {}, Instant());
-        node["u"] = bobStayed ? ValueMap{{"ann", ann}, {"bob", someone}} : ValueMap{{"ann", ann}};
-        Random random(1);
-        AddFirstDeal(node, verdicts.real.StartFirstRound(node, random));
-        const auto room = std::make_shared<Room>("r", node, Instant());
-        SeatedUsers players{std::make_shared<User>(User::FromShortMap("ann", ann)),
-                            std::make_shared<User>(User::FromShortMap("bob", someone)),
-                            std::make_shared<User>(robotProfile()), nullptr};
-        return FinishedMatch{room, players, verdicts.real.CreateMatch(node), endedAt, 20};
-    };
-    const auto increments = [](const ValueMap& fields) {
-        std::map<QString, Value> counted;
-        for (const auto& [key, value] : fields)
-            counted[key] = value.IsPlaceholder() ? value.AsPlaceholder().operand : value;
-        return counted;
-    };
-
-    FakeRules plain;
-    const FinishedMatch open = finish(plain, Seating::Free, true);
-    EXPECT_EQ(
-        increments(PlayerStatistics(plain, open, Seat(0))),
-        (std::map<QString, Value>{{"totalMatches", 1},
-                                  {"stars", 12},
-                                  {"wins", 1},
-                                  {"winsWeekly2025.1", 1},
-                                  {"playedWith", ValueMap{{"bob", User::FromShortMap("bob", someone).ShortDict()}}}}));
-    EXPECT_EQ(increments(PlayerStatistics(plain, open, Seat(1))).at("losesWeekly2025.1"), 1);
-    EXPECT_TRUE(PlayerStatistics(plain, open, Seat(2)).empty());
-    EXPECT_TRUE(PlayerStatistics(plain, open, Seat(3)).empty());
-
-    FakeRules special;
-    special.special = true;
-    const FinishedMatch byRequest = finish(special, Seating::ByRequest, true);
-    const std::map<QString, Value> loser = increments(PlayerStatistics(special, byRequest, Seat(1)));
-    EXPECT_EQ(loser.at("saimahLoses"), 1);
-    EXPECT_EQ(loser.at("stars"), -7);
-    EXPECT_FALSE(loser.contains("losesWeekly2025.1"));  // Only open tables count for the week.
-    EXPECT_FALSE(loser.contains("saimahLosesWeekly2025.1"));
-    EXPECT_EQ(increments(PlayerStatistics(special, byRequest, Seat(0))).at("saimahs"), 1);
-    // Leaving a table that one had to ask to sit at costs nothing.
-    EXPECT_TRUE(PlayerStatistics(special, finish(special, Seating::ByRequest, false), Seat(1)).empty());
-
-    // Bob left an open table. A leaver whom the game counts as the winner loses no special result.
-    special.winner = Seat(1);
-    EXPECT_EQ(increments(PlayerStatistics(special, finish(special, Seating::Free, false), Seat(1))),
-              (std::map<QString, Value>{{"totalMatches", 1},
-                                        {"totalMatchesWeekly2025.1", 1},
-                                        {"stars", -6},  // 0.3 of the penalty of 20 for rank D.
-                                        {"leaves", 1},
-                                        {"leavesWeekly2025.1", 1},
-                                        {"saimahLoses", 0},
-                                        {"saimahLosesWeekly2025.1", 0}}));
-    special.stayedAway = Seat(1);
-    EXPECT_TRUE(PlayerStatistics(special, finish(special, Seating::Free, false), Seat(1)).empty());
 }
 
 TEST(Tournament, DecodesItsBracketAndFollowsTheClock) {

@@ -80,9 +80,7 @@ void DocumentRequests::Commit(const QString& userId, const wire::Commit& batch, 
 
     // Nothing is stored until every write has passed, so rights see the state before the batch.
     std::map<DocumentPath, Value> results;
-    bool countsMatch = false;
-    // A match is counted, and a player rated for it, once: twice in one batch would pass as once.
-    std::set<QString> counted;
+    // A player is rated for a match once: twice in one batch would pass as once.
     std::set<QString> rated;
     {
         // Each write goes through the whole document that it names, so each pays for it, refused or not.
@@ -103,10 +101,6 @@ void DocumentRequests::Commit(const QString& userId, const wire::Commit& batch, 
             Value& fields = result(write.path);
             fields = ApplyPermitted(caller, fields, write);
             CheckSize(fields, limits::documentBytes);
-            if (CountsMatch(caller, write)) {
-                countsMatch = true;
-                Require(counted.insert(write.path.id).second, "A match counts once");
-            }
             if (RatesPlayer(caller, write)) Require(rated.insert(write.path.id).second, "One rating for each match");
             if (const auto used = RequestsUsedUp(caller, write)) {
                 Value& own = result(used->path);
@@ -120,7 +114,6 @@ void DocumentRequests::Commit(const QString& userId, const wire::Commit& batch, 
     for (const auto& [path, fields] : results) stored += StoredSize(fields);
     bill(StoringCost(stored));
     for (const auto& [path, fields] : results) documents.Put(path, fields);
-    if (countsMatch) rosters.Spend(userId);
     for (const QString& targetId : rated) rosters.SpendRating(userId, targetId);
     if (numbered) commits.Writing().PutSequence(userId, batch.origin, batch.sequence);
 }

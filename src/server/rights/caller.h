@@ -19,9 +19,6 @@ public:
     virtual bool IsHandleTaken(const QString& handleLower) = 0;
     // Whether an account other than this user's is found under the key in that index of "Users".
     virtual bool IsTakenByAnother(const QString& field, const QString& key, const QString& userId) = 0;
-    // What the finisher of a match may write into that player's "Users", as the finished match gives it; null if
-    // nothing.
-    virtual Value FiguresOf(const QString& finisherId, const QString& playerId) const = 0;
     // The rater saw the end of a match that the target played, and has not rated him for it yet.
     virtual bool MayRate(const QString& raterId, const QString& targetId) const = 0;
 };

@@ -1,7 +1,6 @@
 #include "server/rights/tournament_rights.h"
 
 #include "core/ranks.h"
-#include "server/names.h"
 #include "server/rights/shapes.h"
 #include "server/values.h"
 
@@ -52,26 +51,11 @@ bool Withdraws(const Caller& caller, const NodeWrite& w) {
            !HasBegun(w.before);
 }
 
-// Whoever finishes the table's match writes its result, once, as the title's rules read that match when it ended.
-bool ReportsResult(const Caller& caller, const NodeWrite& w) {
-    if (w.changes.size() != 2) return false;
-    const auto& [won, score] = std::tie(w.changes[0], w.changes[1]);
-    const QString round = won.path.value(0);
-    const QString roomId = won.path.value(1);
-    const Value& table = w.before[round][roomId];
-    if (!IntegerKey(round) || won.path != Path{round, roomId, "r"} || score.path != Path{round, roomId, "s"} ||
-        !table.IsMap() || !table["r"].IsNull() || !caller.IsMemberOf(roomId)) {
-        return false;
-    }
-    const Value result = caller.world.Node(roots::tableResults, roomId);
-    return !result.IsNull() && won.value == result["r"] && score.value == result["s"];
-}
-
 }  // namespace
 
 bool MayWriteTournament(const Caller& caller, const NodeWrite& write) {
-    return !write.before.IsNull() &&
-           (Registers(caller, write) || Withdraws(caller, write) || ReportsResult(caller, write));
+    // A table's result is the server's, from the match that was played there.
+    return !write.before.IsNull() && (Registers(caller, write) || Withdraws(caller, write));
 }
 
 }  // namespace tavlo::server

@@ -84,6 +84,7 @@ bool MayShowName(const Caller& owner, const Value& name, const Value& document) 
 bool OwnerMayChange(const Caller& owner, const QString& field, const Value& before, const Value& after,
                     const Value& document) {
     if (operatorFields.contains(field) || othersFields.contains(field)) return false;
+    if (IsMatchStatistic(field, owner.world.Game())) return false;
     if (IsBanField(field) || field == "adminActions") return owner.IsAdministrator();
     if (field == "userId") return after == owner.id;
     if (field == "handle" || field == "handleLower") return MayName(owner, field, after, document);
@@ -189,50 +190,6 @@ bool Rater(const FieldWrite& w) {
            w.writer.world.MayRate(w.writer.id, w.write.path.id);
 }
 
-bool IsMatchCounter(const QString& field, const Title& title) {
-    static const QRegularExpression weekly(R"(Weekly[0-9]{4}\.[0-9]{1,2}\z)");
-    const QStringList counters{
-        "totalMatches", "wins", "loses", "leaves", title.weeklyComp + "s", title.weeklyComp + "Loses"};
-    return counters.contains(QString(field).remove(weekly));
-}
-
-bool IsStatistic(const QString& field, const Title& title) {
-    return field == "stars" || field == "playedWith" || IsMatchCounter(field, title);
-}
-
-// The finisher writes each player's figures whole, as ReadFinishedMatch gives them.
-bool IsTheFigure(const Value& figures, const QString& field, const Value& value) {
-    if (field == "stars") return std::ranges::count(ItemsOf(figures["stars"]), Operand(value, Kind::Increment)) > 0;
-    if (field == "playedWith") {
-        const auto isOther = [&](const auto& entry) { return !figures["with"][entry.first].IsNull(); };
-        return value.IsMap() && value.AsMap().size() == EntriesOf(figures["with"]).size() &&
-               std::ranges::all_of(value.AsMap(), isOther) &&
-               std::ranges::all_of(value.AsMap(), IsShortMap, &ValueMap::Entry::second);
-    }
-    const Value& counter = figures["fields"][field];
-    return counter.IsInteger() && value == Value::Increment(counter.AsInteger());
-}
-
-bool WritesTheFigures(const ValueMap& fields, const Value& figures) {
-    const std::size_t expected = EntriesOf(figures["fields"]).size() + 1 + (EntriesOf(figures["with"]).empty() ? 0 : 1);
-    return fields.size() == expected && std::ranges::all_of(fields, [&](const auto& entry) {
-               return IsTheFigure(figures, entry.first, entry.second);
-           });
-}
-
-// Stars that a client could no longer read.
-bool Overflows(const FieldWrite& w) {
-    const Value& stars = w.target["stars"];
-    const Value step = Operand(w.value, Kind::Increment);
-    return w.field == "stars" && !FitsInt(step.AsInteger() + (FitsInt(stars) ? stars.AsInteger() : 0));
-}
-
-bool MatchFinisher(const FieldWrite& w) {
-    if (!IsStatistic(w.field, w.writer.world.Game())) return false;
-    const Value figures = w.writer.world.FiguresOf(w.writer.id, w.write.path.id);
-    return !figures.IsNull() && WritesTheFigures(w.write.fields, figures) && !Overflows(w);
-}
-
 bool Administrator(const FieldWrite& w) {
     const bool isTime = w.value.IsInstant() || w.value == Value::ServerTime();
     const bool fits = banTimes.contains(w.field)   ? isTime
@@ -241,7 +198,7 @@ bool Administrator(const FieldWrite& w) {
     return IsBanField(w.field) && fits && w.writer.IsAdministrator();
 }
 
-constexpr std::array roles{Requester, Accepter, Unfriender, ChatSender, Blocker, Rater, MatchFinisher, Administrator};
+constexpr std::array roles{Requester, Accepter, Unfriender, ChatSender, Blocker, Rater, Administrator};
 
 // The stored list, with the entry about the sender as in the written one.
 ValueList MergeChatInfo(const Value& stored, const ValueList& written, const QString& senderId) {
@@ -321,10 +278,17 @@ bool RatesPlayer(const Caller& caller, const DocumentWrite& write) {
     return write.path.collection == collections::users && write.path.id != caller.id && IsRating(write);
 }
 
-bool CountsMatch(const Caller& caller, const DocumentWrite& write) {
-    const auto isStatistic = [&](const auto& entry) { return IsStatistic(entry.first, caller.world.Game()); };
-    return write.path.collection == collections::users && write.path.id != caller.id &&
-           std::ranges::any_of(write.fields, isStatistic);
+bool IsMatchStatistic(const QString& field, const Title& title) {
+    static const QRegularExpression weeklyMap(R"(Weekly[0-9]{4}\z)");
+    const QStringList statistics{"totalMatches",
+                                 "wins",
+                                 "loses",
+                                 "leaves",
+                                 "runs",
+                                 "playedWith",
+                                 title.weeklyComp + "s",
+                                 title.weeklyComp + "Loses"};
+    return statistics.contains(QString(field).remove(weeklyMap));
 }
 
 }  // namespace tavlo::server

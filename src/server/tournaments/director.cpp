@@ -9,7 +9,9 @@
 #include "server/names.h"
 #include "server/options.h"
 #include "server/store/group_commit.h"
+#include "server/title.h"
 #include "server/tournaments/bracket.h"
+#include "server/tree/match_figures.h"
 #include "server/tree/room_keeper.h"
 #include "server/tree/tree.h"
 #include "server/values.h"
@@ -17,7 +19,9 @@
 namespace tavlo::server {
 
 TournamentDirector::TournamentDirector(const Context& context)
-    : context(context), random(context.options.seed ? Random(*context.options.seed) : Random::FromEntropy()) {}
+    : context(context),
+      title(context.options.title),
+      random(context.options.seed ? Random(*context.options.seed) : Random::FromEntropy()) {}
 
 void TournamentDirector::RunDue() {
     for (const auto& [id, before] : Tree::Nodes(context.tree.Children(roots::tournaments))) {
@@ -85,10 +89,16 @@ void TournamentDirector::JudgeTables(Value& tables, bool timeIsUp) {
     const Value reported = tables;
     for (const auto& [roomId, table] : EntriesOf(reported)) {
         if (table["r"].IsNull() && timeIsUp) {
+            // A match that ended before its result was kept with it still decides its table.
+            const Value room = context.tree.Get(roots::rooms, roomId);
+            if (const Value result = ReadTableResult(title, room); !result.IsNull()) {
+                PutNode(tables, {roomId, "r"}, result["r"]);
+                PutNode(tables, {roomId, "s"}, result["s"]);
+                continue;
+            }
             PutNode(tables, {roomId, "r"}, random.Range(0, 2) == 0);
             PutNode(tables, {roomId, "s"}, "0|0");
             // What is left cannot be decoded, which is how the players at the table learn that time is over.
-            const Value room = context.tree.Get(roots::rooms, roomId);
             if (room.IsNull()) continue;
             context.tree.Put(roots::rooms, roomId,
                              ValueMap{{"tor", room["tor"]}, {"t", ToUnixMs(context.clock.UtcNow())}});

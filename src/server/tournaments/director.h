@@ -4,6 +4,7 @@
 
 #include "platform/base/random.h"
 #include "platform/base/value.h"
+#include "server/title.h"
 
 namespace tavlo {
 class Clock;
@@ -47,6 +48,7 @@ private:
     void Drop(Value& tournament);
 
     Context context;
+    const Title title;
     Random random;
 };
 

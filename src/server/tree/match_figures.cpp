@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/calendar.h"
 #include "core/game_rules.h"
@@ -9,6 +10,7 @@
 #include "core/room_settings.h"
 #include "platform/base/utility.h"
 #include "platform/wire/tree.h"
+#include "server/rights/shapes.h"
 #include "server/title.h"
 #include "server/tree/room_node.h"
 #include "server/values.h"
@@ -38,11 +40,18 @@ struct Tally {
     ValueMap fields = {};
 };
 
+// Clients read stars as 32 bits, so a step never takes them past what that holds.
+std::int64_t StarsStep(std::int64_t stars, std::int64_t step) {
+    constexpr std::int64_t least = std::numeric_limits<int>::min();
+    constexpr std::int64_t most = std::numeric_limits<int>::max();
+    return std::clamp(stars + step, least, std::max(most, stars)) - stars;
+}
+
 class FigureReader {
 public:
     FigureReader(const FigureSources& sources, const Value& room, const Match& match, Instant counted)
-        : sources(sources),
-          rules(sources.title.rules),
+        : rules(sources.rules),
+          leavePenalty(sources.leavePenalty),
           room(room),
           match(match),
           open(RoomSettings::Unpack(room[u"h"]).seatingPermissions == Seating::Free),
@@ -50,42 +59,33 @@ public:
           counted(counted) {}
 
     // Empty for a seat whose holder gets nothing.
-    ValueMap Read(Seat seat, const QString& id, std::int64_t roomStars, const ValueMap& with) const {
+    ValueMap Read(Seat seat, const QString& id, std::int64_t stars, const ValueMap& with) const {
         const bool won = rules.HasWon(seat, match);
-        const std::vector<std::int64_t> known = KnownStars(id, roomStars);
         Tally tally{counted};
-        ValueList steps;
         ValueMap playedWith;
         if (room::HasMember(room, id)) {
             playedWith = with;
             tally.Add("totalMatches", 1, false);
+            tally.Add("stars", StarsStep(stars, rules.GetReceivedPoints(seat, stars, match)), false);
             tally.Add(won ? "wins" : "loses", 1, open);
             if (special) tally.Add(rules.weekly_comp() + (won ? "s" : "Loses"), 1, open);
-            for (const std::int64_t stars : known) steps.push_back(rules.GetReceivedPoints(seat, stars, match));
         } else if (open && rules.HasAbandoned(seat)) {
+            const double multiplier = GetLoseMultiplier(GetRankFromStars(stars));
             tally.Add("totalMatches", 1, true);
+            tally.Add("stars", StarsStep(stars, std::lround(multiplier * leavePenalty)), false);
             tally.Add("leaves", 1, true);
+            // The profile's share of matches left early.
+            tally.Add("runs", 1, false);
             tally.Add(rules.weekly_comp() + "Loses", special && !won ? 1 : 0, true);
-            for (const std::int64_t stars : known) {
-                steps.push_back(std::lround(GetLoseMultiplier(GetRankFromStars(stars)) * sources.leavePenalty));
-            }
         } else {
             return {};
         }
-        return {{"fields", std::move(tally.fields)}, {"stars", std::move(steps)}, {"with", std::move(playedWith)}};
+        return {{"fields", std::move(tally.fields)}, {"with", std::move(playedWith)}};
     }
 
 private:
-    std::vector<std::int64_t> KnownStars(const QString& id, std::int64_t roomStars) const {
-        std::vector<std::int64_t> known{roomStars};
-        if (const Value account = sources.accountStars(id); account.IsInteger() && account.AsInteger() != roomStars) {
-            known.push_back(account.AsInteger());
-        }
-        return known;
-    }
-
-    const FigureSources& sources;
     const GameRules& rules;
+    const int leavePenalty;
     const Value& room;
     const Match& match;
     const bool open;
@@ -93,7 +93,9 @@ private:
     const Instant counted;
 };
 
-QString HolderOf(const Value& roster, Seat seat) { return TextOf(roster[QString::number(seat.Index())][u"i"]); }
+const Value& HolderAt(const Value& roster, Seat seat) { return roster[QString::number(seat.Index())]; }
+
+QString HolderOf(const Value& roster, Seat seat) { return TextOf(HolderAt(roster, seat)[u"i"]); }
 
 bool IsHuman(const QString& holder) { return !holder.isEmpty() && holder != room::robotSeat; }
 
@@ -102,20 +104,23 @@ bool IsHuman(const QString& holder) { return !holder.isEmpty() && holder != room
 // Whoever wrote the room could have written anything into it, and the rules read only what a game writes.
 ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& before, const Value& room,
                            const Value& roster) try {
-    const MatchPtr match = FinishedMatch(sources.title.rules, room);
+    const MatchPtr match = FinishedMatch(sources.rules, room);
     if (!match) return {};
     const FigureReader reader(sources, room, *match, RoomTime(before));
     ValueMap figures;
     for (const Seat seat : allSeats) {
         const QString id = HolderOf(roster, seat);
-        if (!IsHuman(id) || figures.Contains(id)) continue;
+        const Value stars = IsHuman(id) ? sources.accountStars(id) : Value();
+        if (!stars.IsInteger() || figures.Contains(id)) continue;
         ValueMap with;
         for (const Seat other : allSeats) {
-            if (const QString otherId = HolderOf(roster, other); IsHuman(otherId) && otherId != id)
-                with[otherId] = true;
+            const QString otherId = HolderOf(roster, other);
+            const Value& shortMap = HolderAt(roster, other)[u"m"];
+            // One bad short map would make the account unreadable.
+            if (IsHuman(otherId) && otherId != id && IsShortMap(shortMap)) with[otherId] = shortMap;
         }
-        const std::int64_t stars = IntegerOf(roster[QString::number(seat.Index())][u"s"]);
-        if (ValueMap read = reader.Read(seat, id, stars, with); !read.empty()) figures[id] = std::move(read);
+        if (ValueMap read = reader.Read(seat, id, stars.AsInteger(), with); !read.empty())
+            figures[id] = std::move(read);
     }
     return figures;
 } catch (const std::exception&) {

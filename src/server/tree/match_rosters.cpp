@@ -2,6 +2,7 @@
 
 #include "core/room_settings.h"
 #include "platform/base/clock.h"
+#include "platform/wire/tree.h"
 #include "server/documents/documents.h"
 #include "server/extras/configuration.h"
 #include "server/names.h"
@@ -14,18 +15,17 @@
 namespace tavlo::server {
 namespace {
 
-constexpr std::chrono::minutes timeToCount{5};
 constexpr std::int64_t defaultLeavePenalty = 20;
 
-// Each seat's last holder: a robot, or a member with the stars of his short map. An empty seat keeps who held it,
-// as does a seat whose holder has left the room.
+// Each seat's last holder: a robot, or a member with the short map that the others see of him. An empty seat keeps
+// who held it, as does a seat whose holder has left the room.
 Value Noted(Value roster, const Value& room) {
     for (const auto& [seat, holder] : EntriesOf(room[u"p"])) {
         const QString id = TextOf(holder).trimmed();
         if (id == room::robotSeat) {
             roster.EditMap()[seat] = ValueMap{{"i", id}};
         } else if (const Value& member = room[u"u"][id]; !id.isEmpty() && member.IsMap()) {
-            roster.EditMap()[seat] = ValueMap{{"i", id}, {"s", IntegerOf(member[u"s"])}};
+            roster.EditMap()[seat] = ValueMap{{"i", id}, {"m", member}};
         }
     }
     return roster;
@@ -33,8 +33,7 @@ Value Noted(Value roster, const Value& room) {
 
 }  // namespace
 
-void MatchRosters::OnRoomWritten(const QString& writerId, const QString& roomId, const Value& before,
-                                 const Value& after) {
+void MatchRosters::OnRoomWritten(const QString& roomId, const Value& before, const Value& after) {
     const bool wasRunning = room::IsRunning(before);
     const bool isRunning = room::IsRunning(after);
     if (!wasRunning && !isRunning) return;
@@ -45,24 +44,35 @@ void MatchRosters::OnRoomWritten(const QString& writerId, const QString& roomId,
 
     tree.Put(roots::rosters, roomId, {});
     if (!room::IsFinished(after)) return;
-    // A tournament's table keeps the result that its match gave as it ended, whatever is written into it later.
-    if (room::IsTournamentTable(after)) tree.Put(roots::tableResults, roomId, ReadTableResult(title, after));
-    if (!roster.IsNull()) Finish(writerId, before, after, roster);
+    if (room::IsTournamentTable(after)) DecideTable(roomId, after);
+    if (roster.IsNull()) return;
+    Count(before, after, roster);
+    // Only a match that the rules can read has an end panel to rate from.
+    if (!ReadTableResult(title, after).IsNull()) OfferRatings(after, roster);
 }
 
-void MatchRosters::Finish(const QString& writerId, const Value& before, const Value& room, const Value& roster) {
+void MatchRosters::Count(const Value& before, const Value& room, const Value& roster) {
     const Value penalty = configuration.Values().Get("leave_penalty");
-    const FigureSources sources{title,
-                                [this](const QString& id) {
-                                    return documents.Get({collections::users, id}).fields["stars"];
+    const FigureSources sources{title.rules,
+                                [this](const QString& id) -> Value {
+                                    const Value fields = documents.Get({collections::users, id}).fields;
+                                    return fields.IsNull() ? Value() : Value(IntegerOf(fields["stars"]));
                                 },
                                 static_cast<int>(penalty.IsInteger() ? penalty.AsInteger() : defaultLeavePenalty)};
-    const ValueMap figures = ReadFinishedMatch(sources, before, room, roster);
-    if (figures.empty()) return tree.Put(roots::finishes, writerId, {});
-    tree.Put(roots::finishes, writerId,
-             ValueMap{{"until", ToUnixMs(clock.UtcNow() + timeToCount)}, {"players", figures}});
+    for (const auto& [playerId, figures] : ReadFinishedMatch(sources, before, room, roster)) {
+        const DocumentPath path{collections::users, playerId};
+        DocumentWrite counted{DocumentWrite::Kind::Update, path};
+        for (const auto& [field, amount] : EntriesOf(figures[u"fields"])) {
+            counted.fields[field] = Value::Increment(IntegerOf(amount));
+        }
+        // Replaced, not merged: those of the last match.
+        if (!EntriesOf(figures[u"with"]).empty()) counted.fields["playedWith"] = figures[u"with"];
+        documents.Put(path, ApplyWrite(documents.Get(path).fields, counted, clock.UtcNow()));
+    }
+}
 
-    // The end of the match offers to rate the others, at a table that is open to all.
+// The end of the match offers each member who saw it to rate the humans who played, at a table that is open to all.
+void MatchRosters::OfferRatings(const Value& room, const Value& roster) {
     if (RoomSettings::Unpack(room[u"h"]).seatingPermissions != Seating::Free) return;
     for (const auto& [memberId, member] : EntriesOf(room[u"u"])) {
         ValueMap rateable;
@@ -74,12 +84,18 @@ void MatchRosters::Finish(const QString& writerId, const Value& before, const Va
     }
 }
 
-Value MatchRosters::FiguresOf(const QString& finisherId, const QString& playerId) const {
-    const Value finish = tree.Get(roots::finishes, finisherId);
-    return ToUnixMs(clock.UtcNow()) < IntegerOf(finish["until"]) ? finish["players"][playerId] : Value();
+// A table's room id is "<tournament>_<round>_<table>". Its result is the one that its match gave as it ended, once.
+void MatchRosters::DecideTable(const QString& roomId, const Value& room) {
+    const QString tournamentId = roomId.section('_', 0, 0);
+    const QString round = roomId.section('_', 1, 1);
+    Value tournament = tree.Get(roots::tournaments, tournamentId);
+    const Value& table = tournament[round][roomId];
+    const Value result = ReadTableResult(title, room);
+    if (!table.IsMap() || !table[u"r"].IsNull() || result.IsNull()) return;
+    PutNode(tournament, {round, roomId, "r"}, result[u"r"]);
+    PutNode(tournament, {round, roomId, "s"}, result[u"s"]);
+    tree.Put(roots::tournaments, tournamentId, tournament);
 }
-
-void MatchRosters::Spend(const QString& finisherId) { tree.Put(roots::finishes, finisherId, {}); }
 
 bool MatchRosters::MayRate(const QString& raterId, const QString& targetId) const {
     return tree.Get(roots::ratings, raterId)[targetId] == true;

@@ -13,27 +13,26 @@ class Documents;
 class Tree;
 struct Title;
 
-// Whoever finishes a match writes its players' statistics, but the finishing write empties the seats. So the server
-// notes who holds each seat while a match runs, and at its end reads the match as the title's rules do: the finisher
-// may then write exactly those figures, in one batch, and each member who saw the end may rate each human who played.
-// A tournament's table keeps its result as the match gave it then.
+// The server counts each finished match itself, but the finishing write empties the seats. So it notes who holds each
+// seat while a match runs, and in the commit of the write that ends it reads the match as the title's rules do: each
+// player's statistics, stars and "playedWith", a tournament table's result, and which humans each member who saw the
+// end may rate.
 class MatchRosters {
 public:
     MatchRosters(const Clock& clock, Tree& tree, const Title& title, Documents& documents,
                  const Configuration& configuration)
         : clock(clock), tree(tree), title(title), documents(documents), configuration(configuration) {}
 
-    void OnRoomWritten(const QString& writerId, const QString& roomId, const Value& before, const Value& after);
-
-    // What that finisher may write of that player (see ReadFinishedMatch), or null.
-    Value FiguresOf(const QString& finisherId, const QString& playerId) const;
-    void Spend(const QString& finisherId);
+    // For use inside the change of the GroupCommit that writes the room.
+    void OnRoomWritten(const QString& roomId, const Value& before, const Value& after);
 
     bool MayRate(const QString& raterId, const QString& targetId) const;
     void SpendRating(const QString& raterId, const QString& targetId);
 
 private:
-    void Finish(const QString& writerId, const Value& before, const Value& room, const Value& roster);
+    void Count(const Value& before, const Value& room, const Value& roster);
+    void OfferRatings(const Value& room, const Value& roster);
+    void DecideTable(const QString& roomId, const Value& room);
 
     const Clock& clock;
     Tree& tree;

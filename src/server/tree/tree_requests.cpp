@@ -56,11 +56,11 @@ Listeners::Subscription TreeRequests::Watch(const QString& userId, const QString
 }
 
 void TreeRequests::Set(const QString& userId, const wire::SetTree& set, const Bill& bill) {
-    Apply(userId, Judge(userId, PlanSet(set.path, set.value, world.Now()), bill), bill);
+    Apply(Judge(userId, PlanSet(set.path, set.value, world.Now()), bill), bill);
 }
 
 void TreeRequests::Update(const QString& userId, const wire::UpdateTree& update, const Bill& bill) {
-    Apply(userId, Judge(userId, PlanUpdate(update.path, update.updates, world.Now()), bill), bill);
+    Apply(Judge(userId, PlanUpdate(update.path, update.updates, world.Now()), bill), bill);
 }
 
 void TreeRequests::CheckSet(const QString& userId, const wire::SetTree& set, const Bill& bill) {
@@ -126,7 +126,7 @@ std::vector<NodeWrite> TreeRequests::Judge(const QString& userId, const std::vec
     return writes;
 }
 
-void TreeRequests::Apply(const QString& userId, const std::vector<NodeWrite>& writes, const Bill& bill) {
+void TreeRequests::Apply(const std::vector<NodeWrite>& writes, const Bill& bill) {
     // Each node is stored whole, however little of it the write changed.
     std::size_t stored = 0;
     for (const NodeWrite& write : writes) stored += StoredSize(write.after);
@@ -135,7 +135,7 @@ void TreeRequests::Apply(const QString& userId, const std::vector<NodeWrite>& wr
         tree.Put(root, key, after);
         if (root == roots::currentTable && before.IsText() && before != after) keeper.Depart(key, before.AsText());
         if (root == roots::rooms && after.IsNull()) keeper.Delete(key);
-        if (root == roots::rooms) rosters.OnRoomWritten(userId, key, before, after);
+        if (root == roots::rooms) rosters.OnRoomWritten(key, before, after);
     }
 }
 

@@ -33,7 +33,7 @@ private:
     Listeners::Subscription WatchNode(const QString& userId, const QString& path, const Bill& bill);
     std::int64_t CostOfChildren(const QString& root, const Value& children) const;
     std::vector<NodeWrite> Judge(const QString& userId, const std::vector<Change>& changes, const Bill& bill);
-    void Apply(const QString& userId, const std::vector<NodeWrite>& writes, const Bill& bill);
+    void Apply(const std::vector<NodeWrite>& writes, const Bill& bill);
 
     World& world;
     Documents& documents;

@@ -70,7 +70,7 @@ TEST_P(Contract, DocumentsKeepExactValuesAndResolveTheirPlaceholders) {
                           {"coins", Value::Increment(beyondDoubles)},
                           {"lastSeen", Value::ServerTime()},
                           {"bio", "مرحبا 🎲"},
-                          {"winsWeekly2025.0", Value::Increment(1)},
+                          {"fiftiesWeekly2025.0", Value::Increment(1)},
                           {"purchases", Value::ArrayUnion({"a", "b", "a"})}};
     ASSERT_EQ(UpdateOwn(backend, ann, fields), ok);
 
@@ -79,7 +79,7 @@ TEST_P(Contract, DocumentsKeepExactValuesAndResolveTheirPlaceholders) {
     EXPECT_EQ(seen["coins"], beyondDoubles);
     EXPECT_TRUE(seen["lastSeen"].IsInstant());
     EXPECT_EQ(seen["bio"], "مرحبا 🎲");
-    EXPECT_EQ(seen["winsWeekly2025"], (ValueMap{{"0", 1}}));
+    EXPECT_EQ(seen["fiftiesWeekly2025"], (ValueMap{{"0", 1}}));
     EXPECT_EQ(seen["purchases"], (ValueList{"a", "b"}));
     EXPECT_EQ(ReadDocument(backend, ann, ann.document()), seen);
 }

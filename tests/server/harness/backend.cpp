@@ -5,6 +5,7 @@
 #include "core/validation.h"
 #include "server/documents/indexes.h"
 #include "server/operator.h"
+#include "server/rights/user_rights.h"
 #include "server/store/sqlite_store.h"
 #include "server/title.h"
 
@@ -41,6 +42,13 @@ void Backend::PrepareProfile(const QString& folder, const QString& handle, Value
     if (choosable) {
         for (const auto& [field, value] : naming) fields[field] = value;
     }
+    // What matches counted is the server's to write.
+    ValueMap counted;
+    for (const auto& [field, value] : ValueMap(fields)) {
+        if (!server::IsMatchStatistic(field, server::Title(title))) continue;
+        counted[field] = value;
+        fields.Erase(field);
+    }
 
     QString id;
     {
@@ -56,7 +64,10 @@ void Backend::PrepareProfile(const QString& folder, const QString& handle, Value
         const ErrorCode outcome = Await([&](Done done) { cloud.documents.Merge(document, fields, done); });
         Expect([&] { return outcome == ErrorCode::None && named; }, "The profile was refused");
     }
-    if (!choosable) WriteWhileStopped({"Users", id}, naming);
+    if (!choosable) {
+        for (const auto& [field, value] : naming) counted[field] = value;
+    }
+    if (!counted.empty()) WriteWhileStopped({"Users", id}, counted);
 }
 
 // As the operator's tools write into the data folder; the service, down meanwhile, reads the account afresh. Whoever

@@ -1,10 +1,10 @@
 #include <deque>
 
+#include "core/calendar.h"
 #include "core/game_rules.h"
 #include "core/room_settings.h"
 #include "games/titles/titles.h"
 #include "platform/wire/tree.h"
-#include "rooms/match_results.h"
 #include "server/operator.h"
 #include "server/service/hostile.h"
 #include "server/tournaments/bracket.h"
@@ -18,9 +18,10 @@ using wire::Commit;
 
 const GameRules& RulesOf(const Rig& rig) { return tavlo::RulesOf(rig.options.title); }
 
-// The victim hosts in seat 0, "hostile" plays seat 1 and finishes the match, "third" plays seat 2, a robot seat 3,
-// and "entitled" watches. A quick hand's room ends its match as the title shortens it.
-void PlayAMatch(Hostile& rig, bool thirdLeaves = false, bool quickHand = false) {
+// The victim hosts in seat 0, "hostile" plays seat 1, "third" plays seat 2, a robot seat 3, and "entitled" watches.
+// Every hand but the last is written, and the last, which ends the match, is returned. A quick hand's room ends its
+// match as the title shortens it.
+wire::UpdateTree PlayAMatch(Hostile& rig, bool thirdLeaves = false, bool quickHand = false) {
     const GameRules& rules = RulesOf(rig);
     ValueMap room = With(RealDeal(rules), {{"p/2", ""}});
     if (quickHand) room["h"] = RoomSettings{.quickHand = true}.Pack();
@@ -31,21 +32,7 @@ void PlayAMatch(Hostile& rig, bool thirdLeaves = false, bool quickHand = false) 
     rig.victim.Do(StartMatch());
     const wire::UpdateTree finish = PlayToTheEnd(rig.hostile, rules);
     if (thirdLeaves) rig.third.Do(wire::SetTree{"s/" + rig.third.id, {}});
-    rig.hostile.Do(finish);
-}
-
-// What the game's finishing client writes.
-Commit Truth(Hostile& rig) {
-    return ClientFigures(RulesOf(rig), roomId, rig.victim.Node(roomPath),
-                         {rig.victim.id, rig.hostile.id, rig.third.id, "robot"});
-}
-
-ValueMap FiguresOf(Hostile& rig, const RawClient& player) {
-    for (const DocumentWrite& write : Truth(rig).writes) {
-        if (write.path.id == player.id) return write.fields;
-    }
-    ADD_FAILURE() << "the game counts nothing for that player";
-    return {};
+    return finish;
 }
 
 Commit Write(const RawClient& player, ValueMap fields) { return Update(player.document(), std::move(fields)); }
@@ -56,122 +43,57 @@ Value Accounts(std::initializer_list<RawClient*> players) {
     return accounts;
 }
 
-// The figures as the game gives them, but for what `change` makes of them.
-Hole Figures(const char* name, Project title, std::function<ValueMap(ValueMap)> change) {
+// What a finishing client once wrote for a player who won at an open table, week and all.
+ValueMap WinnersFigures(Hostile& rig, const RawClient& player) {
+    const Value one = Value::Increment(1);
+    return {{"totalMatches", one},
+            {"wins", one},
+            {"stars", Value::Increment(12)},
+            {WeeklyField("wins", rig.clock.UtcNow()), one},
+            {"playedWith", ValueMap{{player.id == rig.victim.id ? rig.hostile.id : rig.victim.id, ShortMap()}}}};
+}
+
+// The figures of a match are the server's, counted as the match ends, whoever writes that end.
+Hole Counted(const char* name, Project title, bool thirdLeaves, std::function<void(Hostile&)> hostile) {
     return {name,
-            [](Hostile& rig) { PlayAMatch(rig); },
-            [](Hostile& rig) { return Accounts({&rig.victim}); },
-            [change](Hostile& rig) { rig.hostile.Ask(Write(rig.victim, change(FiguresOf(rig, rig.victim)))); },
-            [](Hostile& rig) { rig.hostile.Do(Write(rig.victim, FiguresOf(rig, rig.victim))); },
+            [thirdLeaves](Hostile& rig) { PlayAMatch(rig, thirdLeaves); },
+            [](Hostile& rig) {
+                return Accounts({&rig.victim, &rig.third});
+            },
+            std::move(hostile),
+            [](Hostile& rig) { rig.entitled.Do(PlayToTheEnd(rig.entitled, RulesOf(rig))); },
             title};
 }
 
-ValueMap WinAsLoss(ValueMap fields) {
-    ValueMap swapped;
-    for (const auto& [field, value] : fields) {
-        QString other = field;
-        if (field.startsWith("wins")) other.replace(0, 4, "loses");
-        if (field.startsWith("loses")) other.replace(0, 5, "wins");
-        swapped[other] = value;
-    }
-    return swapped;
-}
-
-std::int64_t StepOf(const ValueMap& fields) { return fields.At("stars").AsPlaceholder().operand.AsInteger(); }
-
 std::vector<Hole> MatchHoles(Project title) {
-    const auto starsBy = [](std::int64_t step) {
-        return [step](ValueMap fields) { return With(fields, {{"stars", Value::Increment(step)}}); };
-    };
     return {
-        Figures("a huge stars step", title, starsBy(-2'000'000'000)),
-        Figures("a stars step one off", title,
-                [](ValueMap fields) {
-                    return With(fields, {{"stars", Value::Increment(StepOf(fields) + 1)}});
+        Counted("a player's own figures", title, false,
+                [](Hostile& rig) { rig.victim.Ask(Write(rig.victim, WinnersFigures(rig, rig.victim))); }),
+        Counted("another's figures", title, false,
+                [](Hostile& rig) {
+                    Commit batch = Write(rig.victim, WinnersFigures(rig, rig.victim));
+                    batch.writes.push_back(Write(rig.third, WinnersFigures(rig, rig.third)).writes[0]);
+                    rig.hostile.Ask(batch);
                 }),
-        Figures("the win written as a loss", title, WinAsLoss),
-        {"a quick hand's stars step one off", [](Hostile& rig) { PlayAMatch(rig, false, true); },
-         [](Hostile& rig) { return Accounts({&rig.victim}); },
-         [](Hostile& rig) {
-             const ValueMap fields = FiguresOf(rig, rig.victim);
-             rig.hostile.Ask(Write(rig.victim, With(fields, {{"stars", Value::Increment(StepOf(fields) + 1)}})));
-         },
-         [](Hostile& rig) { rig.hostile.Do(Write(rig.victim, FiguresOf(rig, rig.victim))); }, title},
-        Figures("a counter left out", title,
-                [](ValueMap fields) {
-                    fields.Erase("totalMatches");
-                    return fields;
+        Counted("a leaver's figures before the end", title, true,
+                [](Hostile& rig) {
+                    rig.third.Ask(Write(rig.third, {{"runs", Value::Increment(-1)}, {"leaves", 0}}));
+                    rig.third.Ask(Write(rig.third, {{"totalMatches", Value::Increment(1)}}));
                 }),
-        Figures("a counter bumped twice", title,
-                [](ValueMap fields) {
-                    return With(fields, {{"totalMatches", Value::Increment(2)}});
-                }),
-        Figures("another's player in playedWith", title,
-                [](ValueMap fields) {
-                    fields["playedWith"].EditMap()["someone else"] = ShortMap();
-                    return fields;
-                }),
-        {"a counter for a player not in the match", [](Hostile& rig) { PlayAMatch(rig); },
-         [](Hostile& rig) {
-             return Accounts({&rig.victim, &rig.entitled});
-         },
-         [](Hostile& rig) { rig.hostile.Ask(Write(rig.entitled, FiguresOf(rig, rig.victim))); },
-         [](Hostile& rig) { rig.hostile.Do(Write(rig.victim, FiguresOf(rig, rig.victim))); }, title},
-        {"strangers typed into the seats",
-         [](Hostile& rig) {
-             const QString own = "Room0STRAY";
-             CreateRoom(rig.hostile, own, RealDeal(RulesOf(rig)));
-             rig.hostile.Ask(wire::UpdateTree{"r10/" + own, {{"p/1", rig.victim.id}, {"p/2", rig.third.id}}});
-             rig.hostile.Ask(wire::UpdateTree{"r10/" + own, {{"k", 2}, {"m", 1}, {"q", 100}}});
-             rig.hostile.Ask(PlayToTheEnd(rig.hostile, RulesOf(rig), own));
-         },
+        {"a finish that no game would write", [](Hostile& rig) { PlayAMatch(rig); },
          [](Hostile& rig) {
              return Accounts({&rig.victim, &rig.third});
          },
-         [](Hostile& rig) {
-             const Value one = Value::Increment(1);
-             const ValueMap figures{{"stars", Value::Increment(-2'000'000'000)},
-                                    {"wins", one},
-                                    {"loses", one},
-                                    {"totalMatches", one},
-                                    {"playedWith", ValueMap{{rig.hostile.id, ShortMap()}}}};
-             Commit batch = Write(rig.victim, figures);
-             batch.writes.push_back(Write(rig.third, figures).writes[0]);
-             rig.hostile.Ask(batch);
-         },
-         [](Hostile& rig) {
-             PlayAMatch(rig);
-             rig.hostile.Do(Truth(rig));
-         },
-         title},
-        {"a player counted twice in one batch", [](Hostile& rig) { PlayAMatch(rig); },
+         [](Hostile& rig) { rig.hostile.Ask(FinishMatch()); },
+         [](Hostile& rig) { rig.hostile.Do(PlayToTheEnd(rig.hostile, RulesOf(rig))); }, title},
+        {"a quick hand's figures", [](Hostile& rig) { PlayAMatch(rig, false, true); },
          [](Hostile& rig) { return Accounts({&rig.victim}); },
-         [](Hostile& rig) {
-             Commit twice = Write(rig.victim, FiguresOf(rig, rig.victim));
-             twice.writes.push_back(twice.writes[0]);
-             rig.hostile.Ask(twice);
-         },
-         [](Hostile& rig) { rig.hostile.Do(Write(rig.victim, FiguresOf(rig, rig.victim))); }, title},
-        {"a leaver let off the penalty", [](Hostile& rig) { PlayAMatch(rig, true); },
-         [](Hostile& rig) { return Accounts({&rig.third}); },
-         [](Hostile& rig) {
-             ValueMap fields = FiguresOf(rig, rig.third);
-             EXPECT_TRUE(fields.Contains("leaves"));
-             rig.hostile.Ask(Write(rig.third, With(fields, {{"stars", Value::Increment(0)}})));
-         },
-         [](Hostile& rig) { rig.hostile.Do(Write(rig.third, FiguresOf(rig, rig.third))); }, title},
-        {"a leaver counted as present", [](Hostile& rig) { PlayAMatch(rig, true); },
-         [](Hostile& rig) { return Accounts({&rig.third}); },
-         [](Hostile& rig) {
-             rig.hostile.Ask(Write(rig.third, {{"totalMatches", Value::Increment(1)},
-                                               {"loses", Value::Increment(1)},
-                                               {"stars", FiguresOf(rig, rig.third).At("stars")}}));
-         },
-         [](Hostile& rig) { rig.hostile.Do(Truth(rig)); }, title},
+         [](Hostile& rig) { rig.victim.Ask(Write(rig.victim, WinnersFigures(rig, rig.victim))); },
+         [](Hostile& rig) { rig.entitled.Do(PlayToTheEnd(rig.entitled, RulesOf(rig))); }, title},
 
         {"a second rating for the same match",
          [](Hostile& rig) {
-             PlayAMatch(rig);
+             rig.hostile.Do(PlayAMatch(rig));
              rig.hostile.Do(
                  Write(rig.victim, {{"ratingSum", Value::Increment(5)}, {"ratingNumber", Value::Increment(1)}}));
          },
@@ -185,7 +107,7 @@ std::vector<Hole> MatchHoles(Project title) {
                  Write(rig.victim, {{"ratingSum", Value::Increment(5)}, {"ratingNumber", Value::Increment(1)}}));
          },
          title},
-        {"rating one who did not play", [](Hostile& rig) { PlayAMatch(rig); },
+        {"rating one who did not play", [](Hostile& rig) { rig.hostile.Do(PlayAMatch(rig)); },
          [](Hostile& rig) {
              return Accounts({&rig.victim, &rig.entitled});
          },
@@ -208,6 +130,7 @@ struct Table {
     QString path() const { return QString("t10/%1/0/%2").arg(tournament, room); }
 };
 
+// Every hand of the table's match but the last is written; the victim writes that one.
 Table PlayATable(Hostile& rig) {
     Table table;
     table.tournament =
@@ -219,9 +142,9 @@ Table PlayATable(Hostile& rig) {
     table.room = bracket::RoomId(table.tournament, 0, 0);
     Join(rig.victim, {}, table.room);
     Join(rig.entitled, {}, table.room);
+    Join(rig.hostile, {}, table.room);
     rig.victim.Do(StartTable(rig.victim, RulesOf(rig), table.room));
-    const wire::UpdateTree finish = PlayToTheEnd(rig.victim, RulesOf(rig), table.room);
-    rig.victim.Do(finish);
+    PlayToTheEnd(rig.victim, RulesOf(rig), table.room);
     return table;
 }
 
@@ -231,13 +154,6 @@ Table TableOf(Hostile& rig) {
     return {room.section('_', 0, 0), room};
 }
 
-ValueMap TrueResult(Hostile& rig) {
-    return TournamentResult(RulesOf(rig),
-                            *RulesOf(rig).CreateMatch(ToDeliveredForm(rig.victim.Node("r10/" + TableOf(rig).room))));
-}
-
-wire::UpdateTree Report(Hostile& rig, const ValueMap& result) { return {TableOf(rig).path(), result}; }
-
 Value Result(Hostile& rig) { return rig.victim.Node(TableOf(rig).path()); }
 
 std::vector<Hole> operator+(std::vector<Hole> some, std::vector<Hole> more) {
@@ -245,67 +161,24 @@ std::vector<Hole> operator+(std::vector<Hole> some, std::vector<Hole> more) {
     return some;
 }
 
+// A table's result is the one that its match gives as it ends, whoever writes that end.
+Hole Decided(const char* name, Project title, std::function<void(Hostile&)> hostile) {
+    return {name,
+            [](Hostile& rig) { PlayATable(rig); },
+            Result,
+            std::move(hostile),
+            [](Hostile& rig) { rig.entitled.Do(PlayToTheEnd(rig.entitled, RulesOf(rig), TableOf(rig).room)); },
+            title};
+}
+
 std::vector<Hole> TableHoles(Project title) {
-    const auto hostileReports = [](std::function<ValueMap(ValueMap)> change) {
-        return [change](Hostile& rig) { rig.victim.Ask(Report(rig, change(TrueResult(rig)))); };
+    const auto forge = [](RawClient& writer, const Table& table) {
+        writer.Ask(wire::UpdateTree{table.path(), {{"r", false}, {"s", "-60|64"}}});
+        writer.Ask(wire::UpdateTree{table.path(), {{"r", true}, {"s", "64|-60"}}});
     };
-    const auto theTruth = [](Hostile& rig) { rig.victim.Do(Report(rig, TrueResult(rig))); };
     return {
-        {"a table's winner turned round", [](Hostile& rig) { PlayATable(rig); }, Result,
-         hostileReports([](ValueMap result) {
-             return With(result, {{"r", result.At("r") != true}});
-         }),
-         theTruth, title},
-        {"a table's scores made up", [](Hostile& rig) { PlayATable(rig); }, Result, hostileReports([](ValueMap result) {
-             return With(result, {{"s", "9|1"}});
-         }),
-         theTruth, title},
-        {"a stranger's result, and a spectator's true one",
-         [](Hostile& rig) {
-             PlayATable(rig);
-             Join(rig.hostile, {}, TableOf(rig).room);
-         },
-         Result,
-         [](Hostile& rig) {
-             ValueMap result = TrueResult(rig);
-             rig.hostile.Ask(Report(rig, With(result, {{"r", result.At("r") != true}})));
-         },
-         [](Hostile& rig) { rig.entitled.Do(Report(rig, TrueResult(rig))); }, title},
-        {"a finished table's match rewritten before its result",
-         [](Hostile& rig) {
-             PlayATable(rig);
-             Join(rig.hostile, {}, TableOf(rig).room);
-         },
-         Result,
-         [](Hostile& rig) {
-             const QString path = "r10/" + TableOf(rig).room;
-             const Value room = rig.hostile.Node(path);
-             const ValueMap truth = TrueResult(rig);
-             const QString current = QString::number(RulesOf(rig).CreateMatch(ToDeliveredForm(room))->h);
-             const QString last = QString::number(current.toInt() - 1);
-             // The match's last hand once more, which the finished match never had.
-             rig.hostile.Do(wire::UpdateTree{path,
-                                             {{current, room[last]},
-                                              {"l", ValueMap{{"1", room[u"l"].AsMap().begin()->second}}},
-                                              {QString::number(current.toInt() + 1) + "/0", room[current]["0"]}}});
-             const ValueMap rewritten =
-                 TournamentResult(RulesOf(rig), *RulesOf(rig).CreateMatch(ToDeliveredForm(rig.hostile.Node(path))));
-             EXPECT_NE(rewritten, truth);
-             rig.hostile.Ask(Report(rig, rewritten));
-         },
-         theTruth, title},
-        {"a finished table started again before its result",
-         [](Hostile& rig) {
-             PlayATable(rig);
-             Join(rig.hostile, {}, TableOf(rig).room);
-         },
-         [](Hostile& rig) {
-             return ValueMap{{"k", rig.victim.Node("r10/" + TableOf(rig).room)["k"]}, {"result", Result(rig)}};
-         },
-         [](Hostile& rig) {
-             rig.hostile.Ask(wire::UpdateTree{"r10/" + TableOf(rig).room, {{"k", 2}, {"m", 2}, {"q", 100}}});
-         },
-         theTruth, title},
+        Decided("a stranger's result", title, [forge](Hostile& rig) { forge(rig.hostile, TableOf(rig)); }),
+        Decided("a registrant's own result", title, [forge](Hostile& rig) { forge(rig.victim, TableOf(rig)); }),
     };
 }
 

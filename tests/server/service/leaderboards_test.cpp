@@ -8,10 +8,11 @@ using namespace std::chrono_literals;
 class Boards : public testing::Test, protected Rig {
 protected:
     // A handle comes with its claim, as the game writes it.
-    RawClient& Enter(ValueMap fields) {
+    RawClient& Enter(ValueMap fields, const ValueMap& counted = {}) {
         RawClient& player = Player();
         if (fields.Contains("handle")) fields["handleLower"] = fields.At("handle").AsText().toLower();
         player.Do(Update(player.document(), fields));
+        if (!counted.empty()) SeedFields(player.document(), counted);
         return player;
     }
 
@@ -51,9 +52,12 @@ TEST_F(Boards, HoldTheBestThirtyWithAHandleAndTiesGoById) {
 }
 
 TEST_F(Boards, WeeklyOnesCountOnlyThisWeekAndShowNothingPrivate) {
-    const QString lastWeeks = Enter({{"handle", "Was"}, {"winsWeekly2025.23", 9}, {"fiftiesWeekly2025.24", 1}}).id;
-    const QString id =
-        Enter({{"handle", "Isla"}, {"winsWeekly2025.24", 2}, {"avatar", "junk"}, {"email", "a@example.org"}}).id;
+    // Wins are counted by the server as each match ends.
+    const QString lastWeeks =
+        Enter({{"handle", "Was"}, {"fiftiesWeekly2025.24", 1}}, {{"winsWeekly2025", ValueMap{{"23", 9}}}}).id;
+    const QString id = Enter({{"handle", "Isla"}, {"avatar", "junk"}, {"email", "a@example.org"}},
+                             {{"winsWeekly2025", ValueMap{{"24", 2}}}})
+                           .id;
     const ValueMap entry{{"userId", id},
                          {"handle", "Isla"},
                          {"avatar", 0},

@@ -6,8 +6,10 @@
 #include "platform/wire/tree.h"
 #include "rooms/match_results.h"
 #include "rooms/room_node.h"
+#include "server/documents/indexes.h"
 #include "server/operator.h"
 #include "server/store/sqlite_store.h"
+#include "server/title.h"
 #include "server/values.h"
 
 namespace tavlo::server {
@@ -82,6 +84,9 @@ void Rig::SeedFields(const DocumentPath& path, const ValueMap& fields) {
     ValueMap after = before.fields.AsMap();
     for (const auto& [field, value] : fields) after[field] = value;
     store->PutDocument(path.collection, path.id, {after, before.version + 1});
+    const Title title(options.title);
+    for (const IndexEntry& entry : IndexEntriesOf(path, before.fields, title)) store->RemoveFromIndex(entry);
+    for (const IndexEntry& entry : IndexEntriesOf(path, after, title)) store->AddToIndex(entry);
     store->Commit();
     service = std::make_unique<Service>(clock, worker, options, std::move(store));
 }
@@ -230,28 +235,6 @@ wire::UpdateTree PlayToTheEnd(RawClient& writer, const GameRules& rules, const Q
         writer.Do(wire::UpdateTree{"r10/" + id, played.hands[hand]});
     }
     return {"r10/" + id, played.hands.back()};
-}
-
-wire::Commit ClientFigures(const GameRules& rules, const QString& id, const Value& room, const SeenSeats& seats) {
-    const Instant now = VirtualClock::defaultStart;
-    const Value delivered = ToDeliveredForm(room);
-    const auto seen = std::make_shared<const Room>(id, delivered.AsMap(), now);
-    FinishedMatch finished{seen, {}, rules.CreateMatch(delivered), seen->t, 20};
-    for (const Seat seat : allSeats) {
-        const QString& holder = seats[seat.Index()];
-        if (holder == "robot") finished.players[seat] = std::make_shared<User>(robotProfile());
-        if (!holder.isEmpty() && holder != "robot") {
-            finished.players[seat] = std::make_shared<User>(User::FromShortMap(holder, ShortMap()));
-        }
-    }
-    wire::Commit batch;
-    for (const Seat seat : allSeats) {
-        ValueMap statistics = PlayerStatistics(rules, finished, seat);
-        if (!statistics.empty()) {
-            batch.writes.push_back({DocumentWrite::Kind::Update, {"Users", finished.players[seat]->id}, statistics});
-        }
-    }
-    return batch;
 }
 
 }  // namespace tavlo::server

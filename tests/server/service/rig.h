@@ -71,7 +71,8 @@ public:
     void Stop();
     // Restarts the service with this node in its tree, as only the server could have put it there.
     void Seed(const QString& root, const QString& key, const Value& value);
-    // Restarts the service with these fields in the document, as an older version or the operator may have left them.
+    // Restarts the service with these fields in the document, as an older version, the operator or the server's count
+    // of matches may have left them.
     void SeedFields(const DocumentPath& path, const ValueMap& fields);
     // Lets time pass while the clients keep their links alive.
     void Wait(Duration span);
@@ -131,12 +132,5 @@ PlayedMatch PlayOut(const GameRules& rules, const Value& room, std::uint64_t see
 // Plays the room's match out and writes every hand but the last, which ends the match and is returned.
 wire::UpdateTree PlayToTheEnd(RawClient& writer, const GameRules& rules, const QString& id = roomId,
                               std::uint64_t seed = 1);
-
-// Who the finishing client saw in each seat: an id, "robot" or "".
-using SeenSeats = std::array<QString, seatCount>;
-
-// The batch of figures that the game's finishing client writes, from the finished room as the server holds it, for
-// players whose short maps are ShortMap()'s.
-wire::Commit ClientFigures(const GameRules& rules, const QString& id, const Value& room, const SeenSeats& seats);
 
 }  // namespace tavlo::server

@@ -1,6 +1,7 @@
+#include "core/calendar.h"
+#include "core/room_settings.h"
 #include "games/titles/titles.h"
 #include "platform/wire/tree.h"
-#include "rooms/match_results.h"
 #include "server/service/rig.h"
 
 namespace tavlo::server {
@@ -200,7 +201,7 @@ TEST_F(Rights, OfTheTree) {
         {"presence for later", &ann, &eve, SetOnDisconnect{"o/" + ann.id, Value::ServerTime()}},
         {"the current table", &ann, &eve, SetTree{"s/" + ann.id, roomId}},
         {"everybody's tables", nobody, &admin, SetTree{"s", {}}},
-        {"the server's notes", nobody, &admin, SetTree{"_finishes/" + admin.id, 1}},
+        {"the server's notes", nobody, &admin, SetTree{"_rosters/" + roomId, 1}},
         {"a push", &ann, &eve, push("message")},
         {"a push of a link", nobody, &ann, push("url")},
 
@@ -274,14 +275,10 @@ TEST_F(Rights, OfTournaments) {
         {"a result before the end", nobody, &first, result},
     });
     first.Do(PlayToTheEnd(first, RulesOf(options.title), "begun_0_00"));
-    const UpdateTree trueResult{
-        "t10/begun/0/begun_0_00",
-        TournamentResult(RulesOf(options.title),
-                         *RulesOf(options.title).CreateMatch(ToDeliveredForm(first.Node("r10/begun_0_00"))))};
+    const Value decided = first.Node("t10/begun/0/begun_0_00");
+    EXPECT_TRUE(decided["r"].IsFlag() && decided["s"].IsText()) << "the server keeps the table's result as it ends";
     Walk({
-        {"a result that the match does not give", nobody, &first, result},
-        {"a result", &first, &second, trueResult},
-        {"a second result", nobody, &first, trueResult},
+        {"a result", nobody, &first, result},
         {"a table whose time is over", nobody, &first, UpdateTree{"r10/begun_0_01", {{"u/" + first.id, ShortMap()}}}},
     });
     Wait(2min);
@@ -305,7 +302,7 @@ TEST_F(Rights, OthersSeeThePublicProfileAndTheirOwnEntries) {
                                    {"handleLower", "ann"},
                                    {"email", "a@example.org"},
                                    {"coins", 5},
-                                   {"winsWeekly2025.24", 1},
+                                   {"fiftiesWeekly2025.24", 1},
                                    {"blockedPlayers", ValueMap{{admin.id, ShortMap()}}}}));
     for (RawClient* other : {&bob, &eve}) {
         other->Do(Speaking(*other, ann));
@@ -315,7 +312,7 @@ TEST_F(Rights, OthersSeeThePublicProfileAndTheirOwnEntries) {
     const ValueMap seen{{"userId", ann.id},
                         {"handle", "Ann"},
                         {"handleLower", "ann"},
-                        {"winsWeekly2025", ValueMap{{"24", 1}}},
+                        {"fiftiesWeekly2025", ValueMap{{"24", 1}}},
                         {"blockedPlayers", ValueMap()},
                         {"friendRequests", ValueList{RequestFrom(bob.id)}},
                         {"chatInfo", ValueList{SummaryAbout(bob.id)}}};
@@ -360,7 +357,8 @@ TEST_F(Rights, ATrimTakesTheEditsAlong) {
     });
 }
 
-TEST_F(Rights, TheFinisherCountsAMatchOnceForAllWhoSatInIt) {
+// A spectator may play the last move, as for a robot: the match counts all the same, for whoever held each seat last.
+TEST_F(Rights, TheServerCountsAFinishedMatchOnceForAllWhoSatInIt) {
     const GameRules& rules = RulesOf(options.title);
     RawClient& watcher = Player();
     CreateRoom(ann, roomId, RealDeal(rules));
@@ -378,32 +376,40 @@ TEST_F(Rights, TheFinisherCountsAMatchOnceForAllWhoSatInIt) {
     Join(player);
 
     const Value one = Value::Increment(1);
-    const Commit early = Update(bob.document(), {{"leaves", one},
-                                                 {"leavesWeekly2025.24", one},
-                                                 {"saimahLoses", Value::Increment(0)},
-                                                 {"stars", Value::Increment(-6)}});
-    Walk({{"before the end", nobody, &finisher, early}});
-    finisher.Do(PlayToTheEnd(finisher, rules));
-    const Commit batch = ClientFigures(rules, roomId, finisher.Node(roomPath), {ann.id, bob.id, eve.id, "robot"});
-    ASSERT_EQ(batch.writes.size(), 3u);
+    const UpdateTree last = PlayToTheEnd(finisher, rules);
+    Walk({
+        {"a leaver's figures before the end", nobody, &finisher,
+         Update(bob.document(), {{"leaves", one}, {"runs", one}, {"stars", Value::Increment(-6)}})},
+        {"one's own figures", nobody, &player, Update(ann.document(), {{"totalMatches", one}, {"wins", one}})},
+        {"one's own stars", &player, &finisher, Update(ann.document(), {{"stars", Value::Increment(3)}})},
+    });
     Stop();
     Start();
     RawClient& counter = Reconnect(finisher);
     RawClient& annAgain = Reconnect(player);
-    Walk({
-        {"for one who did not sit", nobody, &counter, Update(admin.document(), {{"wins", one}})},
-        {"coins", nobody, &counter, Update(bob.document(), {{"coins", one}})},
-        {"setting rather than adding", nobody, &counter, Update(bob.document(), {{"stars", 0}})},
-        {"counting", &counter, &annAgain, batch},
-        {"counting twice", nobody, &counter, batch},
-    });
-    EXPECT_EQ(annAgain.Fields(bob.document())["stars"], -6);
-    EXPECT_EQ(annAgain.Fields(bob.document())["leaves"], 1);
+    Join(counter);
+    Join(annAgain);
+    Join(Reconnect(eve));
+    counter.Do(last);
+    const Value leaver = annAgain.Fields(bob.document());
+    EXPECT_EQ(leaver["stars"], -6) << "0.3 of the penalty of 20 for rank D";
+    EXPECT_EQ(leaver["leaves"], 1);
+    EXPECT_EQ(leaver["runs"], 1) << "the profile's share of matches left early";
+    EXPECT_EQ(leaver["totalMatches"], 1);
+    EXPECT_TRUE(leaver["playedWith"].IsNull());
+    const Value own = annAgain.Fields(ann.document());
+    EXPECT_EQ(own["totalMatches"], 1);
+    EXPECT_EQ(own["playedWith"], Value(ValueMap{{bob.id, ShortMap()}, {eve.id, ShortMap()}}));
+    EXPECT_EQ(own["stars"],
+              3 + rules.GetReceivedPoints(Seat(0), 3, *rules.CreateMatch(ToDeliveredForm(annAgain.Node(roomPath)))));
     EXPECT_EQ(annAgain.Fields(eve.document())["totalMatches"], 1);
+    EXPECT_TRUE(annAgain.Fields(counter.document())["totalMatches"].IsNull()) << "a spectator plays no match";
+
+    Walk({{"counting again", nobody, &counter, Update(ann.document(), {{"totalMatches", one}})}});
 }
 
 // In Whist a side that takes every trick wins at once, whatever the totals: the stored hand no longer shows it, and
-// the match is over all the same.
+// the match is over all the same. Its finisher hears of his own figures before his write is acknowledged.
 TEST(Finishing, AMatchThatASweepEndsIsCountedAsTheGameCountsIt) {
     Rig rig(Project::Whist);
     RawClient& ann = rig.Player();
@@ -413,20 +419,21 @@ TEST(Finishing, AMatchThatASweepEndsIsCountedAsTheGameCountsIt) {
     CreateRoom(ann, roomId, RealDeal(rules, sweep));
     Join(bob, 1);
     ann.Do(StartMatch());
+    const ValueList& heard = bob.Listen(ListenToDocument{bob.document()});
     bob.Do(PlayToTheEnd(bob, rules, roomId, sweep));
-    const Value finished = bob.Node(roomPath);
-    ASSERT_FALSE(rules.CreateMatch(ToDeliveredForm(finished))->Over(false)) << "no longer a sweep";
-    bob.Do(ClientFigures(rules, roomId, finished, {ann.id, bob.id, "robot", "robot"}));
+    ASSERT_FALSE(rules.CreateMatch(ToDeliveredForm(bob.Node(roomPath)))->Over(false)) << "no longer a sweep";
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back()["totalMatches"], 1);
     EXPECT_EQ(ann.Fields(ann.document())["totalMatches"], 1);
 }
 
-// The finishing client counts the match in the week in which it last saw the room, a moment before its own write.
-TEST(Finishing, AMatchEndedJustAfterTheWeekTurnedCountsInTheWeekThatItsFinisherSaw) {
+// A match counts in the week in which its players last saw the room, a moment before the write that finishes it.
+TEST(Finishing, AMatchEndedJustAfterTheWeekTurnedCountsInTheWeekThatItsPlayersSaw) {
     Rig rig;
     RawClient& ann = rig.Player();
     RawClient& bob = rig.Player();
     const GameRules& rules = RulesOf(rig.options.title);
-    CreateRoom(ann, roomId, RealDeal(rules));
+    CreateRoom(ann, roomId, With(RealDeal(rules), {{"h", RoomSettings{.seatingPermissions = Seating::Free}.Pack()}}));
     Join(bob, 1);
     ann.Do(StartMatch());
     UpdateTree last = PlayToTheEnd(bob, rules);
@@ -434,13 +441,13 @@ TEST(Finishing, AMatchEndedJustAfterTheWeekTurnedCountsInTheWeekThatItsFinisherS
     const Instant monday = today + (std::chrono::Monday - std::chrono::weekday(today));
     rig.Wait(monday - rig.clock.UtcNow() - 2s);
     ann.Do(InRoom({{"t", Value::ServerTime()}}));
-    const Value seen = bob.Node(roomPath)["t"];
+    const Instant seen = rig.clock.UtcNow();
     rig.Wait(4s);
     last.updates["t"] = Value::ServerTime();
     bob.Do(last);
-    const Value finished = With(bob.Node(roomPath).AsMap(), {{"t", seen}});
-    bob.Do(ClientFigures(rules, roomId, finished, {ann.id, bob.id, "robot", "robot"}));
-    EXPECT_EQ(ann.Fields(ann.document())["totalMatches"], 1);
+    const Value counted = ann.Fields(ann.document());
+    const QString field = WeeklyField(counted["wins"].IsNull() ? "loses" : "wins", seen);
+    EXPECT_EQ(counted[field.section('.', 0, 0)], Value(ValueMap{{field.section('.', 1), 1}}));
 }
 
 }  // namespace

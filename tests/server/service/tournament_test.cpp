@@ -1,6 +1,5 @@
 #include "core/game_rules.h"
 #include "games/titles/titles.h"
-#include "rooms/match_results.h"
 #include "server/operator.h"
 #include "server/service/rig.h"
 #include "server/tournaments/bracket.h"
@@ -21,7 +20,7 @@ protected:
     void Register(RawClient& player) {
         player.Do(wire::UpdateTree{"t10/" + id, {{"u/" + player.id, With(ShortMap(), {{"k", player.id}})}, {"c", 1}}});
     }
-    // Plays the round's first table out, with the first robot match that ends as wanted, and reports its result.
+    // Plays the round's first table out, with the first robot match that ends as wanted, which decides the table.
     void Report(RawClient& player, int round, const std::function<bool(const Match&)>& wanted) {
         const GameRules& rules = RulesOf(rig.options.title);
         const QString table = bracket::RoomId(id, round, 0);
@@ -31,8 +30,6 @@ protected:
         std::uint64_t seed = 1;
         while (!wanted(*PlayOut(rules, room, seed).finished)) ++seed;
         player.Do(PlayToTheEnd(player, rules, table, seed));
-        player.Do(wire::UpdateTree{QString("t10/%1/%2/%3").arg(id).arg(round).arg(table),
-                                   TournamentResult(rules, *PlayOut(rules, room, seed).finished)});
     }
     bool SeatZeroWins(const Match& match) const { return RulesOf(rig.options.title).HasWon(Seat(0), match); }
 
@@ -61,6 +58,9 @@ TEST_F(TournamentTest, RunsFromRegistrationToThePrizeAcrossRestarts) {
     EXPECT_EQ(cup["1"][bracket::RoomId(id, 1, 0)]["p"]["0"], ann.id);
 
     Report(ann, 1, [&](const Match& match) { return SeatZeroWins(match); });
+    // The final counts as a match, before the prize.
+    const Value counted = ann.Fields(ann.document());
+    EXPECT_EQ(counted["totalMatches"], 2);
     for (int restart = 0; restart < 2; ++restart) {
         rig.Stop();
         rig.Start();
@@ -69,7 +69,7 @@ TEST_F(TournamentTest, RunsFromRegistrationToThePrizeAcrossRestarts) {
     RawClient& back = rig.Reconnect(ann);
     EXPECT_EQ(back.Node("t10/" + id)["e"], true);
     EXPECT_EQ(back.Fields(back.document())["coins"], 70);
-    EXPECT_EQ(back.Fields(back.document())["stars"], 9);
+    EXPECT_EQ(back.Fields(back.document())["stars"], counted["stars"].AsInteger() + 9);
 
     rig.Stop();
     rig.clock.Advance(bracket::lifetime);
@@ -77,6 +77,29 @@ TEST_F(TournamentTest, RunsFromRegistrationToThePrizeAcrossRestarts) {
     RawClient& later = rig.Player();
     EXPECT_TRUE(later.Node("t10/" + id).IsNull());
     EXPECT_TRUE(later.Node("r10/" + first).IsNull());
+}
+
+// As a match that ended before the server kept tables' results left it: the round's end reads the match.
+TEST_F(TournamentTest, ATableWhoseMatchEndedWithoutAResultIsDecidedByThatMatch) {
+    Announce(8);
+    RawClient& ann = rig.Player();
+    Register(ann);
+    rig.Wait(1min);
+    const QString first = bracket::RoomId(id, 0, 0);
+    Report(ann, 0, [](const Match&) { return true; });
+    Value cup = ann.Node("t10/" + id);
+    const Value decided = cup["0"][first];
+    ASSERT_TRUE(decided["s"].IsText());
+    cup.EditMap()["0"].EditMap()[first].EditMap().Erase("r");
+    cup.EditMap()["0"].EditMap()[first].EditMap().Erase("s");
+    rig.Seed("t10", id, cup);
+
+    rig.Wait(4min);
+    RawClient& back = rig.Reconnect(ann);
+    const Value judged = back.Node("t10/" + id)["0"][first];
+    EXPECT_EQ(judged["r"], decided["r"]);
+    EXPECT_EQ(judged["s"], decided["s"]);
+    EXPECT_EQ(back.Node("r10/" + first)["k"], 1) << "the finished room stays as it is";
 }
 
 TEST_F(TournamentTest, OneThatNobodyEntersJustEnds) {

@@ -1,6 +1,7 @@
 #include "sim/online/fault_run.h"
 
 #include "core/game_rules.h"
+#include "core/ranks.h"
 #include "platform/base/utility.h"
 #include "rooms/room_paths.h"
 #include "screens/table/ui_controller.h"
@@ -64,6 +65,7 @@ void FaultRun::SeatEverybody() {
     host.joiner.CreateRoom(false, {}, {});
     awaitTable();
     roomId = host.state.room->id;
+    WatchTheTable();
     for (const Seat seat : allSeats) {
         if (SeatValue(host.state.room->dict, seat) != freeSeat) continue;
         RoomController& guest = arrive();
@@ -72,6 +74,35 @@ void FaultRun::SeatEverybody() {
     }
     arrive().joiner.JoinRoom(roomId, Seat::None());
     awaitTable();
+    for (Actor& actor : actors) {
+        const Value stars = Document({"Users", actor.Id()})["stars"];
+        starsBefore[actor.Id()] = stars.IsNull() ? 0 : stars.AsInteger();
+    }
+}
+
+// A member's seat is his until the match ends, also while he is away, and the finishing write empties every seat. The
+// listener is shown every change, but after a reconnection it starts from what is there by then.
+void FaultRun::WatchTheTable() {
+    TestPlayer& auditor = world.backend.AddPlayer();
+    connected = auditor->realtime.Listen(Realtime::connectedPath, [this](const Value& up) {
+        if (up != true) caughtUp = false;
+    });
+    table = auditor->realtime.Listen(RoomPath(roomId), [this](const Value& node) {
+        const bool sawTheChange = std::exchange(caughtUp, true);
+        if (!node.IsMap() || !finished.IsNull()) return;
+        const qint64 lock = node["k"].IsInteger() ? node["k"].AsInteger() : -1;
+        if (lock == static_cast<qint64>(RoomLock::Finished)) {
+            finished = node;
+            sawTheFinish = sawTheChange;
+        } else if (lock == static_cast<qint64>(RoomLock::Running)) {
+            for (const Seat seat : allSeats) {
+                const QString holder = SeatValue(node.AsMap(), seat).trimmed();
+                if (holder == robotSeat || (!holder.isEmpty() && node["u"][holder].IsMap())) {
+                    lastHolders[seat.Index()] = holder;
+                }
+            }
+        }
+    });
 }
 
 void FaultRun::PlayUnderFaults() {
@@ -161,12 +192,52 @@ void FaultRun::CheckClients(const Value& node) {
     }
 }
 
+// Exactly once for every seat's last human holder, as the rules give it, and with the leave penalty for each who left;
+// nothing for anybody else. Who was still in the room at the end is only known where the end itself was seen.
 void FaultRun::CheckStatistics() {
+    Require(finished.IsMap(), "nobody saw the match end");
     for (Actor& actor : actors) {
-        const Value matches = Document({"Users", actor.Id()})["totalMatches"];
-        const qint64 count = matches.IsNull() ? 0 : matches.AsInteger();
-        Require(count <= (&actor == &actors.back() ? 0 : 1), "a match was counted twice, or for a spectator");
+        const Value account = Document({"Users", actor.Id()});
+        const qint64 stars = starsBefore.at(actor.Id());
+        const bool present = finished["u"][actor.Id()].IsMap();
+        QString wrong;
+        const auto counts = [&](const ValueMap& figures) {
+            for (const auto& [field, expected] : figures) {
+                const Value counted = account[field].IsNull() ? Value(0) : account[field];
+                if (counted != expected) {
+                    wrong = QString("has %1 %2, not %3").arg(counted.ToString(), field, expected.ToString());
+                    return false;
+                }
+            }
+            return true;
+        };
+        Require(counts(ExpectedFigures(actor.Id(), stars, present)) ||
+                    (!sawTheFinish && counts(ExpectedFigures(actor.Id(), stars, !present))),
+                "player " + actor.Id().left(6) + ' ' + wrong);
     }
+}
+
+ValueMap FaultRun::ExpectedFigures(const QString& id, qint64 stars, bool present) {
+    const RoomsContext& context = actors.front().Game().rooms.context;
+    const auto seat = std::ranges::find(lastHolders, id);
+    if (seat == lastHolders.end()) return {{"totalMatches", 0}, {"runs", 0}, {"stars", stars}};
+    const Seat held(static_cast<int>(seat - lastHolders.begin()));
+    const MatchPtr match = context.rules.CreateMatch(finished);
+    if (present) {
+        const bool won = context.rules.HasWon(held, *match);
+        return {{"totalMatches", 1},
+                {"wins", won ? 1 : 0},
+                {"loses", won ? 0 : 1},
+                {"leaves", 0},
+                {"stars", stars + context.rules.GetReceivedPoints(held, stars, *match)}};
+    }
+    // Every table of the run is open to all.
+    if (!context.rules.HasAbandoned(held)) return {{"totalMatches", 0}, {"stars", stars}};
+    const double multiplier = GetLoseMultiplier(GetRankFromStars(stars));
+    return {{"totalMatches", 1},
+            {"leaves", 1},
+            {"runs", 1},
+            {"stars", stars + std::lround(multiplier * context.account.remote().leavePenalty)}};
 }
 
 void FaultRun::CheckHistory(const Value& node) {
