@@ -1,0 +1,80 @@
+#include "bench/server/played_match.h"
+
+#include "core/room_settings.h"
+#include "games/titles/titles.h"
+#include "rooms/match_results.h"
+#include "rooms/room_node.h"
+
+namespace tavlo::tools {
+namespace {
+
+// What a player's game reports as its time to the server, in milliseconds.
+constexpr int ping = 3;
+
+}  // namespace
+
+PlayedMatch::PlayedMatch(std::uint64_t seed) : rules(RulesOf(Project::Zamrok)), random(seed) {
+    // The host's choices: the default settings for four players, at a table that is open to all.
+    const SettingTable& names = rules.matchSettingNames(0);
+    const std::vector<int> values = UnpackSettings(names, rules.FourSeatSettings());
+    for (std::size_t setting = 0; setting < names.size(); ++setting) prefs.SetInt(names[setting].name, values[setting]);
+    for (const PackedSetting& setting : roomSettingNames()) prefs.SetInt(setting.name, setting.defaultValue);
+    prefs.SetInt("seatingPermissions", static_cast<int>(Seating::Free));
+}
+
+ValueMap PlayedMatch::Create(const QString& hostId, const ValueMap& hostEntry) {
+    const Instant now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    ValueMap node = CreateRoomDict(rules, prefs, hostId, false, {}, now);
+    AddFirstDeal(node, rules.StartFirstRound(node, random));
+    JoinFields join{hostId, hostEntry, Seat(0)};
+    join.newRoom = true;
+    node = CreateJoinFields(std::move(node), join);
+    snapshot = DeepUpdate({}, node);
+    match = rules.CreateMatch(snapshot);
+    checksum = node.At("c").AsInteger();
+    return node;
+}
+
+ValueMap PlayedMatch::SitDown(Seat seat, const QString& id, const ValueMap& entry) {
+    ValueMap update{{SeatKey("p", seat), id}};
+    if (seat.Index() == seatCount - 1) {
+        update["k"] = static_cast<int>(RoomLock::Running);
+        update["m"] = 1;
+        update["q"] = unlistedQuery;
+    }
+    update = Stamped(std::move(update));
+    snapshot = DeepUpdate(std::move(snapshot), update);
+    snapshot["u"].EditMap()[id] = entry;
+    update["u/" + id] = entry;
+    return update;
+}
+
+ValueMap PlayedMatch::Play() {
+    const Seat seat = OnTurn();
+    const Turn turn = rules.RobotTurn(*match, {}, random);
+    const Match& after = *turn.after;
+    Move move{turn.actions};
+    if (after.RoundOver()) move.handEnd = {after.CreateSummary(), rules.StartRound(after, random), after.Over(true)};
+    ValueMap update = MoveFields(*match, move);
+    snapshot = DeepUpdate(std::move(snapshot), update);
+    if (!move.handEnd) {
+        match = turn.after;
+    } else {
+        // The next hand is read from the room, as the players' games read it.
+        match = rules.CreateMatch(snapshot);
+        over = move.handEnd->endsMatch;
+        if (over) {
+            for (const auto& [path, value] : FinishFields(*match)) update[path] = value;
+        }
+    }
+    update[SeatKey("n", seat)] = ping;
+    return Stamped(std::move(update));
+}
+
+ValueMap PlayedMatch::Stamped(ValueMap update) {
+    update["c"] = ++checksum;
+    update["t"] = Value::ServerTime();
+    return update;
+}
+
+}  // namespace tavlo::tools
