@@ -30,27 +30,39 @@ ValueMap PlayedMatch::Create(const QString& hostId, const ValueMap& hostEntry) {
     join.newRoom = true;
     node = CreateJoinFields(std::move(node), join);
     snapshot = DeepUpdate({}, node);
-    match = rules.CreateMatch(snapshot);
     checksum = node.At("c").AsInteger();
+    players[0] = {hostId, hostEntry};
+    seated = 1;
     return node;
 }
 
 ValueMap PlayedMatch::SitDown(Seat seat, const QString& id, const ValueMap& entry) {
+    players[seat] = {id, entry};
     ValueMap update{{SeatKey("p", seat), id}};
-    if (seat.Index() == seatCount - 1) {
+    if (++seated == seatCount) {
         update["k"] = static_cast<int>(RoomLock::Running);
-        update["m"] = 1;
+        update["m"] = ++matches;
         update["q"] = unlistedQuery;
     }
     update = Stamped(std::move(update));
     snapshot = DeepUpdate(std::move(snapshot), update);
     snapshot["u"].EditMap()[id] = entry;
     update["u/" + id] = entry;
+    if (Seated()) match = rules.CreateMatch(snapshot);
     return update;
 }
 
+PlayedMatch::Write PlayedMatch::Next() {
+    if (Seated()) {
+        const Seat seat = match->turn;
+        return {seat, Play()};
+    }
+    const Seat seat(seated);
+    return {seat, SitDown(seat, players[seat].first, players[seat].second)};
+}
+
 ValueMap PlayedMatch::Play() {
-    const Seat seat = OnTurn();
+    const Seat seat = match->turn;
     const Turn turn = rules.RobotTurn(*match, {}, random);
     const Match& after = *turn.after;
     Move move{turn.actions};
@@ -62,10 +74,12 @@ ValueMap PlayedMatch::Play() {
     } else {
         // The next hand is read from the room, as the players' games read it.
         match = rules.CreateMatch(snapshot);
-        over = move.handEnd->endsMatch;
-        if (over) {
-            for (const auto& [path, value] : FinishFields(*match)) update[path] = value;
-        }
+    }
+    if (move.handEnd && move.handEnd->endsMatch) {
+        const ValueMap finish = FinishFields(*match);
+        snapshot = DeepUpdate(std::move(snapshot), finish);
+        for (const auto& [path, value] : finish) update[path] = value;
+        seated = 0;
     }
     update[SeatKey("n", seat)] = ping;
     return Stamped(std::move(update));

@@ -9,32 +9,40 @@
 
 namespace tavlo::tools {
 
-// One room's match, played from its first deal to its end by robots in the seats, and written as the game writes it.
+// One room's matches, played by robots in the seats and written as the game writes them, one after the other: once a
+// match is over its players sit down again, and the last of them starts the next.
 class PlayedMatch {
 public:
     explicit PlayedMatch(std::uint64_t seed);
 
+    struct Write {
+        Seat writer;
+        ValueMap update;
+    };
+
     // The new room's node, dealt, with its host in the first seat.
     ValueMap Create(const QString& hostId, const ValueMap& hostEntry);
-    // A seat taken at the room; the last one starts the match.
+    // The others sit down in turn; the last one starts the match.
     ValueMap SitDown(Seat seat, const QString& id, const ValueMap& entry);
+    bool Seated() const { return seated == seatCount; }
 
-    bool Over() const { return over; }
-    // The seat on turn, whose holder writes the next move.
-    Seat OnTurn() const { return match->turn; }
-    // The next move, as that seat's player writes it: the hand's end, the next deal and the match's end with it.
-    ValueMap Play();
+    // What the player whose turn it is writes next: his turn, with the hand's end, the next deal and the match's end
+    // where it brings them, or, after a match, his seat again.
+    Write Next();
 
 private:
+    ValueMap Play();
     ValueMap Stamped(ValueMap update);
 
     const GameRules& rules;
     Random random;
     Prefs prefs;
+    PerSeat<std::pair<QString, ValueMap>> players;
     ValueMap snapshot;
     MatchPtr match;
     qint64 checksum = 0;
-    bool over = false;
+    int matches = 0;
+    int seated = 0;
 };
 
 }  // namespace tavlo::tools

@@ -168,7 +168,10 @@ private:
         channels[seat.Index()]->Send(Encode(Request{1, std::move(move)}));
     }
 
-    QString PlayerId(int seat) const { return QString("P%1").arg(number * seatCount + seat); }
+    // As long as one that the server gives.
+    QString PlayerId(int seat) const {
+        return QString("P%1").arg(number * seatCount + seat, user_id_max_length - 1, 10, QChar('0'));
+    }
 
     PerSeat<std::shared_ptr<Channel>> channels;
     int welcomed = 0;
@@ -177,10 +180,9 @@ private:
 }  // namespace
 
 void LoadTable::Move() {
-    if (game.Over()) return;
     // The turn is played before the clock starts: a player's game knows its move before it writes it.
-    const Seat seat = game.OnTurn();
-    UpdateTree move{RoomPath(), game.Play()};
+    auto [seat, update] = game.Next();
+    UpdateTree move{RoomPath(), std::move(update)};
     written.push_back(std::chrono::steady_clock::now());
     tally.expected += seatCount;
     Write(seat, std::move(move));

@@ -20,8 +20,8 @@ struct Tally {
     std::vector<Duration> delays;
 };
 
-// Four connected players, and a fifth who watches the lobby once they sit. Each table plays its own match, the same
-// one wherever it is seated, and stops once that is over.
+// Four connected players, and a fifth who watches the lobby once they sit. Each table plays its own matches, the same
+// ones wherever it is seated.
 class LoadTable {
 public:
     LoadTable(Tally& tally, int number) : number(number), game(number), tally(tally) {}
@@ -32,7 +32,7 @@ public:
     virtual void WatchLobby() {}
     virtual bool IsWatching() const { return true; }
     virtual void KeepAlive() {}
-    // The seat on turn plays it.
+    // The player on turn writes his turn: or, between matches, his seat.
     void Move();
 
 protected:
