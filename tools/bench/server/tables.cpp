@@ -21,11 +21,7 @@ namespace {
 
 using namespace wire;
 
-constexpr int earlierActions = 100;
-constexpr int dealLength = 110;
-constexpr std::int64_t typicalAction = 40'000;
-
-QString RoomPath(int table) { return r_col + QString("/T%1").arg(table, room_id_max_length - 1, 10, QChar('0')); }
+QString TablePath(int table) { return r_col + QString("/T%1").arg(table, room_id_max_length - 1, 10, QChar('0')); }
 
 // What a new player's game writes into its "Users" document on its first start: his id, the device it runs on, the
 // items that everybody owns, and the handle that the player chooses before he may play online.
@@ -45,17 +41,9 @@ DocumentWrite FirstStartWrite(const AuthUser& user, const QString& handle) {
              {"oldUsername", "Unknown"}}};
 }
 
-UpdateTree MoveAt(int table, int move) {
-    return {RoomPath(table),
-            {{QString("0/%1").arg(earlierActions + move), typicalAction},
-             {QString("n/%1").arg(move % seatCount), 3},
-             {"c", earlierActions + move},
-             {"t", Value::ServerTime()}}};
-}
-
 class ServerTable : public LoadTable {
 public:
-    ServerTable(Sockets& sockets, quint16 port, int number, Tally& tally) : LoadTable(tally), number(number) {
+    ServerTable(Sockets& sockets, quint16 port, int number, Tally& tally) : LoadTable(tally, number) {
         for (int seat = 0; seat < seatCount; ++seat) {
             channels[seat] = sockets.Connect(port);
             channels[seat]->received = std::bind_front(&ServerTable::OnFrame, this, seat);
@@ -86,7 +74,7 @@ public:
 private:
     enum Step { SignIn = 1, Start, Card, Join, ListenToRoom, ListenToTalk, ListenToAccount, ListenToLobby, Other };
 
-    void Write(int move) override { Send(move % seatCount, MoveAt(number, move)); }
+    void Write(Seat seat, Operation move) override { Send(seat.Index(), std::move(move)); }
 
     void Send(int seat, Operation operation, Step step = Other) {
         channels[seat]->Send(Encode(Request{step, std::move(operation)}));
@@ -122,52 +110,32 @@ private:
         if (reply.id == Card) {
             entries[seat] = User::FromDocument(ToDocument(reply.value).fields.AsMap(), {}).ShortDict();
         }
-        if (reply.id == Card && count == seatCount) SitDown(0, NewRoom());
-        if (reply.id == Join && count < seatCount) SitDown(count, {});
+        if (reply.id == Card && count == seatCount) SitDown(0);
+        if (reply.id == Join && count < seatCount) SitDown(count);
         if (reply.id == Join && count == seatCount) Listen();
     }
 
-    ValueMap NewRoom() const {
-        ValueList hand(earlierActions, typicalAction);
-        hand[0] = QString(dealLength, 'x');
-        return {{"o", ShortenID(ids[0]) + "ROOM"},
-                {"g", 1},
-                // Open to all, as a quick match's room is.
-                {"h", RoomSettings{}.Pack()},
-                {"c", 0},
-                {"k", 0},
-                {"m", 0},
-                {"q", 0},
-                {"p", ValueList(seatCount, "")},
-                {"s", ValueList{0}},
-                {"0", hand}};
-    }
-
-    void SitDown(int seat, ValueMap update) {
+    // The host creates the room with its first deal; the others sit down in turn, and the last starts the match.
+    void SitDown(int seat) {
         const QString& id = ids[seat];
-        update["u/" + id] = entries[seat];
-        update[QString("p/%1").arg(seat)] = id;
-        if (seat == seatCount - 1) {
-            for (const auto& [key, value] : ValueMap{{"k", 2}, {"m", 1}, {"q", 100}}) update[key] = value;
-        }
+        ValueMap update = seat == 0 ? game.Create(id, entries[0]) : game.SitDown(Seat(seat), id, entries[seat]);
         Send(seat, SetOnDisconnect{s_col + '/' + id, {}});
         Send(seat, SetOnDisconnect{o_col + '/' + id, Value::ServerTime()});
         Send(seat, SetTree{o_col + '/' + id, true});
         Send(seat, SetTree{s_col + '/' + id, RoomId()});
-        Send(seat, UpdateTree{RoomPath(number), update}, Join);
+        Send(seat, UpdateTree{RoomPath(), std::move(update)}, Join);
     }
 
     void Listen() {
         for (int seat = 0; seat < seatCount; ++seat) {
             Send(seat, ListenToDocument{{"Users", ids[seat]}}, ListenToAccount);
             Send(seat, ListenToTree{c_col + '/' + RoomId()}, ListenToTalk);
-            Send(seat, ListenToTree{RoomPath(number)}, ListenToRoom);
+            Send(seat, ListenToTree{RoomPath()}, ListenToRoom);
         }
     }
 
-    QString RoomId() const { return RoomPath(number).right(room_id_max_length); }
+    QString RoomId() const { return RoomPath().right(room_id_max_length); }
 
-    int number;
     PerSeat<std::shared_ptr<Channel>> channels;
     PerSeat<QString> ids;
     PerSeat<ValueMap> entries;
@@ -179,7 +147,10 @@ private:
 
 class RelayTable : public LoadTable {
 public:
-    RelayTable(Sockets& sockets, quint16 port, int number, Tally& tally) : LoadTable(tally), number(number) {
+    RelayTable(Sockets& sockets, quint16 port, int number, Tally& tally) : LoadTable(tally, number) {
+        // The same match as at the server, whose seating the relay has no part in.
+        game.Create(PlayerId(0), {});
+        for (int seat = 1; seat < seatCount; ++seat) game.SitDown(Seat(seat), PlayerId(seat), {});
         for (int seat = 0; seat < seatCount; ++seat) {
             channels[seat] = sockets.Connect(port);
             channels[seat]->received = [this, seat](const QByteArray& frame) {
@@ -193,9 +164,15 @@ public:
     bool IsSeated() const override { return welcomed == seatCount; }
 
 private:
-    void Write(int move) override { channels[move % seatCount]->Send(Encode(Request{1, MoveAt(number, move)})); }
+    void Write(Seat seat, Operation move) override {
+        channels[seat.Index()]->Send(Encode(Request{1, std::move(move)}));
+    }
 
-    int number;
+    // As long as one that the server gives.
+    QString PlayerId(int seat) const {
+        return QString("P%1").arg(number * seatCount + seat, user_id_max_length - 1, 10, QChar('0'));
+    }
+
     PerSeat<std::shared_ptr<Channel>> channels;
     int welcomed = 0;
 };
@@ -203,10 +180,15 @@ private:
 }  // namespace
 
 void LoadTable::Move() {
+    // The turn is played before the clock starts: a player's game knows its move before it writes it.
+    auto [seat, update] = game.Next();
+    UpdateTree move{RoomPath(), std::move(update)};
     written.push_back(std::chrono::steady_clock::now());
     tally.expected += seatCount;
-    Write(static_cast<int>(written.size()) - 1);
+    Write(seat, std::move(move));
 }
+
+QString LoadTable::RoomPath() const { return TablePath(number); }
 
 void LoadTable::OnArrival(int seat, qsizetype bytes) {
     const auto delay = std::chrono::steady_clock::now() - written.at(arrived[seat]++);

@@ -3,8 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "bench/server/played_match.h"
 #include "core/seat.h"
 #include "platform/base/instant.h"
+#include "platform/wire/messages.h"
 
 namespace tavlo::tools {
 
@@ -18,10 +20,11 @@ struct Tally {
     std::vector<Duration> delays;
 };
 
-// Four connected players, and a fifth who watches the lobby once they sit.
+// Four connected players, and a fifth who watches the lobby once they sit. Each table plays its own matches, the same
+// ones wherever it is seated.
 class LoadTable {
 public:
-    explicit LoadTable(Tally& tally) : tally(tally) {}
+    LoadTable(Tally& tally, int number) : number(number), game(number), tally(tally) {}
     virtual ~LoadTable() = default;
 
     virtual bool IsSeated() const = 0;
@@ -29,12 +32,17 @@ public:
     virtual void WatchLobby() {}
     virtual bool IsWatching() const { return true; }
     virtual void KeepAlive() {}
+    // The player on turn writes his turn: or, between matches, his seat.
     void Move();
 
 protected:
-    virtual void Write(int move) = 0;
+    virtual void Write(Seat seat, wire::Operation move) = 0;
     // Moves reach a seat in order, so its count of arrivals says which one this is.
     void OnArrival(int seat, qsizetype bytes);
+    QString RoomPath() const;
+
+    int number;
+    PlayedMatch game;
 
 private:
     Tally& tally;
@@ -42,7 +50,7 @@ private:
     PerSeat<std::size_t> arrived{};
 };
 
-// Signs in, sits down and listens as the game does, at a table that is far into a long hand.
+// Signs in, sits down and listens as the game does, at a table of its own.
 std::unique_ptr<LoadTable> SeatAtServer(Sockets& sockets, quint16 port, int number, Tally& tally);
 std::unique_ptr<LoadTable> SeatAtRelay(Sockets& sockets, quint16 port, int number, Tally& tally);
 
