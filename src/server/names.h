@@ -25,6 +25,8 @@ inline const QString rosters = QStringLiteral("_rosters");
 inline const QString finishes = QStringLiteral("_finishes");
 inline const QString ratings = QStringLiteral("_ratings");
 inline const QString tableResults = QStringLiteral("_results");
+inline const QString turns = QStringLiteral("_turns");
+inline const QString hands = QStringLiteral("_hands");
 }  // namespace roots
 
 }  // namespace tavlo::server

@@ -21,6 +21,7 @@
 #include "server/store/sqlite_store.h"
 #include "server/title.h"
 #include "server/tournaments/director.h"
+#include "server/tree/hand_notes.h"
 #include "server/tree/match_rosters.h"
 #include "server/tree/room_keeper.h"
 #include "server/tree/tree.h"
@@ -110,7 +111,8 @@ struct Service::Parts {
 
     LiveWorld world{title, clock, documents, tree, rosters};
     DocumentRequests documentRequests{world, *store, commits, documents, leaderboards, rosters};
-    TreeRequests treeRequests{world, tree, listeners, keeper, rosters};
+    HandNotes notes{clock, tree, title};
+    TreeRequests treeRequests{world, tree, listeners, keeper, rosters, notes};
     Sessions sessions{commits, listeners, treeRequests};
     VoiceRelay voice{tree};
 

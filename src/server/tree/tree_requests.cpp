@@ -2,6 +2,7 @@
 
 #include "server/names.h"
 #include "server/rights/tree_rights.h"
+#include "server/tree/hand_notes.h"
 #include "server/tree/match_rosters.h"
 #include "server/tree/room_keeper.h"
 #include "server/tree/room_node.h"
@@ -25,11 +26,13 @@ void CheckWithinNode(const Path& path) {
 
 }  // namespace
 
-TreeRequests::TreeRequests(World& world, Tree& tree, Listeners& listeners, RoomKeeper& keeper, MatchRosters& rosters)
+TreeRequests::TreeRequests(World& world, Tree& tree, Listeners& listeners, RoomKeeper& keeper, MatchRosters& rosters,
+                           HandNotes& notes)
     : world(world),
       tree(tree),
       keeper(keeper),
       rosters(rosters),
+      notes(notes),
       lobby(tree, listeners, roots::rooms, room::LobbyOrder),
       tournaments(tree, listeners, roots::tournaments, TournamentOrder) {}
 
@@ -95,11 +98,13 @@ void TreeRequests::Apply(const QString& userId, const std::vector<NodeWrite>& wr
     std::size_t stored = 0;
     for (const NodeWrite& write : writes) stored += StoredSize(write.after);
     bill(stored);
-    for (const auto& [root, key, before, after, changes] : writes) {
+    for (const NodeWrite& write : writes) {
+        const auto& [root, key, before, after, changes] = write;
         tree.Put(root, key, after);
         if (root == roots::currentTable && before.IsText() && before != after) keeper.Depart(key, before.AsText());
         if (root == roots::rooms && after.IsNull()) keeper.Delete(key);
         if (root == roots::rooms) rosters.OnRoomWritten(userId, key, before, after);
+        if (root == roots::rooms) notes.OnRoomWritten(write);
     }
 }
 

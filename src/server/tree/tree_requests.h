@@ -6,6 +6,7 @@
 
 namespace tavlo::server {
 
+class HandNotes;
 class MatchRosters;
 class RoomKeeper;
 class World;
@@ -13,7 +14,8 @@ class World;
 // What clients ask of the realtime tree. Every operation tests the user's rights, and throws a Refusal.
 class TreeRequests {
 public:
-    TreeRequests(World& world, Tree& tree, Listeners& listeners, RoomKeeper& keeper, MatchRosters& rosters);
+    TreeRequests(World& world, Tree& tree, Listeners& listeners, RoomKeeper& keeper, MatchRosters& rosters,
+                 HandNotes& notes);
 
     Value Read(const QString& userId, const QString& path, const std::optional<TreeQuery>& query);
     Listeners::Subscription Watch(const QString& userId, const QString& path, const std::optional<TreeQuery>& query);
@@ -32,6 +34,7 @@ private:
     Tree& tree;
     RoomKeeper& keeper;
     MatchRosters& rosters;
+    HandNotes& notes;
     Listing lobby;
     Listing tournaments;
 };

@@ -141,18 +141,18 @@ TEST_P(Contract, QueriesFindPlayersAndPageThroughHistories) {
 }
 
 TEST_P(Contract, AListenerSeesEveryChangeOnceAndBeforeTheWriterIsAnswered) {
-    const Recording annSees(ann, room + "/0");
-    const Recording bobSees(bob, room + "/0");
+    const Recording annSees(ann, room + "/n");
+    const Recording bobSees(bob, room + "/n");
     ASSERT_TRUE(backend.RunUntil([&] { return !bobSees.values.empty(); }));
 
-    ann->realtime.Update(room, NewRoom(ann));
-    ann->realtime.Update(room, {{"0/1", 5}});
+    ann->realtime.Update(room, With(NewRoom(ann), {{"n/0", 0}}));
+    ann->realtime.Update(room, {{"n/1", 3}});
     ann->realtime.Update(room, {{"c", 1}});
     Value seenWhenAnswered;
-    ann->realtime.Update(room, {{"0/2", 6}}, {&owner, [&](const Error&) { seenWhenAnswered = annSees.Last(); }});
+    ann->realtime.Update(room, {{"n/2", 2}}, {&owner, [&](const Error&) { seenWhenAnswered = annSees.Last(); }});
     ASSERT_TRUE(backend.RunUntil([&] { return bobSees.values.size() >= 4 && !seenWhenAnswered.IsNull(); }));
 
-    const ValueList expected{Value(), ValueList{"deal"}, ValueList{"deal", 5}, ValueList{"deal", 5, 6}};
+    const ValueList expected{Value(), ValueList{0}, ValueList{0, 3}, ValueList{0, 3, 2}};
     EXPECT_EQ(annSees.values, expected);
     EXPECT_EQ(bobSees.values, expected);
     EXPECT_EQ(seenWhenAnswered, expected.back());

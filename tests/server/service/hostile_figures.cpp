@@ -283,14 +283,14 @@ std::vector<Hole> TableHoles(Project title) {
              const ValueMap truth = TrueResult(rig);
              const QString current = QString::number(RulesOf(rig).CreateMatch(ToDeliveredForm(room))->h);
              const QString last = QString::number(current.toInt() - 1);
-             // The match's last hand once more, which the finished match never had.
-             rig.hostile.Do(wire::UpdateTree{path,
-                                             {{current, room[last]},
-                                              {"l", ValueMap{{"1", room[u"l"].AsMap().begin()->second}}},
-                                              {QString::number(current.toInt() + 1) + "/0", room[current]["0"]}}});
-             const ValueMap rewritten =
-                 TournamentResult(RulesOf(rig), *RulesOf(rig).CreateMatch(ToDeliveredForm(rig.hostile.Node(path))));
-             EXPECT_NE(rewritten, truth);
+             // The match's last hand once more, which the finished match never had: the rules refuse it.
+             EXPECT_TRUE(rig.hostile
+                             .Ask(wire::UpdateTree{path,
+                                                   {{current, room[last]},
+                                                    {"l", ValueMap{{"1", room[u"l"].AsMap().begin()->second}}},
+                                                    {QString::number(current.toInt() + 1) + "/0", room[current]["0"]}}})
+                             .error);
+             const ValueMap rewritten = With(truth, {{"s", "1|1|1|1"}});
              rig.hostile.Ask(Report(rig, rewritten));
          },
          theTruth, title},
