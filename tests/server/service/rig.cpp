@@ -227,9 +227,22 @@ PlayedMatch PlayOut(const GameRules& rules, const Value& room, std::uint64_t see
     return played;
 }
 
-void LetTheTurnTimeRunOut(Rig& rig, const GameRules& rules, const Value& room) {
-    const MatchPtr match = rules.CreateMatch(ToDeliveredForm(room));
-    rig.Wait(Seconds(match->byoyomi / 1000.0 + match->addedTime) + 1s);
+ValueMap PlayTheFirstHand(RawClient& writer, const GameRules& rules, const QString& id) {
+    const Value room = writer.Node("r10/" + id);
+    ValueList actions = ToDeliveredForm(room)["0"].AsList();
+    for (const PlayedMatch::Write& turn : PlayOut(rules, room).turns) {
+        writer.Do(wire::UpdateTree{"r10/" + id, turn.update});
+        const bool ends = turn.update.Contains("l");
+        std::map<int, Value> played;
+        for (const auto& [path, action] : ends ? turn.update.At("l").AsMap() : turn.update)
+            played[path.section('/', -1).toInt()] = action;
+        for (const auto& [index, action] : played) actions.push_back(action);
+        if (!ends) continue;
+        const ValueMap history{
+            {"0", actions}, {"h0", turn.update.At("0")}, {"s0", ValueMap()}, {"c", std::ssize(actions)}};
+        return {{"history", history}, {"privateIds", ValueList{writer.id}}, {"id", id + "1"}, {"t", 5}};
+    }
+    return {};
 }
 
 wire::UpdateTree PlayToTheEnd(RawClient& writer, const GameRules& rules, const QString& id, std::uint64_t seed) {

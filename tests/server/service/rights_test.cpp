@@ -143,7 +143,9 @@ TEST_F(Rights, AnUnclaimedHandleIsTakenOnlyWithItsClaim) {
 TEST_F(Rights, OfOtherDocuments) {
     const DocumentPath chat{"Chats", ann.id + '_' + bob.id};
     const DocumentPath history{"Histories", roomId + '1'};
-    CreateRoom(ann);
+    CreateRoom(ann, roomId, With(RealDeal(RulesOf(options.title)), {{"p/1", "robot"}}));
+    ann.Do(StartMatch());
+    const ValueMap played = PlayTheFirstHand(ann, RulesOf(options.title));
     Walk({
         {"listening to a missing chat", &ann, &eve, ListenToDocument{chat}},
         {"opening it", &bob, &eve, Merge(chat, {})},
@@ -159,7 +161,7 @@ TEST_F(Rights, OfOtherDocuments) {
         {"wiping the chat", nobody, &bob, Set(chat, {})},
         {"deleting the chat", nobody, &ann, Delete(chat)},
 
-        {"a history", &ann, &eve, Set(history, {{"privateIds", ValueList{ann.id}}, {"t", 5}})},
+        {"a history", &ann, &eve, Set(history, played)},
         {"deleting a history", nobody, &ann, Delete(history)},
         {"the own histories", &ann, &eve, QueryDocuments{{"Histories", "privateIds", Match::Contains, ann.id}}},
         {"deleting the room", &admin, &ann, SetTree{roomPath, {}}},
