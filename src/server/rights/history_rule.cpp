@@ -44,7 +44,8 @@ bool HandsAsPlayed(const Value& before, const Value& after, const Value& hands) 
                     : played.IsNull() || (isSummary ? entry != played[u"h"] : Listed(entry) != Listed(played[u"a"])))
             return false;
     }
-    return IntegerOf(after[u"c"]) == std::int64_t(actions);
+    const auto kept = [&](const auto& entry) { return entry.first == u"c" || after[entry.first] == entry.second; };
+    return std::ranges::all_of(EntriesOf(before), kept) && IntegerOf(after[u"c"]) == std::int64_t(actions);
 }
 
 bool NamesThosePlayed(const Value& before, const Value& after, const Value& players) {

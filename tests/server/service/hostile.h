@@ -33,5 +33,6 @@ struct Hole {
 std::vector<Hole> SeatHoles();
 std::vector<Hole> UserHoles();
 std::vector<Hole> FigureHoles();
+std::vector<Hole> MoveHoles();
 
 }  // namespace tavlo::server

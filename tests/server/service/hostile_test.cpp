@@ -11,6 +11,7 @@ std::vector<Hole> AllHoles() {
     std::ranges::move(SeatHoles(), std::back_inserter(holes));
     std::ranges::move(UserHoles(), std::back_inserter(holes));
     std::ranges::move(FigureHoles(), std::back_inserter(holes));
+    std::ranges::move(MoveHoles(), std::back_inserter(holes));
     return holes;
 }
 

@@ -227,6 +227,11 @@ PlayedMatch PlayOut(const GameRules& rules, const Value& room, std::uint64_t see
     return played;
 }
 
+void LetTheTurnTimeRunOut(Rig& rig, const GameRules& rules, const Value& room) {
+    const MatchPtr match = rules.CreateMatch(ToDeliveredForm(room));
+    rig.Wait(Seconds(match->byoyomi / 1000.0 + match->addedTime) + 1s);
+}
+
 ValueMap PlayTheFirstHand(RawClient& writer, const GameRules& rules, const QString& id) {
     const Value room = writer.Node("r10/" + id);
     ValueList actions = ToDeliveredForm(room)["0"].AsList();

@@ -140,6 +140,9 @@ PlayedMatch PlayOut(const GameRules& rules, const Value& room, std::uint64_t see
 wire::UpdateTree PlayToTheEnd(RawClient& writer, const GameRules& rules, const QString& id = roomId,
                               std::uint64_t seed = 1);
 
+// Lets another human's time for the turn on which the room stands run out.
+void LetTheTurnTimeRunOut(Rig& rig, const GameRules& rules, const Value& room);
+
 // Plays the first hand of the room's match, the writer writing every turn, and gives the history of the match with that
 // hand as the game stores it.
 ValueMap PlayTheFirstHand(RawClient& writer, const GameRules& rules, const QString& id = roomId);
