@@ -210,10 +210,10 @@ void CheckMoves(const Caller& caller, const NodeWrite& w) {
             return starts;
         }();
         Require(EntriesOf(w.after[u"s"]) == expected, "The match ends where its last hand does, and not before");
-        const MatchPtr next = Decode(rules, w.after, "Not a deal that the game reads");
-        Require(next->h == hand + 1 && next->a == 1, "The next hand starts with its deal");
     }
-    Decode(rules, w.after, "The room's match would be unreadable");
+    const MatchPtr next = Decode(rules, w.after, "The room's match would be unreadable");
+    Require(!hw.summary || (next->h == hand + 1 && next->a == 1),
+            "The next hand starts with a deal that the game reads");
     CheckInactivity(caller, w, referee.LateSeats(), endsMatch);
 }
 
