@@ -13,7 +13,8 @@ namespace {
 // Far more than a room's seats see in one match; each costs an index entry.
 constexpr std::size_t mostHistoryPlayers = 200;
 // The room's keys that may be written beside the hands.
-const std::set<QString> roomKeys{"o", "g", "h", "c", "k", "m", "t", "q", "u", "p", "s", "l", "i", "n", "w", "v"};
+const std::set<QString> roomKeys{"o", "g", "h", "c", "k", "m", "t",   "q",  "u", "p",
+                                 "s", "l", "i", "n", "w", "v", "tor", "tc", "ts"};
 
 // A list in whichever form it was stored.
 ValueList Listed(const Value& value) {

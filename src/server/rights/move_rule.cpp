@@ -78,7 +78,7 @@ public:
           inactive(this->match->inactivePlayers),
           expired(Expired()) {}
 
-    // Plays the actions in order, each for the seat whose turn it is.
+    // Plays the actions in order.
     void Play(const Indexed& actions) {
         for (const auto& [index, value] : actions) {
             Action action(0);
@@ -87,6 +87,8 @@ public:
             } catch (const std::exception&) {
                 throw Refusal(ErrorCode::Denied, "Not an action that the game reads");
             }
+            // The rules judge an action for the seat on turn, and so it is that seat's.
+            const Seat seat = match->turn;
             bool legal = false;
             bool forced = false;
             try {
@@ -97,7 +99,7 @@ public:
                 legal = false;
             }
             Require(legal, "Not a move that the rules allow here");
-            Judge(rules.GetRealTurn(*match), forced);
+            Judge(seat, forced);
         }
     }
 
