@@ -121,8 +121,9 @@ private:
         if (forced && firstSeat) return;
         if (!firstSeat) firstSeat = seat;
         stillFirstTurn = stillFirstTurn && seat == *firstSeat;
+        // The table shows the seat of one who has left the room as empty, and plays it so.
         const QString holder = HolderOf(w.before, seat);
-        if (!IsHuman(holder)) return;
+        if (!IsHuman(holder) || !room::HasMember(w.before, holder)) return;
         const bool outOfTime = stillFirstTurn && expired;
         if (outOfTime) late.insert(seat.Index());
         if (holder == caller.id || inactive[seat] || forced) return;
