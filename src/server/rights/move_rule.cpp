@@ -121,12 +121,13 @@ private:
         if (forced && firstSeat) return;
         if (!firstSeat) firstSeat = seat;
         stillFirstTurn = stillFirstTurn && seat == *firstSeat;
-        // The table shows the seat of one who has left the room as empty, and plays it so.
         const QString holder = HolderOf(w.before, seat);
-        if (!IsHuman(holder) || !room::HasMember(w.before, holder)) return;
+        if (!IsHuman(holder)) return;
         const bool outOfTime = stillFirstTurn && expired;
         if (outOfTime) late.insert(seat.Index());
-        if (holder == caller.id || inactive[seat] || forced) return;
+        // The table shows the seat of one who has left the room as empty, and plays it so.
+        const bool present = room::HasMember(w.before, holder);
+        if (holder == caller.id || !present || inactive[seat] || forced) return;
         Require(outOfTime, "Another player's move, before his time has run out");
     }
 

@@ -262,21 +262,24 @@ wire::UpdateTree PlayToTheEnd(RawClient& writer, const GameRules& rules, const Q
         }
         return nullptr;
     };
-    // A human who has gone is waited for once, and then played for as the game does: flagged inactive.
+    // A human who is not one of the rig's players, but in the room, is waited for once, and then played for as the
+    // game does: flagged inactive. One who has left the room is played for at once, as an empty seat.
     std::set<int> flagged;
     for (const auto& [seat, flag] : EntriesOf(room["i"])) flagged.insert(seat.toInt());
     for (std::size_t turn = 0; turn + 1 < played.turns.size(); ++turn) {
         const auto& [update, seat] = played.turns[turn];
         RawClient* player = playerOf(seat);
         ValueMap write = update;
-        if (!player && isHuman(holderOf(seat)) && flagged.insert(seat.Index()).second) {
+        if (!player && isHuman(holderOf(seat)) && room["u"].AsMap().Contains(holderOf(seat)) &&
+            flagged.insert(seat.Index()).second) {
             writer.Host().Wait(played.turnTime + 1s);
             write["i/" + QString::number(seat.Index())] = true;
         }
         (player ? *player : writer).Do(wire::UpdateTree{path, write});
     }
     const PlayedMatch::Write& last = played.turns.back();
-    if (isHuman(holderOf(last.seat)) && holderOf(last.seat) != writer.id && !flagged.contains(last.seat.Index())) {
+    if (isHuman(holderOf(last.seat)) && holderOf(last.seat) != writer.id &&
+        room["u"].AsMap().Contains(holderOf(last.seat)) && !flagged.contains(last.seat.Index())) {
         writer.Host().Wait(played.turnTime + 1s);
     }
     return {path, last.update};
