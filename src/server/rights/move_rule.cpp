@@ -51,9 +51,9 @@ bool IsHuman(const QString& holder) { return !holder.trimmed().isEmpty() && hold
 
 QString HolderOf(const Value& room, Seat seat) { return TextOf(room[u"p"][QString::number(seat.Index())]); }
 
-MatchPtr Decode(const GameRules& rules, const Value& room, const char* otherwise) {
+MatchPtr Decode(const Caller& caller, const NodeWrite& w, const Value& room, const char* otherwise) {
     try {
-        return rules.CreateMatch(ToDeliveredForm(room));
+        return caller.world.MatchOf(w.key, room);
     } catch (const std::exception&) {
         throw Refusal(ErrorCode::Denied, otherwise);
     }
@@ -174,7 +174,6 @@ bool TouchesTheHands(const NodeWrite& w) {
 }  // namespace
 
 void CheckMoves(const Caller& caller, const NodeWrite& w) {
-    const GameRules& rules = caller.world.Game().rules;
     if (!TouchesTheHands(w)) return CheckInactivity(caller, w, {}, false);
 
     // The first deal of a room that has none.
@@ -186,12 +185,12 @@ void CheckMoves(const Caller& caller, const NodeWrite& w) {
                                         }) &&
                     !w.Touches(u"l") && MatchStartsUnchanged(w),
                 "A room's first hand starts with its deal");
-        const MatchPtr dealt = Decode(rules, w.after, "Not a deal that the game reads");
+        const MatchPtr dealt = Decode(caller, w, w.after, "Not a deal that the game reads");
         Require(dealt->h == 0 && dealt->a == 1, "A room's first hand starts with its deal");
         return CheckInactivity(caller, w, {}, false);
     }
 
-    Referee referee(caller, w, Decode(rules, w.before, "The room's match cannot be read"));
+    Referee referee(caller, w, Decode(caller, w, w.before, "The room's match cannot be read"));
     const std::int64_t hand = referee.Result().h;
     const std::int64_t begun = referee.Result().m;
     const HandWrite hw = ReadHandWrite(w, hand);
@@ -215,7 +214,7 @@ void CheckMoves(const Caller& caller, const NodeWrite& w) {
         }();
         Require(EntriesOf(w.after[u"s"]) == expected, "The match ends where its last hand does, and not before");
     }
-    const MatchPtr next = Decode(rules, w.after, "The room's match would be unreadable");
+    const MatchPtr next = Decode(caller, w, w.after, "The room's match would be unreadable");
     Require(!hw.summary || (next->h == hand + 1 && next->a == 1),
             "The next hand starts with a deal that the game reads");
     CheckInactivity(caller, w, referee.LateSeats(), endsMatch);

@@ -1,11 +1,9 @@
 #include "server/tree/hand_notes.h"
 
-#include "core/game_rules.h"
 #include "platform/base/clock.h"
-#include "platform/wire/tree.h"
 #include "server/names.h"
 #include "server/rights/node_write.h"
-#include "server/title.h"
+#include "server/tree/match_cache.h"
 #include "server/tree/room_node.h"
 #include "server/tree/tree.h"
 #include "server/values.h"
@@ -63,6 +61,7 @@ QString HistoryIdOf(const QString& roomId, std::int64_t matchesBegun) { return r
 void HandNotes::OnRoomWritten(const NodeWrite& write) {
     const auto& [root, roomId, before, after, changes] = write;
     if (after.IsNull()) {
+        matches.Forget(roomId);
         tree.Put(roots::turns, roomId, {});
         tree.Put(roots::hands, roomId, {});
         return;
@@ -73,7 +72,7 @@ void HandNotes::OnRoomWritten(const NodeWrite& write) {
 
     if (TouchesAHand(write) || starts) {
         try {
-            const MatchPtr match = title.rules.CreateMatch(ToDeliveredForm(after));
+            const MatchPtr match = matches.Read(roomId, after);
             const Value noted = tree.Get(roots::turns, roomId);
             if (starts || noted.IsNull() || IntegerOf(noted[u"turn"]) != match->turnStart) {
                 tree.Put(roots::turns, roomId, ValueMap{{"turn", match->turnStart}, {"at", ToUnixMs(clock.UtcNow())}});

@@ -8,9 +8,9 @@ class Clock;
 
 namespace tavlo::server {
 
+class MatchCache;
 class Tree;
 struct NodeWrite;
-struct Title;
 
 // What the server remembers of a room's match beyond what the room keeps, for judging the writes that follow:
 // when the current turn began, by the server's clock, and each ended hand of the current and the previous match, with
@@ -20,14 +20,14 @@ struct Title;
 // roots::hands/room: {history id: {"players": {id: true}, "hands": {"<H>": {"a": [actions], "h": summary}}}}.
 class HandNotes {
 public:
-    HandNotes(const Clock& clock, Tree& tree, const Title& title) : clock(clock), tree(tree), title(title) {}
+    HandNotes(const Clock& clock, Tree& tree, MatchCache& matches) : clock(clock), tree(tree), matches(matches) {}
 
     void OnRoomWritten(const NodeWrite& write);
 
 private:
     const Clock& clock;
     Tree& tree;
-    const Title& title;
+    MatchCache& matches;
 };
 
 // A match's history is named after its room and the number of matches begun there.
