@@ -51,6 +51,8 @@ public:
     virtual Action StartFirstRound(const Value& node, Random& random) const;
     // Whether the seat on turn may play this action now. Not asked about deals.
     virtual bool IsLegal(const Match& match, const Action& action) const = 0;
+    // Whether the seat on turn has no choice but this legal action, which is then written with the move before it.
+    virtual bool IsForced(const Match&, const Action&) const { return false; }
     // The whole turn of the seat on turn, played by a robot or by the substitute for an absent human.
     virtual Turn RobotTurn(const Match& match, const RobotRequest& request, Random& random) const = 0;
     // The seat that the last applied action belongs to.

@@ -25,6 +25,8 @@ inline const QString rosters = QStringLiteral("_rosters");
 inline const QString ratings = QStringLiteral("_ratings");
 // For each room, who has gone out of it and so may come back.
 inline const QString departed = QStringLiteral("_departed");
+inline const QString turns = QStringLiteral("_turns");
+inline const QString hands = QStringLiteral("_hands");
 }  // namespace roots
 
 }  // namespace tavlo::server

@@ -23,6 +23,8 @@
 #include "server/store/sqlite_store.h"
 #include "server/title.h"
 #include "server/tournaments/director.h"
+#include "server/tree/hand_notes.h"
+#include "server/tree/match_cache.h"
 #include "server/tree/match_rosters.h"
 #include "server/tree/room_keeper.h"
 #include "server/tree/tree.h"
@@ -37,8 +39,8 @@ constexpr std::chrono::seconds roundInterval{1};
 class LiveWorld final : public World {
 public:
     LiveWorld(const Title& title, const Clock& clock, Documents& documents, const Tree& tree,
-              const MatchRosters& rosters)
-        : title(title), clock(clock), documents(documents), tree(tree), rosters(rosters) {}
+              const MatchRosters& rosters, MatchCache& matches)
+        : title(title), clock(clock), documents(documents), tree(tree), rosters(rosters), matches(matches) {}
 
     const Title& Game() const override { return title; }
     Instant Now() const override { return clock.UtcNow(); }
@@ -60,12 +62,15 @@ public:
         return rosters.MayRate(raterId, targetId);
     }
 
+    MatchPtr MatchOf(const QString& roomId, const Value& room) override { return matches.Read(roomId, room); }
+
 private:
     const Title& title;
     const Clock& clock;
     Documents& documents;
     const Tree& tree;
     const MatchRosters& rosters;
+    MatchCache& matches;
 };
 
 }  // namespace
@@ -113,9 +118,11 @@ struct Service::Parts {
     MatchRosters rosters{clock, tree, title, documents, configuration};
     OperatorDesk desk{clock, *store, commits, documents, tree};
 
-    LiveWorld world{title, clock, documents, tree, rosters};
+    MatchCache matches{title};
+    LiveWorld world{title, clock, documents, tree, rosters, matches};
     DocumentRequests documentRequests{world, *store, commits, documents, leaderboards, rosters};
-    TreeRequests treeRequests{world, documents, tree, listeners, keeper, rosters};
+    HandNotes notes{clock, tree, matches};
+    TreeRequests treeRequests{world, documents, tree, listeners, keeper, rosters, notes};
     Sessions sessions{commits, listeners, treeRequests};
     VoiceRelay voice{tree};
 

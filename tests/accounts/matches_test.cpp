@@ -19,15 +19,17 @@ protected:
         const RoomPtr room = sam.run->rooms.state.room;
         ASSERT_TRUE(room && room->Running());
         roomId = room->id;
+        const qint64 now = ToUnixMs(clock.UtcNow());
         for (int number = 1; number <= 23; ++number) {
             ValueMap fields = room->dict;
-            fields["t"] = ToUnixMs(clock.UtcNow()) - number;
+            fields["t"] = now - number;
             fields["privateIds"] = ValueList{sam.id(), lina.id()};
             fields["history"] = ValueMap{{"0", room->dict.At("0")}};
             if (number == 10) fields["g"] = ValueList{"no settings"};
-            const DocumentPath path{historiesCollection, IdOf(number)};
-            ASSERT_EQ(backend.Await([&](Done done) { sam.run->cloud.documents.Set(path, fields, done); }), ok);
+            // Stored as they were played, over the months, in rooms long gone.
+            backend.WriteWhileStopped({historiesCollection, IdOf(number)}, fields);
         }
+        Settle();
         lina.run->rooms.joiner.LeaveRoom();
         Settle();
     }

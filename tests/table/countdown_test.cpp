@@ -30,12 +30,15 @@ struct CountdownTest : testing::Test {
     static FakeScreen& Screen(Player& player) { return *player.Game().scenes.Active<FakeScreen>(); }
     TableState& State() { return sam.Game().rooms.state; }
 
-    // Plays on until a new turn of that seat has been shown. With `penalty` Sam's time runs out on the way.
+    // Plays on until a new turn of that seat has been shown, each turn by its own player and the robots' by Sam. With
+    // `penalty` Sam's time runs out on the way.
     void ReachTurnOf(Seat seat, bool penalty = false) {
         do {
             world.time.Wait(FakeTable::dealDelay);
             const qint64 before = State().match->a;
-            Screen(sam).logic.Play(penalty && State().match->turn == Seat(0));
+            const bool late = penalty && State().match->turn == Seat(0);
+            if (late) world.time.Wait(State().match->byoyomi / 1000.0 + State().match->addedTime);
+            Screen(State().match->turn == Seat(2) ? lina : sam).logic.Play(late);
             ASSERT_TRUE(
                 world.time.WaitUntil([&] { return State().match->a > before && Screen(sam).table.queue.CaughtUp(); }));
         } while (State().match->turn != seat);

@@ -5,6 +5,7 @@
 #include "core/ids.h"
 #include "server/names.h"
 #include "server/rights/chat_rights.h"
+#include "server/rights/history_rule.h"
 #include "server/rights/public_profile.h"
 #include "server/rights/user_rights.h"
 #include "server/values.h"
@@ -14,12 +15,10 @@ namespace {
 
 using Match = DocumentQuery::Match;
 
-// Far more than can pass through the four seats in one match; each costs an index entry.
-constexpr std::size_t mostHistoryPlayers = 200;
-
 struct Edit {
     const Value& before;
     const Value& after;
+    const QString& id;
 };
 
 bool Anybody(const Caller&, const QString&) { return true; }
@@ -39,7 +38,7 @@ bool FilesOwnReport(const Caller& caller, const Edit& edit) {
     return edit.before.IsNull() && edit.after["reporter"] == caller.id;
 }
 bool RecordsHands(const Caller& caller, const Edit& edit) {
-    return Keeps(caller, edit) && ItemsOf(edit.after["privateIds"]).size() <= mostHistoryPlayers;
+    return RecordsTheMatch(caller, edit.id, edit.before, edit.after);
 }
 
 using Who = bool (*)(const Caller&, const QString& id);
@@ -108,7 +107,7 @@ Value ApplyPermitted(const Caller& caller, const Value& before, const DocumentWr
     const CollectionRights& rights = RightsOf(write.path.collection);
     Require(rights.writes(caller, write.path.id), "Not allowed to write this document");
     const Value after = ApplyWrite(before, write, caller.world.Now());
-    Require(rights.may(caller, {before, after}), "Not allowed to change this document in that way");
+    Require(rights.may(caller, {before, after, write.path.id}), "Not allowed to change this document in that way");
     return after;
 }
 

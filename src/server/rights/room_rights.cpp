@@ -7,6 +7,7 @@
 #include "server/names.h"
 #include "server/rights/hand_rule.h"
 #include "server/rights/join_rights.h"
+#include "server/rights/move_rule.h"
 #include "server/rights/seat_rights.h"
 #include "server/rights/shapes.h"
 #include "server/tree/room_node.h"
@@ -146,6 +147,7 @@ void CheckRoomWrite(const Caller& caller, const NodeWrite& write) {
     Require(IsWhole(write.after), "The room would be unreadable");
     if (!ContinuesTheHand(write) || !StartsAKnownMatch(write))
         throw Refusal(ErrorCode::Conflict, "The match has moved on");
+    CheckMoves(caller, write);
 }
 
 }  // namespace tavlo::server

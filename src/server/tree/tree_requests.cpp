@@ -3,6 +3,7 @@
 #include "server/documents/documents.h"
 #include "server/names.h"
 #include "server/rights/tree_rights.h"
+#include "server/tree/hand_notes.h"
 #include "server/tree/match_rosters.h"
 #include "server/tree/room_keeper.h"
 #include "server/tree/room_node.h"
@@ -27,12 +28,13 @@ void CheckWithinNode(const Path& path) {
 }  // namespace
 
 TreeRequests::TreeRequests(World& world, Documents& documents, Tree& tree, Listeners& listeners, RoomKeeper& keeper,
-                           MatchRosters& rosters)
+                           MatchRosters& rosters, HandNotes& notes)
     : world(world),
       documents(documents),
       tree(tree),
       keeper(keeper),
       rosters(rosters),
+      notes(notes),
       lobby(tree, listeners, roots::rooms, room::LobbyOrder),
       tournaments(tree, listeners, roots::tournaments, TournamentOrder) {}
 
@@ -131,11 +133,13 @@ void TreeRequests::Apply(const std::vector<NodeWrite>& writes, const Bill& bill)
     std::size_t stored = 0;
     for (const NodeWrite& write : writes) stored += StoredSize(write.after);
     bill(StoringCost(stored));
-    for (const auto& [root, key, before, after, changes] : writes) {
+    for (const NodeWrite& write : writes) {
+        const auto& [root, key, before, after, changes] = write;
         tree.Put(root, key, after);
         if (root == roots::currentTable && before.IsText() && before != after) keeper.Depart(key, before.AsText());
         if (root == roots::rooms && after.IsNull()) keeper.Delete(key);
         if (root == roots::rooms) rosters.OnRoomWritten(key, before, after);
+        if (root == roots::rooms) notes.OnRoomWritten(write);
     }
 }
 

@@ -7,6 +7,7 @@
 namespace tavlo::server {
 
 class Documents;
+class HandNotes;
 class MatchRosters;
 class RoomKeeper;
 class World;
@@ -15,7 +16,7 @@ class World;
 class TreeRequests {
 public:
     TreeRequests(World& world, Documents& documents, Tree& tree, Listeners& listeners, RoomKeeper& keeper,
-                 MatchRosters& rosters);
+                 MatchRosters& rosters, HandNotes& notes);
 
     // Each pays, before it is looked at or sent, for every node that it reads or writes, and for the documents that
     // its rights look at.
@@ -40,6 +41,7 @@ private:
     Tree& tree;
     RoomKeeper& keeper;
     MatchRosters& rosters;
+    HandNotes& notes;
     Listing lobby;
     Listing tournaments;
 };

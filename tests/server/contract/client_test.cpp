@@ -84,14 +84,14 @@ TEST_F(Client, AnUpdateThatCanNeverBeSentFailsAndHoldsUpNothing) {
 }
 
 TEST_F(Client, ARestartOfTheServiceRepeatsNothingToAListener) {
-    ASSERT_EQ(UpdateNode(backend, ann, "r10/roomroom01", NewRoom(ann)), ok);
-    const Recording hand(ann, "r10/roomroom01/0");
+    ASSERT_EQ(UpdateNode(backend, ann, "r10/roomroom01", With(NewRoom(ann), {{"n/0", 0}})), ok);
+    const Recording pings(ann, "r10/roomroom01/n");
     clock.Advance(1s);
     backend.Stop();
     backend.Start();
     clock.Advance(30s);
-    ASSERT_EQ(UpdateNode(backend, ann, "r10/roomroom01", {{"u/" + ann.id(), ShortMap()}, {"0/1", 1}}), ok);
-    EXPECT_THAT(hand.values, ElementsAre(ValueList{"deal"}, ValueList{"deal", 1}));
+    ASSERT_EQ(UpdateNode(backend, ann, "r10/roomroom01", {{"u/" + ann.id(), ShortMap()}, {"n/1", 1}}), ok);
+    EXPECT_THAT(pings.values, ElementsAre(ValueList{0}, ValueList{0, 1}));
 }
 
 TEST_F(Client, AnswersComeFromTheEventLoopAndDieWithTheirOwners) {

@@ -1,7 +1,11 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "core/game_rules.h"
+#include "games/titles/titles.h"
+#include "platform/base/random.h"
 #include "platform/base/system_clock.h"
+#include "rooms/room_node.h"
 #include "server/contract/fixtures.h"
 #include "server/contract/process_backend.h"
 #include "server/harness/test_backend.h"
@@ -29,6 +33,45 @@ protected:
     TestPlayer& bob = backend.AddPlayer();
     QObject owner;
 };
+
+// Robots play a new room's first hand out, its host writing every turn, and the host stores it as the game does: a
+// history that the server takes only from one who saw the hand played.
+void RecordAHand(Backend& backend, TestPlayer& host, const QString& roomId, std::int64_t time) {
+    const GameRules& rules = RulesOf(Project::Zamrok);
+    const QString path = "r10/" + roomId;
+    Random random(1);
+    ValueMap node =
+        With(NewRoom(host), {{"g", rules.FourSeatSettings()}, {"p", ValueList{host.id(), "robot", "robot", "robot"}}});
+    node.Erase("0/0");
+    node["0/0"] = rules.StartFirstRound(node, random).ToValue();
+    ASSERT_EQ(UpdateNode(backend, host, path, node), ok);
+    ASSERT_EQ(UpdateNode(backend, host, path, {{"k", 2}, {"m", 1}, {"q", 100}}), ok);
+    ValueMap stored{{"g", node["g"]}, {"h", node["h"]},    {"c", 0},         {"k", 2},
+                    {"m", 1},         {"s", ValueList{0}}, {"p", node["p"]}, {"0", ValueList{node["0/0"]}}};
+    ValueList actions{node["0/0"]};
+    for (MatchPtr match = rules.CreateMatch(stored);;) {
+        const Turn turn = rules.RobotTurn(*match, {}, random);
+        Move move{turn.actions};
+        for (const Action& action : turn.actions) actions.push_back(action.ToValue());
+        const bool ends = turn.after->RoundOver();
+        if (ends) move.handEnd = HandEnd{turn.after->CreateSummary(), rules.StartRound(*turn.after, random), false};
+        const ValueMap update = MoveFields(*match, move);
+        ASSERT_EQ(UpdateNode(backend, host, path, update), ok);
+        if (ends) {
+            const ValueMap history{
+                {"0", actions}, {"h0", update.At("0")}, {"s0", ValueMap()}, {"c", std::ssize(actions)}};
+            const ValueMap fields{
+                {"t", time}, {"privateIds", ValueList{host.id()}}, {"history", history}, {"id", roomId + "1"}};
+            ASSERT_EQ(backend.Await([&](Done done) {
+                host->documents.Set({"Histories", roomId + "1"}, fields, done);
+            }),
+                      ok);
+            return;
+        }
+        stored = DeepUpdate(std::move(stored), update);
+        match = rules.CreateMatch(stored);
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(Links, Contract, testing::Values("InProcess", "Socket"),
                          [](const auto& link) { return link.param; });
@@ -125,34 +168,31 @@ TEST_P(Contract, QueriesFindPlayersAndPageThroughHistories) {
     using Match = DocumentQuery::Match;
     // Before she has a handle, as her entry in the room shows.
     ASSERT_EQ(UpdateNode(backend, ann, room, NewRoom(ann)), ok);
+    for (const int match : {1, 2, 3}) RecordAHand(backend, ann, "roomroom0" + QString::number(match + 1), match);
     ASSERT_EQ(UpdateOwn(backend, ann, {{"handle", "Samir"}, {"handleLower", "samir"}}), ok);
     ASSERT_EQ(UpdateOwn(backend, bob, {{"handle", "Salma"}, {"handleLower", "salma"}}), ok);
     EXPECT_THAT(ids({"Users", "handleLower", Match::Prefix, "sa", 10}), ElementsAre(bob.id(), ann.id()));
     EXPECT_THAT(ids({"Users", "handleLower", Match::Equal, "samir", 1, ann.id()}), ElementsAre());
 
-    for (const int match : {1, 2, 3}) {
-        const ValueMap history{{"t", match}, {"privateIds", ValueList{ann.id()}}};
-        ann->documents.Set({"Histories", "roomroom01" + QString::number(match)}, history);
-    }
     DocumentQuery page{"Histories", "privateIds", Match::Contains, ann.id(), 2};
-    EXPECT_THAT(ids(page), ElementsAre("roomroom013", "roomroom012"));
-    page.after = "roomroom012";
-    EXPECT_THAT(ids(page), ElementsAre("roomroom011"));
+    EXPECT_THAT(ids(page), ElementsAre("roomroom041", "roomroom031"));
+    page.after = "roomroom031";
+    EXPECT_THAT(ids(page), ElementsAre("roomroom021"));
 }
 
 TEST_P(Contract, AListenerSeesEveryChangeOnceAndBeforeTheWriterIsAnswered) {
-    const Recording annSees(ann, room + "/0");
-    const Recording bobSees(bob, room + "/0");
+    const Recording annSees(ann, room + "/n");
+    const Recording bobSees(bob, room + "/n");
     ASSERT_TRUE(backend.RunUntil([&] { return !bobSees.values.empty(); }));
 
-    ann->realtime.Update(room, NewRoom(ann));
-    ann->realtime.Update(room, {{"0/1", 5}});
+    ann->realtime.Update(room, With(NewRoom(ann), {{"n/0", 0}}));
+    ann->realtime.Update(room, {{"n/1", 3}});
     ann->realtime.Update(room, {{"c", 1}});
     Value seenWhenAnswered;
-    ann->realtime.Update(room, {{"0/2", 6}}, {&owner, [&](const Error&) { seenWhenAnswered = annSees.Last(); }});
+    ann->realtime.Update(room, {{"n/2", 2}}, {&owner, [&](const Error&) { seenWhenAnswered = annSees.Last(); }});
     ASSERT_TRUE(backend.RunUntil([&] { return bobSees.values.size() >= 4 && !seenWhenAnswered.IsNull(); }));
 
-    const ValueList expected{Value(), ValueList{"deal"}, ValueList{"deal", 5}, ValueList{"deal", 5, 6}};
+    const ValueList expected{Value(), ValueList{0}, ValueList{0, 3}, ValueList{0, 3, 2}};
     EXPECT_EQ(annSees.values, expected);
     EXPECT_EQ(bobSees.values, expected);
     EXPECT_EQ(seenWhenAnswered, expected.back());

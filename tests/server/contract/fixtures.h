@@ -33,6 +33,11 @@ private:
 // A player's own short map as the game writes it into a room, for a player who has no handle yet.
 inline ValueMap ShortMap() { return {{"h", "Unknown"}, {"a", 0}, {"p", 0}, {"s", 0}}; }
 
+inline ValueMap With(ValueMap map, const ValueMap& more) {
+    for (const auto& [key, value] : more) map[key] = value;
+    return map;
+}
+
 // The update that creates a room, with its host in seat 0.
 inline ValueMap NewRoom(const TestPlayer& host, int lobbyValue = 7) {
     return {{"o", host.id().left(10) + "ROOM"},

@@ -83,7 +83,7 @@ void Backend::WriteWhileStopped(const DocumentPath& path, const ValueMap& fields
     {
         const std::unique_ptr<server::Store> store = server::OpenExistingStore(DataDir());
         const server::StoredDocument before = store->GetDocument(path.collection, path.id);
-        ValueMap after = before.fields.AsMap();
+        ValueMap after = before.fields.IsMap() ? before.fields.AsMap() : ValueMap();
         for (const auto& [field, value] : fields) after[field] = value;
         store->PutDocument(path.collection, path.id, {after, before.version + 1});
         const server::Title game(title);

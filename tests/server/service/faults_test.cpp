@@ -69,7 +69,7 @@ TEST_F(Faults, AFullDiskUndoesTheWholeGroupAndNobodyHearsOfIt) {
     RawClient& newcomer = Visitor();
     {
         const FullDisk full;
-        const std::array requests{ann.Post(InRoom({{"0/1", 1}})), ann.Post(InRoom({{"0/2", 2}})), ann.Post(earn),
+        const std::array requests{ann.Post(InRoom({{"n/0", 1}})), ann.Post(InRoom({{"n/0", 2}})), ann.Post(earn),
                                   ann.Post(earn)};
         EXPECT_EQ(newcomer.Try(SignInAnonymously{}), Storage);
         for (const RequestId request : requests) EXPECT_EQ(ann.replies.at(request).error.code, Storage);
@@ -77,7 +77,7 @@ TEST_F(Faults, AFullDiskUndoesTheWholeGroupAndNobodyHearsOfIt) {
         EXPECT_EQ(account, ValueList{ann.Fields(ann.document())});
     }
     EXPECT_EQ(newcomer.Try(ReadTree{roomPath}), NotSignedIn);
-    ann.Do(InRoom({{"0/1", 1}}));
+    ann.Do(InRoom({{"n/0", 1}}));
     ann.Do(earn);
     ann.Do(earn);
     EXPECT_EQ(account.back()["coins"], 5);
@@ -128,7 +128,7 @@ TEST_F(Faults, AFloodIsRefusedAndThenCutOff) {
     for (int sent = 0; sent < limits::allowance && !bob.closed; ++sent) last = bob.Post(FetchConfig{});
     EXPECT_TRUE(bob.closed);
     EXPECT_EQ(bob.replies.at(last - 1).error.code, TooManyRequests);
-    EXPECT_EQ(ann.Try(InRoom({{"0/1", 1}})), None);
+    EXPECT_EQ(ann.Try(InRoom({{"n/0", 1}})), None);
 }
 
 TEST_F(Faults, WhatOneConnectionCanHoldIsBounded) {
@@ -139,7 +139,7 @@ TEST_F(Faults, WhatOneConnectionCanHoldIsBounded) {
     bob.Do(Unlisten{first});
     EXPECT_EQ(bob.Try(lobby), None);
 
-    EXPECT_EQ(bob.Try(InRoom({{"0/1", QString(limits::nodeBytes, 'x')}})), BadRequest);
+    EXPECT_EQ(bob.Try(InRoom({{"n/0", QString(limits::nodeBytes, 'x')}})), BadRequest);
     EXPECT_EQ(bob.Try(SetTree{"r10//u", 1}), BadRequest);
     const Value hugeUnion = Value::ArrayUnion(ValueList(limits::transformItemsPerWrite + 1, 1));
     EXPECT_EQ(bob.Try(Merge(bob.document(), {{"bag", ValueMap{{"items", hugeUnion}}}})), BadRequest);

@@ -36,5 +36,6 @@ std::vector<Hole> FigureHoles();
 std::vector<Hole> RoomHoles();
 // Of what strangers may write into a player's lists, his name and pushes, and handles that look like his.
 std::vector<Hole> StrangerHoles();
+std::vector<Hole> MoveHoles();
 
 }  // namespace tavlo::server

@@ -12,6 +12,7 @@ std::vector<Hole> AllHoles() {
     std::ranges::move(UserHoles(), std::back_inserter(holes));
     std::ranges::move(FigureHoles(), std::back_inserter(holes));
     std::ranges::move(RoomHoles(), std::back_inserter(holes));
+    std::ranges::move(MoveHoles(), std::back_inserter(holes));
     return holes;
 }
 

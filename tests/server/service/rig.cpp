@@ -12,6 +12,8 @@
 #include "server/title.h"
 #include "server/values.h"
 
+#include <set>
+
 namespace tavlo::server {
 
 using namespace std::chrono_literals;
@@ -207,34 +209,85 @@ PlayedMatch PlayOut(const GameRules& rules, const Value& room, std::uint64_t see
     Random random(seed);
     PlayedMatch played;
     ValueMap node = ToDeliveredForm(room).AsMap();
+    const MatchPtr first = rules.CreateMatch(node);
+    played.turnTime = Seconds(first->byoyomi / 1000.0 + first->addedTime);
     for (bool over = false; !over;) {
         const MatchPtr match = rules.CreateMatch(node);
-        Move move;
-        MatchPtr now = match;
-        while (!now->RoundOver()) {
-            Turn turn = rules.RobotTurn(*now, {}, random);
-            move.actions.insert(move.actions.end(), turn.actions.begin(), turn.actions.end());
-            now = turn.after;
+        Turn turn = rules.RobotTurn(*match, {}, random);
+        const Seat seat = match->turn;
+        Move move{turn.actions};
+        if (turn.after->RoundOver()) {
+            const Match& now = *turn.after;
+            move.handEnd = HandEnd{now.CreateSummary(), rules.StartRound(now, random), now.Over(true)};
+            over = move.handEnd->endsMatch;
         }
-        move.handEnd = HandEnd{now->CreateSummary(), rules.StartRound(*now, random), now->Over(true)};
-        over = move.handEnd->endsMatch;
         ValueMap update = MoveFields(*match, move);
         if (over) {
             played.finished = rules.CreateMatch(DeepUpdate(node, update));
             for (const auto& [key, value] : FinishFields(*played.finished)) update[key] = value;
         }
         node = DeepUpdate(std::move(node), update);
-        played.hands.push_back(std::move(update));
+        played.turns.push_back({std::move(update), seat});
     }
     return played;
 }
 
-wire::UpdateTree PlayToTheEnd(RawClient& writer, const GameRules& rules, const QString& id, std::uint64_t seed) {
-    const PlayedMatch played = PlayOut(rules, writer.Node("r10/" + id), seed);
-    for (std::size_t hand = 0; hand + 1 < played.hands.size(); ++hand) {
-        writer.Do(wire::UpdateTree{"r10/" + id, played.hands[hand]});
+void LetTheTurnTimeRunOut(Rig& rig, const GameRules& rules, const Value& room) {
+    const MatchPtr match = rules.CreateMatch(ToDeliveredForm(room));
+    rig.Wait(Seconds(match->byoyomi / 1000.0 + match->addedTime) + 1s);
+}
+
+ValueMap PlayTheFirstHand(RawClient& writer, const GameRules& rules, const QString& id) {
+    const Value room = writer.Node("r10/" + id);
+    ValueList actions = ToDeliveredForm(room)["0"].AsList();
+    for (const PlayedMatch::Write& turn : PlayOut(rules, room).turns) {
+        writer.Do(wire::UpdateTree{"r10/" + id, turn.update});
+        const bool ends = turn.update.Contains("l");
+        std::map<int, Value> played;
+        for (const auto& [path, action] : ends ? turn.update.At("l").AsMap() : turn.update)
+            played[path.section('/', -1).toInt()] = action;
+        for (const auto& [index, action] : played) actions.push_back(action);
+        if (!ends) continue;
+        const ValueMap history{
+            {"0", actions}, {"h0", turn.update.At("0")}, {"s0", ValueMap()}, {"c", std::ssize(actions)}};
+        return {{"history", history}, {"privateIds", ValueList{writer.id}}, {"id", id + "1"}, {"t", 5}};
     }
-    return {"r10/" + id, played.hands.back()};
+    return {};
+}
+
+wire::UpdateTree PlayToTheEnd(RawClient& writer, const GameRules& rules, const QString& id, std::uint64_t seed) {
+    const QString path = "r10/" + id;
+    const Value room = writer.Node(path);
+    const PlayedMatch played = PlayOut(rules, room, seed);
+    const auto holderOf = [&](Seat seat) { return TextOf(room["p"][QString::number(seat.Index())]); };
+    const auto isHuman = [](const QString& holder) { return !holder.trimmed().isEmpty() && holder != "robot"; };
+    const auto playerOf = [&](Seat seat) -> RawClient* {
+        for (RawClient& client : writer.Host().clients) {
+            if (isHuman(holderOf(seat)) && client.id == holderOf(seat) && !client.closed) return &client;
+        }
+        return nullptr;
+    };
+    // A human who is not one of the rig's players, but in the room, is waited for once, and then played for as the
+    // game does: flagged inactive. One who has left the room is played for at once, as an empty seat.
+    std::set<int> flagged;
+    for (const auto& [seat, flag] : EntriesOf(room["i"])) flagged.insert(seat.toInt());
+    for (std::size_t turn = 0; turn + 1 < played.turns.size(); ++turn) {
+        const auto& [update, seat] = played.turns[turn];
+        RawClient* player = playerOf(seat);
+        ValueMap write = update;
+        if (!player && isHuman(holderOf(seat)) && room["u"].AsMap().Contains(holderOf(seat)) &&
+            flagged.insert(seat.Index()).second) {
+            writer.Host().Wait(played.turnTime + 1s);
+            write["i/" + QString::number(seat.Index())] = true;
+        }
+        (player ? *player : writer).Do(wire::UpdateTree{path, write});
+    }
+    const PlayedMatch::Write& last = played.turns.back();
+    if (isHuman(holderOf(last.seat)) && holderOf(last.seat) != writer.id &&
+        room["u"].AsMap().Contains(holderOf(last.seat)) && !flagged.contains(last.seat.Index())) {
+        writer.Host().Wait(played.turnTime + 1s);
+    }
+    return {path, last.update};
 }
 
 }  // namespace tavlo::server

@@ -38,6 +38,7 @@ public:
     // Every state that a listener has been shown.
     const ValueList& Listen(wire::Operation operation);
     DocumentPath document() const { return {"Users", id}; }
+    Rig& Host() const { return rig; }
 
     void Send(const QByteArray& frame) override;
     void Close() override { closed = true; }
@@ -122,15 +123,29 @@ ValueMap RealDeal(const GameRules& rules, std::uint64_t seed = 1);
 // start.
 wire::UpdateTree StartTable(RawClient& writer, const GameRules& rules, const QString& id);
 
-// A match that robots play out in the title's rules from a room's node, each hand written as the game writes it.
+// A match that robots play out in the title's rules from a room's node, each turn written as the game writes it.
 struct PlayedMatch {
-    std::vector<ValueMap> hands;  // The last ends the match and empties the seats, as its finisher writes it.
-    MatchPtr finished;            // As the finisher reads it.
+    struct Write {
+        ValueMap update;
+        Seat seat;  // whose turn it plays
+    };
+    std::vector<Write> turns;  // The last ends the match and empties the seats, as its finisher writes it.
+    MatchPtr finished;         // As the finisher reads it.
+    Duration turnTime{};       // A human's time for one turn.
 };
 PlayedMatch PlayOut(const GameRules& rules, const Value& room, std::uint64_t seed = 1);
 
-// Plays the room's match out and writes every hand but the last, which ends the match and is returned.
+// Plays the room's match out and writes every turn but the last, which ends the match and is returned. Each turn is
+// written by the player in its seat where he is one of the rig's, else by `writer`. Where the last turn is another
+// human's, his time for it runs out first, so that `writer` may play it for him.
 wire::UpdateTree PlayToTheEnd(RawClient& writer, const GameRules& rules, const QString& id = roomId,
                               std::uint64_t seed = 1);
+
+// Lets another human's time for the turn on which the room stands run out.
+void LetTheTurnTimeRunOut(Rig& rig, const GameRules& rules, const Value& room);
+
+// Plays the first hand of the room's match, the writer writing every turn, and gives the history of the match with that
+// hand as the game stores it.
+ValueMap PlayTheFirstHand(RawClient& writer, const GameRules& rules, const QString& id = roomId);
 
 }  // namespace tavlo::server

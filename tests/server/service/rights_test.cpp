@@ -151,7 +151,9 @@ TEST_F(Rights, AnUnclaimedHandleIsTakenOnlyWithItsClaim) {
 TEST_F(Rights, OfOtherDocuments) {
     const DocumentPath chat{"Chats", ann.id + '_' + bob.id};
     const DocumentPath history{"Histories", roomId + '1'};
-    CreateRoom(ann);
+    CreateRoom(ann, roomId, With(RealDeal(RulesOf(options.title)), {{"p/1", "robot"}}));
+    ann.Do(StartMatch());
+    const ValueMap played = PlayTheFirstHand(ann, RulesOf(options.title));
     Walk({
         {"listening to a missing chat", &ann, &eve, ListenToDocument{chat}},
         {"opening it", &bob, &eve, Merge(chat, {})},
@@ -167,7 +169,7 @@ TEST_F(Rights, OfOtherDocuments) {
         {"wiping the chat", nobody, &bob, Set(chat, {})},
         {"deleting the chat", nobody, &ann, Delete(chat)},
 
-        {"a history", &ann, &eve, Set(history, {{"privateIds", ValueList{ann.id}}, {"t", 5}})},
+        {"a history", &ann, &eve, Set(history, played)},
         {"deleting a history", nobody, &ann, Delete(history)},
         {"the own histories", &ann, &eve, QueryDocuments{{"Histories", "privateIds", Match::Contains, ann.id}}},
         {"deleting the room", &admin, &ann, SetTree{roomPath, {}}},
@@ -209,7 +211,7 @@ TEST_F(Rights, OfTheTree) {
         {"creating while banned", nobody, &banned, InRoom(NewRoom(banned.id))},
         {"creating a tournament table", nobody, &ann, InRoom(With(NewRoom(ann.id), {{"tor", "abcde"}}))},
         {"taking a tournament table's id", nobody, &ann, UpdateTree{"r10/abcde_0_00", NewRoom(ann.id)}},
-        {"creating", &ann, &eve, InRoom(NewRoom(ann.id))},
+        {"creating", &ann, &eve, InRoom(With(NewRoom(ann.id), RealDeal(RulesOf(options.title))))},
         {"creating over it", nobody, &eve, InRoom(NewRoom(eve.id))},
         {"all rooms", nobody, &eve, ReadTree{"r10"}},
         {"unlisted rooms", nobody, &eve, ReadTree{"r10", TreeQuery{"q", 0, 100, 10}}},
@@ -227,7 +229,12 @@ TEST_F(Rights, OfTheTree) {
         {"sitting down", &bob, &eve, InRoom({{"p/1", bob.id}, {"i/1", nullptr}})},
         {"removing a seat", nobody, &bob, InRoom({{"p/2", nullptr}})},
         {"starting", &ann, &eve, StartMatch()},
-        {"moving", &bob, &eve, InRoom({{"0/1", 7}, {"n/1", 3}, {"i/0", true}, {"c", 0}})},
+    });
+    // The first turn, by whoever holds its seat, or by Bob for a robot.
+    const PlayedMatch::Write first = PlayOut(RulesOf(options.title), ann.Node(roomPath)).turns.front();
+    RawClient& mover = first.seat == Seat(0) ? ann : bob;
+    Walk({
+        {"moving", &mover, &eve, InRoom(With(first.update, {{"n/1", 3}, {"c", 0}}))},
         {"new rules after the deal", nobody, &ann, InRoom({{"g", 2}})},
         {"renaming", nobody, &ann, InRoom({{"o", ann.id.left(10) + "MINE"}})},
         {"reserving", nobody, &ann, InRoom({{"v/0", ShortMap()}})},

@@ -1,5 +1,7 @@
 #include "core/constants.h"
+#include "games/titles/titles.h"
 #include "platform/base/random.h"
+#include "platform/wire/tree.h"
 #include "server/service/rig.h"
 
 namespace tavlo::server {
@@ -12,58 +14,105 @@ using enum ErrorCode;
 class Rooms : public testing::Test, protected Rig {
 protected:
     Rooms() {
-        CreateRoom(ann);
+        CreateRoom(ann, roomId, RealDeal(RulesOf(options.title)));
         Join(bob, 1);
     }
 
     Value Room() { return ToDeliveredForm(Player().Node(roomPath)); }
 
+    // The room's match as robots play it out, each turn as the game writes it.
+    std::vector<PlayedMatch::Write> Turns() { return PlayOut(RulesOf(options.title), ann.Node(roomPath)).turns; }
+    // Ann plays her own seat, Bob his, and the robots' whoever is preferred.
+    RawClient& MoverOf(const PlayedMatch::Write& turn, RawClient* preferred = nullptr) {
+        if (turn.seat == Seat(0)) return ann;
+        return turn.seat == Seat(1) || !preferred ? bob : *preferred;
+    }
+
     RawClient& ann = Player();
     RawClient& bob = Player();
 };
 
+// The first hand's turns, the last of which ends it.
+std::vector<PlayedMatch::Write> FirstHand(const std::vector<PlayedMatch::Write>& turns) {
+    std::vector<PlayedMatch::Write> hand;
+    for (const PlayedMatch::Write& turn : turns) {
+        hand.push_back(turn);
+        if (turn.update.Contains("l")) break;
+    }
+    return hand;
+}
+
+// The actions of a turn within its hand, by their index.
+ValueMap Shifted(const ValueMap& update, int by) {
+    ValueMap shifted;
+    for (const auto& [path, value] : update) {
+        const QStringList levels = path.split('/');
+        shifted[levels.size() == 2 ? levels[0] + '/' + QString::number(levels[1].toInt() + by) : path] = value;
+    }
+    return shifted;
+}
+
 TEST_F(Rooms, AWriteMustTakeUpTheHandWhereItStands) {
-    const auto summary = [](const char* lastIndex) {
-        return ValueMap{{"0", 99}, {"l", ValueMap{{lastIndex, 4}}}, {"1/0", "deal"}};
+    const std::vector<PlayedMatch::Write> turns = Turns();
+    const std::vector<PlayedMatch::Write> hand = FirstHand(turns);
+    ASSERT_GE(hand.size(), 3u);
+    const PlayedMatch::Write& first = hand.front();
+    const PlayedMatch::Write& end = hand.back();
+    const PlayedMatch::Write& next = turns[hand.size()];
+    const ValueMap overtaken = [&] {
+        ValueMap last;
+        for (const auto& [index, action] : end.update.At("l").AsMap())
+            last[QString::number(index.toInt() - 1)] = action;
+        return With(end.update, {{"l", last}});
+    }();
+    const QString firstIndex = first.update.begin()->first;
+    const std::vector<std::tuple<const char*, RawClient*, ValueMap, ErrorCode>> writes{
+        {"a turn", &MoverOf(first), first.update, None},
+        {"the same turn", &MoverOf(first), first.update, Conflict},
+        {"a longer version of it", &MoverOf(first), With(first.update, Shifted(first.update, 1)), Conflict},
+        {"a gap", &bob, Shifted(hand[1].update, 5), Conflict},
+        {"taking a move back", &bob, {{firstIndex, nullptr}}, Conflict},
+        {"a deal out of turn", &bob, {{"1/0", "deal"}}, Conflict},
     };
-    const std::vector<std::tuple<const char*, ValueMap, ErrorCode>> writes{
-        {"a turn of two actions", {{"0/1", 1}, {"0/2", 2}}, None},
-        {"the same turn", {{"0/1", 1}, {"0/2", 2}}, Conflict},
-        {"a longer version of it", {{"0/1", 1}, {"0/2", 2}, {"0/3", 3}}, Conflict},
-        {"a gap", {{"0/4", 1}}, Conflict},
-        {"taking a move back", {{"0/2", nullptr}}, Conflict},
-        {"a deal out of turn", {{"1/0", "deal"}}, Conflict},
-        {"an end that was overtaken", summary("2"), Conflict},
-        {"the end", summary("3"), None},
-        {"the end again", summary("3"), Conflict},
-        {"a late move", {{"0/3", 3}}, Conflict},
-        {"the next hand", {{"1/1", 5}}, None},
+    for (const auto& [name, writer, update, outcome] : writes) EXPECT_EQ(writer->Try(InRoom(update)), outcome) << name;
+    for (std::size_t turn = 1; turn + 1 < hand.size(); ++turn) MoverOf(hand[turn]).Do(InRoom(hand[turn].update));
+    const std::vector<std::tuple<const char*, RawClient*, ValueMap, ErrorCode>> ending{
+        {"an end that was overtaken", &MoverOf(end), overtaken, Conflict},
+        {"the end", &MoverOf(end), end.update, None},
+        {"the end again", &MoverOf(end), end.update, Conflict},
+        {"a late move", &MoverOf(end), {{"0/" + end.update.At("l").AsMap().begin()->first, 3}}, Conflict},
+        {"the next hand", &MoverOf(next), next.update, None},
     };
-    for (const auto& [name, update, outcome] : writes) EXPECT_EQ(bob.Try(InRoom(update)), outcome) << name;
+    for (const auto& [name, writer, update, outcome] : ending) EXPECT_EQ(writer->Try(InRoom(update)), outcome) << name;
     EXPECT_EQ(ann.Try(InRoom({{"k", 2}, {"m", 2}})), Denied) << "a match that has no start";
-    EXPECT_EQ(Room()["0"], 99);
-    EXPECT_EQ(Room()["1"], (ValueList{"deal", 5}));
+    EXPECT_EQ(Room()["0"], end.update.At("0"));
+    EXPECT_GE(Room()["1"].AsList().size(), 2u);
 }
 
 TEST_F(Rooms, OfTwoWritersInOneCommitTheFirstWinsAndReadsKeepTheirPlace) {
-    const RequestId first = ann.Post(InRoom({{"0/1", 1}}));
-    const RequestId second = bob.Post(InRoom({{"0/1", 8}, {"0/2", 9}}));
-    const RequestId read = bob.Post(ReadTree{roomPath + "/0"});
-    const RequestId third = bob.Post(InRoom({{"0/2", 2}}));
-    EXPECT_FALSE(ann.replies.contains(first));
+    const std::vector<PlayedMatch::Write> turns = Turns();
+    const PlayedMatch::Write& first = turns[0];
+    RawClient& winner = MoverOf(first, &ann);
+    RawClient& other = &winner == &ann ? bob : ann;
+    ASSERT_EQ(&MoverOf(turns[1], &other), &other) << "the seed deals another first turn";
+    const RequestId won = winner.Post(InRoom(first.update));
+    const RequestId lost = other.Post(InRoom(first.update));
+    const RequestId read = other.Post(ReadTree{roomPath + "/0"});
+    const RequestId third = other.Post(InRoom(turns[1].update));
+    EXPECT_FALSE(winner.replies.contains(won));
     clock.Advance(1ms);
 
-    EXPECT_EQ(ann.replies.at(first).error.code, None);
-    EXPECT_EQ(bob.replies.at(second).error.code, Conflict);
-    EXPECT_EQ(ToDeliveredForm(bob.replies.at(read).value), (ValueList{"deal", 1}));
-    EXPECT_EQ(bob.replies.at(third).error.code, None);
+    EXPECT_EQ(winner.replies.at(won).error.code, None);
+    EXPECT_EQ(other.replies.at(lost).error.code, Conflict);
+    EXPECT_EQ(ToDeliveredForm(other.replies.at(read).value).AsList().size(), 1 + first.update.size());
+    EXPECT_EQ(other.replies.at(third).error.code, None);
 }
 
 TEST_F(Rooms, AMoveCostsNothingToThoseItDoesNotConcernHoweverLongTheHand) {
-    constexpr int earlierActions = 300;
-    constexpr std::int64_t action = 40'000;
     ann.Do(StartMatch());
-    for (int index = 1; index <= earlierActions; ++index) bob.Do(InRoom({{"0/" + QString::number(index), action}}));
+    const std::vector<PlayedMatch::Write> hand = FirstHand(Turns());
+    ASSERT_GE(hand.size(), 3u);
+    for (std::size_t turn = 0; turn + 2 < hand.size(); ++turn) MoverOf(hand[turn]).Do(InRoom(hand[turn].update));
     ann.Listen(ListenToTree{roomPath});
 
     std::vector<RawClient*> elsewhere;
@@ -84,10 +133,11 @@ TEST_F(Rooms, AMoveCostsNothingToThoseItDoesNotConcernHoweverLongTheHand) {
         return bytes;
     }();
     const qsizetype annBefore = ann.bytesReceived;
-    const QString next = QString::number(earlierActions + 1);
-    bob.Do(InRoom({{"0/" + next, action}, {"n/1", 3}, {"c", earlierActions + 1}, {"t", Value::ServerTime()}}));
+    const qsizetype earlier = Room()["0"].AsList().size();
+    const PlayedMatch::Write& move = hand[hand.size() - 2];
+    MoverOf(move).Do(InRoom(With(move.update, {{"n/1", 3}, {"c", 5}, {"t", Value::ServerTime()}})));
 
-    EXPECT_EQ(Room()["0"].AsList().size(), earlierActions + 2);
+    EXPECT_EQ(Room()["0"].AsList().size(), earlier + std::ssize(move.update));
     EXPECT_GT(ann.bytesReceived, annBefore);
     EXPECT_LT(ann.bytesReceived - annBefore, 200);
     for (std::size_t client = 0; client < elsewhere.size(); ++client) {

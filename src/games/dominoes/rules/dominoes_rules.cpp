@@ -56,6 +56,12 @@ bool DominoesRules::IsLegal(const Match& match, const Action& action) const {
     }
 }
 
+bool DominoesRules::IsForced(const Match& match, const Action& action) const {
+    const DominoesMatch& state = AsDominoes(match);
+    return !action.IsText() && !state.RoundOver() && KindOf(action) == ActionKind::DrawTile &&
+           !CanPlay(state.middles, state.tiles[state.turn]);
+}
+
 Turn DominoesRules::RobotTurn(const Match& match, const RobotRequest& request, Random&) const {
     const DominoesMatch& state = AsDominoes(match);
     const std::optional<Move> move = GetMove(state.tiles[state.turn], state.middles);

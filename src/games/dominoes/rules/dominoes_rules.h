@@ -14,6 +14,8 @@ public:
     Action StartRound(const Match& match, Random& random) const override;
     Action StartFirstRound(const Value& node, Random& random) const override;
     bool IsLegal(const Match& match, const Action& action) const override;
+    // A seat that cannot lay a tile draws or passes, and whoever moved before it writes that for it.
+    bool IsForced(const Match& match, const Action& action) const override;
     Turn RobotTurn(const Match& match, const RobotRequest& request, Random& random) const override;
     Seat GetRealTurn(const Match& match) const override;
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "server/rights/caller.h"
+
+namespace tavlo::server {
+
+// A match's history holds what its room's hands were, each written once: the actions and the summary as the server
+// saw them played, beside the room as a member last saw it. "privateIds", by which a player's history page finds it,
+// names only those who held a seat while the match ran.
+bool RecordsTheMatch(const Caller& caller, const QString& historyId, const Value& before, const Value& after);
+
+}  // namespace tavlo::server

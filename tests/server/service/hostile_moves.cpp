@@ -1,0 +1,245 @@
+#include <deque>
+
+#include "games/titles/titles.h"
+#include "platform/base/random.h"
+#include "platform/wire/tree.h"
+#include "rooms/room_node.h"
+#include "server/service/hostile.h"
+#include "server/values.h"
+
+namespace tavlo::server {
+namespace {
+
+using namespace std::chrono_literals;
+using wire::UpdateTree;
+
+const GameRules& RulesOf(const Rig& rig) { return tavlo::RulesOf(rig.options.title); }
+
+Value Room(Hostile& rig) { return rig.victim.Node(roomPath); }
+
+MatchPtr MatchOf(Hostile& rig) { return RulesOf(rig).CreateMatch(ToDeliveredForm(rig.victim.Node(roomPath))); }
+
+// The victim hosts in seat 0, "hostile" plays seat 1, robots hold seats 2 and 3, and "entitled" watches.
+void Table(Hostile& rig) {
+    CreateRoom(rig.victim, roomId, RealDeal(RulesOf(rig)));
+    rig.victim.Do(InRoom({{"p/1", ""}}));
+    Join(rig.hostile, 1);
+    Join(rig.entitled);
+    rig.victim.Do(StartMatch());
+}
+
+// The turn that a robot would play now, as the game writes it, with the summary and the next deal at a hand's end.
+ValueMap NextTurn(Hostile& rig, const RobotRequest& request = {}) {
+    const GameRules& rules = RulesOf(rig);
+    const MatchPtr match = MatchOf(rig);
+    Random random(static_cast<std::uint64_t>(match->GetHashCode()));
+    const Turn turn = rules.RobotTurn(*match, request, random);
+    Move move{turn.actions, request.penalty ? match->turn : turn.inactive};
+    if (const Match& after = *turn.after; after.RoundOver())
+        move.handEnd = HandEnd{after.CreateSummary(), rules.StartRound(after, random), after.Over(true)};
+    return MoveFields(*match, move);
+}
+
+RawClient& HolderOfTheTurn(Hostile& rig) { return MatchOf(rig)->turn == Seat(1) ? rig.hostile : rig.victim; }
+
+// Each turn played by its holder, the robots' by the victim, until `until` holds of the match.
+void PlayUntil(Hostile& rig, const std::function<bool(const Match&)>& until) {
+    for (int turn = 0; !until(*MatchOf(rig)); ++turn) {
+        ASSERT_LT(turn, 1000);
+        HolderOfTheTurn(rig).Do(InRoom(NextTurn(rig)));
+    }
+}
+
+bool Turn(const Match& match, int seat) { return match.turn == Seat(seat); }
+
+// The turn that ends the current hand is next.
+bool HandEndsNext(Hostile& rig) { return NextTurn(rig).Contains("l"); }
+
+void PlayToAHandsLastTurn(Hostile& rig) {
+    for (int turn = 0; !HandEndsNext(rig); ++turn) {
+        ASSERT_LT(turn, 1000);
+        HolderOfTheTurn(rig).Do(InRoom(NextTurn(rig)));
+    }
+}
+
+// A turn of the seat on turn with its first action replaced.
+ValueMap WithFirstAction(ValueMap turn, const Value& action) {
+    for (auto& [path, value] : turn) {
+        if (path.contains('/') && IntegerKey(path.section('/', 0, 0))) return With(turn, {{path, action}});
+    }
+    return turn;
+}
+
+// An action of a later turn that the rules refuse now: the right form, the wrong card.
+Value AnIllegalAction(Hostile& rig) {
+    const MatchPtr match = MatchOf(rig);
+    for (const PlayedMatch::Write& turn : PlayOut(RulesOf(rig), Room(rig)).turns) {
+        for (const auto& [path, value] : turn.update) {
+            if (!path.contains('/') || !value.IsInteger()) continue;
+            if (!RulesOf(rig).IsLegal(*match, Action(value.AsInteger()))) return value;
+        }
+    }
+    ADD_FAILURE() << "every later action is legal now";
+    return {};
+}
+
+// Rows that every title's rules decide.
+std::vector<Hole> RuleHoles(Project title) {
+    const auto theTurn = [](Hostile& rig) { HolderOfTheTurn(rig).Do(InRoom(NextTurn(rig))); };
+    return {
+        {"an unreadable action", Table, Room,
+         [](Hostile& rig) { HolderOfTheTurn(rig).Ask(InRoom(WithFirstAction(NextTurn(rig), "not a card"))); }, theTurn,
+         title},
+        {"an illegal card", Table, Room,
+         [](Hostile& rig) { HolderOfTheTurn(rig).Ask(InRoom(WithFirstAction(NextTurn(rig), AnIllegalAction(rig)))); },
+         theTurn, title},
+        {"a forged summary",
+         [](Hostile& rig) {
+             Table(rig);
+             PlayToAHandsLastTurn(rig);
+         },
+         Room,
+         [](Hostile& rig) {
+             ValueMap end = NextTurn(rig);
+             const QString hand = QString::number(MatchOf(rig)->h);
+             HolderOfTheTurn(rig).Ask(InRoom(With(end, {{hand, end.At(hand).AsInteger() + 16}})));
+         },
+         theTurn, title},
+        {"a hand's end without the play that ends it", Table, Room,
+         [](Hostile& rig) {
+             const MatchPtr match = MatchOf(rig);
+             const QString hand = QString::number(match->h);
+             ValueMap played = NextTurn(rig);
+             ValueMap last;
+             for (const auto& [path, action] : played) {
+                 if (path.startsWith(hand + '/')) last[path.section('/', 1)] = action;
+             }
+             // The hand's own deal, for the next one.
+             const Value deal = Room(rig)[hand]["0"];
+             HolderOfTheTurn(rig).Ask(InRoom({{"l", last}, {hand, 123}, {QString::number(match->h + 1) + "/0", deal}}));
+         },
+         theTurn, title},
+        {"another human's turn before his time ran out, and after",
+         [](Hostile& rig) {
+             Table(rig);
+             PlayUntil(rig, [](const Match& match) { return Turn(match, 0); });
+         },
+         Room, [](Hostile& rig) { rig.hostile.Ask(InRoom(NextTurn(rig, {.penalty = true}))); },
+         [](Hostile& rig) {
+             LetTheTurnTimeRunOut(rig, RulesOf(rig), Room(rig));
+             rig.hostile.Do(InRoom(NextTurn(rig, {.penalty = true})));
+         },
+         title},
+        {"a robot's turn by a stranger, and by a spectator",
+         [](Hostile& rig) {
+             Table(rig);
+             PlayUntil(rig, [](const Match& match) { return Turn(match, 2) || Turn(match, 3); });
+         },
+         Room, [](Hostile& rig) { rig.third.Ask(InRoom(NextTurn(rig))); },
+         [](Hostile& rig) { rig.entitled.Do(InRoom(NextTurn(rig))); }, title},
+    };
+}
+
+// The victim's turn, with his time run out: the penalty move flags him inactive.
+void VictimFlagged(Hostile& rig) {
+    Table(rig);
+    PlayUntil(rig, [](const Match& match) { return Turn(match, 0); });
+    LetTheTurnTimeRunOut(rig, RulesOf(rig), Room(rig));
+    rig.hostile.Do(InRoom(NextTurn(rig, {.penalty = true})));
+}
+
+DocumentPath History(const QString& room = roomId) { return {"Histories", room + '1'}; }
+Value HistoryOf(Hostile& rig) { return rig.victim.Fields(History()); }
+
+// The victim's room, in which he may play every seat, and which "hostile" and "entitled" watch.
+void HandTable(Hostile& rig) {
+    CreateRoom(rig.victim, roomId, With(RealDeal(RulesOf(rig)), {{"p/1", "robot"}}));
+    Join(rig.hostile);
+    Join(rig.entitled);
+    rig.victim.Do(StartMatch());
+}
+
+ValueMap OtherActions(ValueMap history) {
+    ValueMap hands = history.At("history").AsMap();
+    ValueList actions = hands.At("0").AsList();
+    std::swap(actions[1], actions[2]);
+    hands["0"] = actions;
+    history["history"] = hands;
+    return history;
+}
+
+std::vector<Hole> FlagAndHistoryHoles() {
+    const auto flags = [](Hostile& rig) { return Room(rig)["i"]; };
+    return {
+        {"an inactive flag without a late move", Table, flags,
+         [](Hostile& rig) {
+             rig.hostile.Ask(InRoom({{"i/0", true}}));
+         },
+         [](Hostile& rig) {
+             PlayUntil(rig, [](const Match& match) { return Turn(match, 0); });
+             LetTheTurnTimeRunOut(rig, RulesOf(rig), Room(rig));
+             rig.hostile.Do(InRoom(NextTurn(rig, {.penalty = true})));
+         }},
+        {"an inactive flag cleared by another", VictimFlagged, flags,
+         [](Hostile& rig) {
+             rig.hostile.Ask(InRoom({{"i/0", nullptr}}));
+         },
+         [](Hostile& rig) {
+             rig.victim.Do(InRoom({{"i/0", nullptr}}));
+         }},
+        {"a history of a hand that was not played", HandTable, HistoryOf,
+         [](Hostile& rig) {
+             const ValueMap played = PlayTheFirstHand(rig.victim, RulesOf(rig));
+             rig.victim.Ask(Set(History(), OtherActions(played)));
+             rig.victim.Ask(Set(History(), With(played, {{"privateIds", ValueList{rig.victim.id, rig.entitled.id}}})));
+         },
+         [](Hostile& rig) { rig.victim.Do(Set(History(), PlayTheFirstHand(rig.victim, RulesOf(rig)))); }},
+        {"a stored history overwritten",
+         [](Hostile& rig) {
+             HandTable(rig);
+             rig.victim.Do(Set(History(), PlayTheFirstHand(rig.victim, RulesOf(rig))));
+         },
+         HistoryOf,
+         [](Hostile& rig) {
+             const ValueMap stored = HistoryOf(rig).AsMap();
+             rig.hostile.Ask(Update(History(), {{"history.0", OtherActions(stored).At("history").AsMap().At("0")}}));
+             rig.hostile.Ask(Set(History(), With(stored, {{"history", ValueMap{{"c", 0}}}})));
+         },
+         [](Hostile& rig) {
+             rig.entitled.Do(Set(History(), With(HistoryOf(rig).AsMap(), {{"t", 6}})));
+         }},
+        {"a planted history that heads another's page", HandTable,
+         [](Hostile& rig) {
+             return rig.victim.Do(
+                 wire::QueryDocuments{{"Histories", "privateIds", DocumentQuery::Match::Contains, rig.victim.id}});
+         },
+         [](Hostile& rig) {
+             const QString own = "Room0STRAY";
+             CreateRoom(rig.hostile, own, RealDeal(RulesOf(rig)));
+             const ValueMap history{{"0", ValueList{"deal"}}, {"h0", 1}, {"c", 1}};
+             rig.hostile.Ask(Set(History(own), {{"privateIds", ValueList{rig.victim.id}},
+                                                {"t", std::numeric_limits<std::int64_t>::max()},
+                                                {"history", history},
+                                                {"id", own + '1'}}));
+         },
+         [](Hostile& rig) { rig.victim.Do(Set(History(), PlayTheFirstHand(rig.victim, RulesOf(rig)))); }},
+    };
+}
+
+}  // namespace
+
+// The rules' rows for each title, named after it.
+std::vector<Hole> MoveHoles() {
+    static std::deque<std::string> names;
+    std::vector<Hole> holes = FlagAndHistoryHoles();
+    for (const Project title : {Project::Zamrok, Project::Whist, Project::Hearts, Project::Dominoes}) {
+        for (Hole& hole : RuleHoles(title)) {
+            hole.name =
+                names.emplace_back(ProjectSelector(title).productName().toStdString() + ' ' + hole.name).c_str();
+            holes.push_back(std::move(hole));
+        }
+    }
+    return holes;
+}
+
+}  // namespace tavlo::server
