@@ -47,7 +47,8 @@ void RoomKeeper::Depart(const QString& userId, const QString& roomId) {
 }
 
 void RoomKeeper::Delete(const QString& roomId) {
-    for (const QString& root : {roots::rooms, roots::tableTalk, roots::rosters, roots::departed}) tree.Put(root, roomId, {});
+    for (const QString& root : {roots::rooms, roots::tableTalk, roots::rosters, roots::departed})
+        tree.Put(root, roomId, {});
 }
 
 void RoomKeeper::OnRoomChanged(const QString& roomId, const Value& after) {
