@@ -47,8 +47,10 @@ void RoomKeeper::Depart(const QString& userId, const QString& roomId) {
 }
 
 void RoomKeeper::Delete(const QString& roomId) {
-    for (const QString& root : {roots::rooms, roots::tableTalk, roots::rosters, roots::departed})
+    for (const QString& root :
+         {roots::rooms, roots::tableTalk, roots::rosters, roots::departed, roots::turns, roots::hands}) {
         tree.Put(root, roomId, {});
+    }
 }
 
 void RoomKeeper::OnRoomChanged(const QString& roomId, const Value& after) {
