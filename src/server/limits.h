@@ -11,10 +11,11 @@
 // What one client may cost the server.
 namespace tavlo::server::limits {
 
-// Requests are paid for from an allowance that refills. It is deep enough for a player with the most friends to look
-// each of them up, and attach two listeners for each, as the game starts. Whatever a request has the server go through
-// is paid for before it is loaded, so that one unit buys at most about 10 us of the server's work, and a connection
-// that spends the whole allowance a hundredth or two of its time.
+// Requests are paid for from an allowance that refills. It is deep enough for a player with the most friends to attach
+// two listeners for each as the game starts, 2 units, one of whose rights look at the friend's document: at most 2 more
+// while it stays below 6 KiB, 20,000 for 5,000 friends. Whatever a request has the server go through is paid for
+// before it is loaded, so that one unit buys at most some 20 us of the server's work, and a connection that spends the
+// whole allowance a few hundredths of its time.
 inline constexpr int allowance = 20'000;
 inline constexpr int allowancePerSecond = 2'000;
 inline constexpr int readCost = 1;
@@ -23,8 +24,9 @@ inline constexpr int queryCost = 100;
 inline constexpr int signInCost = 1'000;
 // Of a message, and of what a write stores.
 inline constexpr int bytesPerCost = 512;
-// Of what a request has the server load, look at or send back: paid for before it is loaded, by what it takes in
-// storage. Reading is cheaper than storing.
+// Of what a request has the server load, look at or send back: paid for before it is loaded, by its StoredSize, which
+// the store keeps beside each document. Loading takes up to some 9 ns for each of those bytes, for small values, and
+// about 1 ns for text. Reading is cheaper than storing.
 inline constexpr int readBytesPerCost = 2'048;
 // What one request may have the server go through at most, counted as above, each document or node once: two
 // documents at their bound, which the game's largest requests name (an acceptance of a friend request names the

@@ -40,9 +40,10 @@ public:
     void Observe(Observer observer) { observers.push_back(std::move(observer)); }
 
     // While one lives, a client's request is being served: every document that is loaded is paid for first, by the
-    // bytes that it takes in storage, and is kept, since the request sees the state as it was before it. It must end
-    // before the request stores anything, since what it pays for may still be refused. Nothing is loaded that would
-    // take the request beyond the bytes that one may go through.
+    // StoredSize that the store keeps beside it (which says what loading takes, as the bytes on disk do not for many
+    // small values), and is kept, since the request sees the state as it was before it. It must end before the request
+    // stores anything, since what it pays for may still be refused. Nothing is loaded that would take the request
+    // beyond the bytes that one may go through.
     class Meter {
     public:
         Meter(Documents& documents, Bill bill);

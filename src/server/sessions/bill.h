@@ -15,7 +15,7 @@ constexpr std::int64_t StoringCost(std::size_t bytes) {
     return static_cast<std::int64_t>(bytes) / limits::bytesPerCost;
 }
 
-// Of loading a document or looking at a node, by the bytes that it takes in storage, and of sending a reply.
+// Of loading a document or looking at a node, by its StoredSize, and of sending a reply.
 constexpr std::int64_t ReadingCost(std::int64_t bytes) { return bytes / limits::readBytesPerCost; }
 
 }  // namespace tavlo::server

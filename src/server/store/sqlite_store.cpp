@@ -7,6 +7,7 @@
 
 #include "platform/wire/cbor.h"
 #include "server/store/sqlite.h"
+#include "server/values.h"
 
 namespace tavlo::server {
 namespace {
@@ -14,7 +15,8 @@ namespace {
 constexpr sqlite::Sql schema = R"(
     CREATE TABLE title (name TEXT NOT NULL);
     CREATE TABLE documents (
-        collection TEXT, id TEXT, version INTEGER NOT NULL, fields BLOB NOT NULL, PRIMARY KEY (collection, id));
+        collection TEXT, id TEXT, version INTEGER NOT NULL, weight INTEGER NOT NULL, fields BLOB NOT NULL,
+        PRIMARY KEY (collection, id));
     CREATE TABLE document_index (
         name TEXT, key TEXT, rank INTEGER, id TEXT, PRIMARY KEY (name, key, rank, id)) WITHOUT ROWID;
     CREATE TABLE sequences (
@@ -27,6 +29,16 @@ constexpr sqlite::Sql schema = R"(
     CREATE TABLE reset_tickets (user_id TEXT PRIMARY KEY, hash BLOB NOT NULL UNIQUE, expires_at INTEGER NOT NULL);
     CREATE TABLE commands (command BLOB NOT NULL);
 )";
+
+// A file of the third version keeps no weights. The weight comes before the blob, since SQLite reads a column that
+// follows a large one only by walking through the pages of the large one.
+constexpr sqlite::Sql weighedDocuments = R"(
+    CREATE TABLE weighed (
+        collection TEXT, id TEXT, version INTEGER NOT NULL, weight INTEGER NOT NULL, fields BLOB NOT NULL,
+        PRIMARY KEY (collection, id));
+)";
+
+std::int64_t WeightOf(const Value& fields) { return static_cast<std::int64_t>(StoredSize(fields)); }
 
 Value DecodeRow(const QByteArray& bytes) {
     try {
@@ -61,6 +73,9 @@ public:
         if (!fresh) CheckContents(title);
         database.RunScript(hasty ? sqlite::Sql("PRAGMA synchronous = OFF") : sqlite::Sql("PRAGMA synchronous = FULL"));
         database.RunScript("PRAGMA journal_mode = WAL");
+        if (!fresh && !database.Query("SELECT 1 FROM pragma_table_info('documents') WHERE name = 'weight'").Next()) {
+            Weigh();
+        }
         if (!fresh) return;
         Begin();
         database.RunScript(schema);
@@ -88,18 +103,19 @@ public:
         return {DecodeRow(rows.Blob(0)), rows.Integer(1)};
     }
 
-    // SQLite takes the length of a blob from its row's header, and leaves the blob itself on disk.
+    // The weight is read from the row ahead of the blob, which stays on disk.
     std::int64_t DocumentSize(const QString& collection, const QString& id) override {
-        auto rows =
-            database.Query("SELECT length(fields) FROM documents WHERE collection = ? AND id = ?", collection, id);
+        auto rows = database.Query("SELECT weight FROM documents WHERE collection = ? AND id = ?", collection, id);
         return rows.Next() ? rows.Integer(0) : 0;
     }
 
     void PutDocument(const QString& collection, const QString& id, const StoredDocument& document) override {
         if (document.fields.IsNull())
             return Write("DELETE FROM documents WHERE collection = ? AND id = ?", collection, id);
-        Write("INSERT INTO documents VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET version = ?3, fields = ?4",
-              collection, id, document.version, ToCbor(document.fields));
+        Write(
+            "INSERT INTO documents VALUES (?1, ?2, ?3, ?4, ?5) "
+            "ON CONFLICT DO UPDATE SET version = ?3, weight = ?4, fields = ?5",
+            collection, id, document.version, WeightOf(document.fields), ToCbor(document.fields));
     }
 
     void AddToIndex(const IndexEntry& entry) override {
@@ -137,9 +153,9 @@ public:
     }
 
     void MarkCurrent() override {
-        static_assert(storeVersion == 3, "The version written here is storeVersion");
+        static_assert(storeVersion == 4, "The version written here is storeVersion");
         Begin();
-        database.RunScript("PRAGMA user_version = 3");
+        database.RunScript("PRAGMA user_version = 4");
     }
 
     std::int64_t LastSequence(const QString& userId, const QString& origin) override {
@@ -233,6 +249,18 @@ private:
         const QString stored = rows.Next() ? rows.Text(0) : QString();
         if (stored != title)
             throw StoreError(QString("it holds the data of %1, not %2").arg(stored, title).toStdString());
+    }
+
+    // Copies the documents into a table that keeps each one's weight, in the transaction that the start commits.
+    void Weigh() {
+        Begin();
+        database.RunScript(weighedDocuments);
+        for (auto rows = database.Query("SELECT collection, id, version, fields FROM documents"); rows.Next();) {
+            const QByteArray fields = rows.Blob(3);
+            Write("INSERT INTO weighed VALUES (?, ?, ?, ?, ?)", rows.Text(0), rows.Text(1), rows.Integer(2),
+                  WeightOf(DecodeRow(fields)), fields);
+        }
+        database.RunScript("DROP TABLE documents; ALTER TABLE weighed RENAME TO documents");
     }
 
     void Begin() {

@@ -58,8 +58,9 @@ struct IndexEntry {
 
 // The version of what a store holds. 1: the first. 2: the confusable skeleton of each claimed handle is indexed, which
 // only the server can compute, so it brings an older file up to date as it starts. 3: the skeleton reads the
-// presentation forms of Arabic letters with hamza and of teh marbuta as their letters, and alef wasla as alef.
-inline constexpr std::int64_t storeVersion = 3;
+// presentation forms of Arabic letters with hamza and of teh marbuta as their letters, and alef wasla as alef. 4: each
+// document's weight, its StoredSize, is kept beside it; the server weighs an older file's documents as it opens it.
+inline constexpr std::int64_t storeVersion = 4;
 
 // Everything that outlives the process. Writes gather in one transaction, which reads see, until Commit or Rollback.
 // Any call may throw StoreError.
@@ -71,7 +72,7 @@ public:
     virtual void Rollback() noexcept = 0;
 
     virtual StoredDocument GetDocument(const QString& collection, const QString& id) = 0;
-    // The bytes that the document takes in storage, found without reading it: 0 for a missing one.
+    // The document's weight, its StoredSize, found without reading it: 0 for a missing one.
     virtual std::int64_t DocumentSize(const QString& collection, const QString& id) = 0;
     // Null fields delete the document.
     virtual void PutDocument(const QString& collection, const QString& id, const StoredDocument& document) = 0;

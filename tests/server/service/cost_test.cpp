@@ -1,4 +1,7 @@
+#include "server/limits.h"
 #include "server/service/rig.h"
+#include "server/store/sqlite.h"
+#include "server/store/sqlite_store.h"
 
 namespace tavlo::server {
 namespace {
@@ -6,6 +9,13 @@ namespace {
 using namespace std::chrono_literals;
 using namespace wire;
 using enum ErrorCode;
+
+// How many times in a row the operation goes through, accepted or refused, before the player is told to slow down.
+int InARow(RawClient& player, const Operation& operation, int most) {
+    int done = 0;
+    while (done < most && player.Try(operation) != TooManyRequests) ++done;
+    return done;
+}
 
 // Bob's document is large, Ann's and Carl's are not.
 class Cost : public testing::Test, protected Rig {
@@ -24,14 +34,6 @@ protected:
         int written = 0;
         while (written < most && player.Try(OneField(player, written + 1)) == None) ++written;
         return written;
-    }
-
-    // How many times in a row the operation goes through, accepted or refused, before the player is told to slow
-    // down.
-    static int InARow(RawClient& player, const Operation& operation, int most) {
-        int done = 0;
-        while (done < most && player.Try(operation) != TooManyRequests) ++done;
-        return done;
     }
 
     RawClient& ann = Player();
@@ -214,6 +216,74 @@ TEST_F(Cost, AOneKeyWriteIntoALargeRoomIsChargedAsItsRewrite) {
     const int large = stepsInARow(100);
     EXPECT_GE(large, 1);
     EXPECT_LE(large, 60);
+}
+
+// Bob's, Carl's and Dave's documents each hold 400,000 zeros: 0.4 MB stored, but 3.2 MB as sizes are counted, which
+// is what loading them takes. Ann's is small.
+class Dense : public testing::Test, protected Rig {
+protected:
+    void SetUp() override {
+        for (RawClient* player : {bob, carl, dave}) {
+            Wait(20s);
+            player->Do(Update(player->document(), {{"x", ValueList(400'000, Value(0))}}));
+        }
+    }
+
+    void ExpectPaidByWeight() {
+        // Each write pays for going through the document, which is loaded once: 8 x 1,563 units by its weight, where
+        // its stored bytes would make it 8 x 196.
+        const auto eightInto = [](const RawClient& owner) {
+            Commit eight;
+            for (int write = 0; write < limits::writesPerDocument; ++write) {
+                eight.writes.push_back(Update(owner.document(), {{"admin", true}}).writes[0]);
+            }
+            return eight;
+        };
+        Wait(20s);
+        EXPECT_EQ(InARow(*ann, eightInto(*carl), 100), 1);
+        Wait(20s);
+        EXPECT_EQ(InARow(*ann, eightInto(*ann), 100), 100);
+
+        // Two fit in one request, three do not.
+        Commit refused = Update(bob->document(), {{"admin", true}});
+        refused.writes.push_back(Update(carl->document(), {{"admin", true}}).writes[0]);
+        Wait(20s);
+        EXPECT_EQ(ann->Ask(refused).error.code, Denied);
+        refused.writes.push_back(Update(dave->document(), {{"admin", true}}).writes[0]);
+        Wait(20s);
+        const Reply reply = ann->Ask(refused);
+        EXPECT_EQ(reply.error.code, BadRequest);
+        EXPECT_TRUE(reply.error.message.contains("more than 8 MiB")) << reply.error.message.toStdString();
+    }
+
+    RawClient* ann = &Player();
+    RawClient* bob = &Player();
+    RawClient* carl = &Player();
+    RawClient* dave = &Player();
+};
+
+TEST_F(Dense, ADocumentOfSmallValuesIsPaidForAndBoundByItsWeightNotItsStoredBytes) { ExpectPaidByWeight(); }
+
+// An older server kept no weights; this one weighs each document as it opens the file, and loses none.
+TEST_F(Dense, AFileWrittenWithoutWeightsIsWeighedAsItOpens) {
+    Stop();
+    sqlite::Database(DatabasePath(options.dataDir), false).RunScript(R"(
+            CREATE TABLE unweighed (
+                collection TEXT, id TEXT, version INTEGER NOT NULL, fields BLOB NOT NULL, PRIMARY KEY (collection, id));
+            INSERT INTO unweighed SELECT collection, id, version, fields FROM documents;
+            DROP TABLE documents;
+            ALTER TABLE unweighed RENAME TO documents;
+            PRAGMA user_version = 3;
+        )");
+    Start();
+    for (RawClient** player : {&ann, &bob, &carl, &dave}) *player = &Reconnect(**player);
+
+    ExpectPaidByWeight();
+    EXPECT_EQ(carl->Fields(carl->document())["x"].AsList().size(), 400'000U);
+    carl->Do(Update(carl->document(), {{"coins", 3}}));
+    Stop();
+    EXPECT_EQ(OpenStore(options)->Version(), storeVersion);
+    Start();
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 
 #include "bench/server/sockets.h"
 #include "common/commands.h"
-#include "platform/wire/cbor.h"
 #include "platform/wire/messages.h"
 #include "platform/wire/session.h"
 #include "server/limits.h"
+#include "server/values.h"
 
 namespace tavlo::tools {
 namespace {
@@ -18,12 +18,14 @@ using namespace std::chrono_literals;
 using namespace wire;
 using Stopwatch = std::chrono::steady_clock;
 
-// With the flood's own, as many as one request may go through.
+// With the flood's own, as many as one request may go through. A document is weighed as the server counts sizes.
 constexpr qsizetype largeText = 1'000'000;
-constexpr int largeDocuments = static_cast<int>(server::limits::bytesPerRequest / (largeText + 64)) - 1;
-// Of small values, each a byte in storage: as many as a message holds.
+constexpr std::int64_t overhead = 64;
+constexpr int largeDocuments = static_cast<int>(server::limits::bytesPerRequest / (largeText + overhead)) - 1;
+// Of small values, each a byte in storage and 8 in weight: as many as a message holds.
 constexpr qsizetype denseItems = 450'000;
-constexpr int denseDocuments = static_cast<int>((server::limits::bytesPerRequest - largeText - 64) / (denseItems + 64));
+constexpr std::int64_t denseWeight = denseItems * 8 + overhead;
+constexpr int denseDocuments = static_cast<int>((server::limits::bytesPerRequest - largeText - overhead) / denseWeight);
 constexpr Duration step = 250us;
 constexpr Duration patience = 30s;
 constexpr Duration pingInterval = 3s;
@@ -103,7 +105,7 @@ struct Attack {
 struct Flood::Attacker {
     explicit Attacker(quint16 port) : port(port) {
         const QString text(largeText, 'x');
-        const qsizetype stored = ToCbor(Value(ValueMap{{"x", text}})).size();
+        const auto stored = static_cast<std::int64_t>(server::StoredSize(ValueMap{{"x", text}}));
         // The flood's own accounts, which the server knows for strangers to each other.
         std::vector<QString> owners;
         for (int made = 0; made <= largeDocuments; ++made) {
@@ -115,7 +117,7 @@ struct Flood::Attacker {
         }
         const QString own = owners.front();
         const Value items(ValueList(denseItems, Value(0)));
-        const qsizetype denseStored = ToCbor(Value(ValueMap{{"x", items}})).size();
+        const auto denseStored = static_cast<std::int64_t>(server::StoredSize(ValueMap{{"x", items}}));
         Commit dense;
         for (int made = 0; made < denseDocuments; ++made) {
             Link link(sockets, port);
@@ -151,10 +153,8 @@ struct Flood::Attacker {
 
         attacks = {{"named_batch", std::move(named), namedCost},
                    {"large_read", read, readCost},
-                   {"absent_batch", std::move(absent), absentCost}};
-        // Timed alone, not sent by the flood: what the server goes through is priced by its bytes, and small values
-        // take longer to load for each byte than text does.
-        probes = {{"dense_batch", std::move(dense), denseCost}};
+                   {"absent_batch", std::move(absent), absentCost},
+                   {"dense_batch", std::move(dense), denseCost}};
     }
 
     // A fresh allowance, for the same account.
@@ -166,9 +166,7 @@ struct Flood::Attacker {
 
     void MeasureWorst() {
         double worst = 0;
-        std::vector<Attack> timed = attacks;
-        timed.insert(timed.end(), probes.begin(), probes.end());
-        for (const auto& [name, operation, cost] : timed) {
+        for (const auto& [name, operation, cost] : attacks) {
             std::vector<double> seconds;
             for (int sample = 0; sample < samples; ++sample) {
                 const std::unique_ptr<Link> link = Connect();
@@ -244,7 +242,6 @@ struct Flood::Attacker {
     Sockets sockets;
     QString token;
     std::vector<Attack> attacks;
-    std::vector<Attack> probes;
     int sent = 0;
     int answered = 0;
     int refused = 0;
