@@ -24,11 +24,12 @@ bool HasTheRank(const Caller& caller, const Value& tournament) {
     return GetIndexOfRank(GetRankFromStars(IntegerOf(caller.Profile()["stars"]))) >= IntegerOf(tournament["q"]);
 }
 
-// Each registration and withdrawal counts one more in "c". Two that read the same count write the same one, and the
-// later leaves it as it is.
+// Each registration and withdrawal writes one more than the count that its writer read in "c", and never more than one
+// above the stored count. The writer's copy may be behind: two that read the same count write the same one, and a
+// withdrawal after a failed fee writes the count read before the registration, so a lower count is the later write.
 bool CountsOnce(const NodeWrite& w) {
-    const std::int64_t before = IntegerOf(w.before["c"]);
-    return w.after["c"] == Value(before) || w.after["c"] == Value(before + 1);
+    const Value& count = w.after["c"];
+    return count.IsInteger() && count.AsInteger() >= 0 && count.AsInteger() <= IntegerOf(w.before["c"]) + 1;
 }
 
 bool WritesOnlyOwnEntry(const Caller& caller, const NodeWrite& w) {

@@ -198,4 +198,18 @@ std::vector<Hole> FigureHoles() {
     return holes;
 }
 
+// The end of a match offers its ratings only at a table that seats anybody: here the host turned to seating by
+// request while it ran.
+TEST(Ratings, AreOfferedOnlyWhereTheTableSeatsAnybody) {
+    Hostile rig;
+    const wire::UpdateTree finish = PlayAMatch(rig);
+    rig.victim.Do(wire::UpdateTree{roomPath, {{"h", RoomSettings{.seatingPermissions = Seating::ByRequest}.Pack()}}});
+    rig.hostile.Do(finish);
+    const Value before = Accounts({&rig.victim});
+    EXPECT_EQ(rig.entitled.Try(
+                  Write(rig.victim, {{"ratingSum", Value::Increment(5)}, {"ratingNumber", Value::Increment(1)}})),
+              ErrorCode::Denied);
+    EXPECT_EQ(Accounts({&rig.victim}), before);
+}
+
 }  // namespace tavlo::server

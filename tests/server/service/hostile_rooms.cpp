@@ -309,6 +309,20 @@ std::vector<Hole> RoomHoles() {
     };
 }
 
+// A registration whose fee could not be paid is taken back with the count read before it, which others' registrations
+// may have passed meanwhile.
+TEST(TournamentCount, LetsAFailedFeeTakeBackItsRegistration) {
+    Hostile rig;
+    const QString cup = OpenCup(rig);
+    rig.entitled.Do(Registration(rig, rig.entitled, 1));
+    rig.third.Do(Registration(rig, rig.third, 2));
+    rig.entitled.Do(UpdateTree{"t10/" + cup, {{"u/" + rig.entitled.id, nullptr}, {"c", 1}}});
+    const Value tournament = rig.Player().Node("t10/" + cup);
+    EXPECT_TRUE(tournament["u"][rig.entitled.id].IsNull());
+    EXPECT_FALSE(tournament["u"][rig.third.id].IsNull());
+    EXPECT_EQ(rig.hostile.Try(Registration(rig, rig.hostile, 4)), ErrorCode::Denied);
+}
+
 // What is said at a table where nobody may watch reaches only those who were let in.
 TEST(TableTalk, IsHeardOnlyByTheMembers) {
     Hostile rig;
