@@ -29,6 +29,35 @@ struct Hole {
     Project title = Project::Zamrok;
 };
 
+// What the holes of several areas write.
+inline constexpr Instant someTime = VirtualClock::defaultStart;
+inline const QString cupTable = QStringLiteral("cup01_0_00");
+
+inline Value Union(Value item) { return Value::ArrayUnion({std::move(item)}); }
+inline Value Removal(Value item) { return Value::ArrayRemove({std::move(item)}); }
+inline Value OwnField(RawClient& player, const QString& field) { return player.Fields(player.document())[field]; }
+
+inline ValueMap MessageOf(const QString& id, const QString& text = "hi") {
+    return {{"content", text}, {"senderId", id}, {"sentAt", someTime}, {"type", "message"}};
+}
+
+// The first table of round 0 of the tournament "cup01", as the server makes it: robots hold seats 1 to 3, and seat 0
+// is kept for the player of the reservation.
+inline ValueMap CupTable(const ValueMap& reservation, const Value& settings) {
+    return {{"o", "----------Cup"},
+            {"g", 3},
+            {"h", settings},
+            {"c", 0},
+            {"k", 0},
+            {"m", 0},
+            {"q", 100},
+            {"s", ValueList{0}},
+            {"p", ValueList{"", "robot", "robot", "robot"}},
+            {"v", ValueMap{{"0", reservation}}},
+            {"tor", "cup01"},
+            {"t", 1}};
+}
+
 // The holes of each area of rights.
 std::vector<Hole> SeatHoles();
 std::vector<Hole> UserHoles();

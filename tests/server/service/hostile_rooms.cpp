@@ -11,7 +11,6 @@ using namespace std::chrono_literals;
 using namespace wire;
 
 const QString cupId = "cup01";
-const QString cupTable = "cup01_0_00";
 
 // The room's settings "h", as its host chose them.
 ValueMap Settings(void (*choose)(RoomSettings&)) {
@@ -77,18 +76,7 @@ void PrivateCupTable(Hostile& rig) {
                       {"x", 4},
                       {"u", ValueMap{{rig.victim.id, ShortMap()}}}});
     const ValueMap reserved = With(ShortMap(), {{"i", rig.entitled.id}});
-    rig.Seed("r10", cupTable,
-             With(Settings(NoSpectators), {{"o", "----------Cup"},
-                                           {"g", 3},
-                                           {"c", 0},
-                                           {"k", 0},
-                                           {"m", 0},
-                                           {"q", 100},
-                                           {"s", ValueList{0}},
-                                           {"p", ValueList{"", "robot", "robot", "robot"}},
-                                           {"v", ValueMap{{"0", reserved}}},
-                                           {"tor", cupId},
-                                           {"t", 1}}));
+    rig.Seed("r10", cupTable, CupTable(reserved, Settings(NoSpectators).At("h")));
 }
 
 ErrorCode EnterTheCup(Hostile& rig, const RawClient& player) { return TryJoin(rig.Reconnect(player), {}, cupTable); }

@@ -10,8 +10,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace wire;
 
-const QString cupTable = "cup01_0_00";
-
 Value Seats(Hostile& rig, const QString& room = roomId) { return rig.Player().Node("r10/" + room)["p"]; }
 Value Lock(Hostile& rig) { return rig.Player().Node(roomPath)["k"]; }
 
@@ -60,19 +58,7 @@ UpdateTree LastHand(Hostile& rig, const QStringList& drop = {}, const ValueMap& 
 // A tournament's table, which the server made: seat 0 is kept for the victim, robots hold the rest.
 void TournamentTable(Hostile& rig) {
     const ValueMap reserved = With(ShortMap("Victim"), {{"i", rig.victim.id}});
-    rig.Seed("r10", cupTable,
-             ValueMap{{"o", "----------Cup"},
-                      {"g", 3},
-                      {"h", 1},
-                      {"c", 0},
-                      {"k", 0},
-                      {"m", 0},
-                      {"q", 100},
-                      {"s", ValueList{0}},
-                      {"p", ValueList{"", "robot", "robot", "robot"}},
-                      {"v", ValueMap{{"0", reserved}}},
-                      {"tor", "cup01"},
-                      {"t", 1}});
+    rig.Seed("r10", cupTable, CupTable(reserved, 1));
 }
 
 // Sits down at the tournament table, over a new connection since the seeding restarted the service.

@@ -9,16 +9,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace wire;
 
-constexpr Instant someTime = VirtualClock::defaultStart;
-
-Value Union(Value item) { return Value::ArrayUnion({std::move(item)}); }
-
-Value OwnField(RawClient& player, const QString& field) { return player.Fields(player.document())[field]; }
-
-ValueMap MessageOf(const QString& id, const QString& text = "hi") {
-    return {{"content", text}, {"senderId", id}, {"sentAt", someTime}, {"type", "message"}};
-}
-
 // The writer's first message to the partner, in the conversation that the game would name either way.
 void Speak(RawClient& writer, const RawClient& partner, const QString& text = "hi") {
     writer.Do(Merge({"Chats", partner.id + '_' + writer.id}, {{"messages", Union(MessageOf(writer.id, text))}}));

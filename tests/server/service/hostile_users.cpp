@@ -10,18 +10,9 @@ namespace {
 using namespace std::chrono_literals;
 using namespace wire;
 
-constexpr Instant someTime = VirtualClock::defaultStart;
-
-Value Union(Value item) { return Value::ArrayUnion({std::move(item)}); }
-Value Removal(Value item) { return Value::ArrayRemove({std::move(item)}); }
-
 ValueMap RequestFrom(const QString& id, const ValueMap& forged = {}) {
     return With({{"otherID", id}, {"username", nameless}, {"avatar", 1}, {"timeSent", someTime}, {"p", 0}, {"s", 0}},
                 forged);
-}
-
-ValueMap MessageOf(const QString& id, const QString& text = "hi") {
-    return {{"content", text}, {"senderId", id}, {"sentAt", someTime}, {"type", "message"}};
 }
 
 // What an accepter writes into the requester's document.
@@ -64,8 +55,6 @@ void AskedAfresh(Hostile& rig) {
     Request(rig.victim, rig.hostile);
     rig.hostile.Do(Accepting(rig.hostile, rig.victim));
 }
-
-Value OwnField(RawClient& player, const QString& field) { return player.Fields(player.document())[field]; }
 
 Value VictimsTableAsSeenBy(RawClient& reader, const RawClient& victim) {
     const Reply reply = reader.Ask(ReadTree{"s/" + victim.id});
