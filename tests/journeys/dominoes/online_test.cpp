@@ -174,6 +174,8 @@ TEST(DominoesOnline, BothTablesAgreeWhoOpensTheNextMatchAfterContinuing) {
                 << seat.Index();
         EXPECT_EQ(one->CanMove(), seats.GetRealIndex() == opener);
     }
+    ann.player.SavePicture("dominoes/next-match");
+    bob.player.SavePicture("dominoes/next-match-arabic");
     DominoesPlayer& onTurn = opener == Seat(0) ? ann : bob;
     const int before = onTurn.Live().GetHashCode();
     onTurn.TakeTurn();

@@ -107,6 +107,8 @@ TEST(ZamrokRoom, ShowsItsThresholdPlainInEitherLanguage) {
         EXPECT_EQ(player->Text(row + "/score"), "1000");
         EXPECT_TRUE(player->Sees(row + "/mode/1"));
     }
+    bob.SavePicture("replays/zamrok-threshold-lobby-arabic");
+    cy.SavePicture("replays/zamrok-threshold-lobby");
 }
 
 INSTANTIATE_TEST_SUITE_P(
