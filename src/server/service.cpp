@@ -10,6 +10,7 @@
 #include "server/documents/documents.h"
 #include "server/documents/indexes.h"
 #include "server/documents/leaderboards.h"
+#include "server/documents/profile_facts.h"
 #include "server/extras/analytics.h"
 #include "server/extras/configuration.h"
 #include "server/extras/pushes.h"
@@ -111,6 +112,7 @@ struct Service::Parts {
     Listeners listeners;
 
     Documents documents{title, *store, commits, listeners};
+    ProfileFacts facts{documents};
     Leaderboards leaderboards{title, clock, documents};
     Tree tree{*store, commits, listeners};
     RoomKeeper keeper{clock, commits, tree};
@@ -120,9 +122,9 @@ struct Service::Parts {
 
     MatchCache matches{title};
     LiveWorld world{title, clock, documents, tree, rosters, matches};
-    DocumentRequests documentRequests{world, *store, commits, documents, leaderboards, rosters};
+    DocumentRequests documentRequests{world, *store, commits, documents, facts, leaderboards, rosters};
     HandNotes notes{clock, tree, matches};
-    TreeRequests treeRequests{world, documents, tree, listeners, keeper, rosters, notes};
+    TreeRequests treeRequests{world, documents, facts, tree, listeners, keeper, rosters, notes};
     Sessions sessions{commits, listeners, treeRequests};
     VoiceRelay voice{tree};
 

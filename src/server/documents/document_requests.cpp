@@ -6,6 +6,7 @@
 #include "server/documents/documents.h"
 #include "server/documents/indexes.h"
 #include "server/documents/leaderboards.h"
+#include "server/documents/profile_facts.h"
 #include "server/names.h"
 #include "server/rights/document_rights.h"
 #include "server/rights/user_rights.h"
@@ -55,10 +56,16 @@ Document DocumentRequests::Get(const QString& userId, const DocumentPath& path, 
 Listeners::Subscription DocumentRequests::Watch(const QString& userId, const DocumentPath& path, const Bill& bill) {
     std::optional<Documents::Meter> meter;
     if (!IsComputed(path)) meter.emplace(documents, bill);
-    const auto view = [this, userId, path](const Value& fields) {
-        return VisibleFields({userId, world}, path, fields);
+    const Value fields = Load(path).fields;
+    // The view is asked again at every delivery, when nobody pays for looking at the listener's profile, so it keeps
+    // what it needs of it from now on. A listen to his own profile, which is loaded anyway, keeps it for his others.
+    const bool own = path.collection == collections::users && path.id == userId;
+    const ProfileFacts::Fact administrator =
+        own || AsksAdministrator(userId, path) ? facts.Administrator(userId) : nullptr;
+    const auto view = [userId, path, administrator](const Value& shown) {
+        return VisibleFields(Reader{userId, administrator && *administrator}, path, shown);
     };
-    return {Documents::Topic(path), view, Load(path).fields};
+    return {Documents::Topic(path), view, fields};
 }
 
 ValueList DocumentRequests::Query(const QString& userId, const DocumentQuery& query, const Bill& bill) {

@@ -9,22 +9,24 @@ class Documents;
 class GroupCommit;
 class Leaderboards;
 class MatchRosters;
+class ProfileFacts;
 class Store;
 class World;
 
 // What clients ask of the documents. Every operation tests the user's rights, and throws a Refusal.
 class DocumentRequests {
 public:
-    DocumentRequests(World& world, Store& store, GroupCommit& commits, Documents& documents, Leaderboards& leaderboards,
-                     MatchRosters& rosters)
+    DocumentRequests(World& world, Store& store, GroupCommit& commits, Documents& documents, ProfileFacts& facts,
+                     Leaderboards& leaderboards, MatchRosters& rosters)
         : world(world),
           store(store),
           commits(commits),
           documents(documents),
+          facts(facts),
           leaderboards(leaderboards),
           rosters(rosters) {}
 
-    // Each loads what it reads only once the requester has paid for it.
+    // Each loads what it reads only once the requester has paid for it; a listener's later deliveries load nothing.
     Document Get(const QString& userId, const DocumentPath& path, const Bill& bill);
     Listeners::Subscription Watch(const QString& userId, const DocumentPath& path, const Bill& bill);
     ValueList Query(const QString& userId, const DocumentQuery& query, const Bill& bill);
@@ -40,6 +42,7 @@ private:
     Store& store;
     GroupCommit& commits;
     Documents& documents;
+    ProfileFacts& facts;
     Leaderboards& leaderboards;
     MatchRosters& rosters;
 };

@@ -2,6 +2,7 @@
 
 #include "core/user.h"
 #include "server/names.h"
+#include "server/rights/shapes.h"
 #include "server/tree/room_node.h"
 #include "server/values.h"
 
@@ -9,7 +10,7 @@ namespace tavlo::server {
 
 Value Caller::Profile() const { return world.Fields({collections::users, id}); }
 
-bool Caller::IsAdministrator() const { return Profile()["admin"] == true; }
+bool Caller::IsAdministrator() const { return MakesAdministrator(Profile()); }
 
 bool Caller::IsBanned() const {
     const Value until = Profile()["bannedUntil"];
@@ -17,6 +18,10 @@ bool Caller::IsBanned() const {
 }
 
 bool Caller::IsMemberOf(const QString& roomId) const { return room::HasMember(world.Node(roots::rooms, roomId), id); }
+
+bool MakesAdministrator(const Value& profile) { return profile["admin"] == true; }
+
+bool CountsAmongFriends(const Value& profile, const QString& userId) { return Lists(profile["friends"], userId); }
 
 bool ShowsWriter(const Caller& writer, const Value& name, const Value& marks) {
     const Value profile = writer.Profile();

@@ -40,6 +40,10 @@ struct Caller {
     bool IsMemberOf(const QString& roomId) const;
 };
 
+// What a player's profile says of him, as every right reads it.
+bool MakesAdministrator(const Value& profile);
+bool CountsAmongFriends(const Value& profile, const QString& userId);
+
 // The writer as every client reads his own profile: his name, and, unless they are null, the marks of a verified player
 // or a tester. What he writes about himself where others read it must say the same, or it would pass him off as
 // somebody else.

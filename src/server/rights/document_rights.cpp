@@ -43,20 +43,34 @@ bool RecordsHands(const Caller& caller, const Edit& edit) {
 
 using Who = bool (*)(const Caller&, const QString& id);
 
+// Who reads a collection's documents. Only administrators' reading depends on more than the reader's id, and a
+// listener's view must know that beforehand.
+enum class Readers { Anybody, TheTwoPlayers, Administrators, Nobody };
+
+bool MayRead(Readers readers, const Reader& reader, const QString& id) {
+    switch (readers) {
+        case Readers::Anybody: return true;
+        case Readers::TheTwoPlayers: return TakesPartIn(reader.id, id);
+        case Readers::Administrators: return reader.administrator;
+        case Readers::Nobody: return false;
+    }
+    return false;
+}
+
 struct CollectionRights {
     const QString& name;
-    Who reads;
+    Readers reads;
     Who writes;
     bool (*may)(const Caller&, const Edit&);
 };
 
 // "Users" has finer rights, in files of their own.
 const std::array<CollectionRights, 5> collectionRights{{
-    {collections::chats, TheTwoPlayers, TheTwoPlayers, Converses},
-    {collections::histories, Anybody, RoomMembers, RecordsHands},
-    {collections::reports, Administrators, Anybody, FilesOwnReport},
-    {collections::deletedUsers, Nobody, Administrators, Keeps},
-    {collections::leaderboards, Anybody, Nobody, Keeps},
+    {collections::chats, Readers::TheTwoPlayers, TheTwoPlayers, Converses},
+    {collections::histories, Readers::Anybody, RoomMembers, RecordsHands},
+    {collections::reports, Readers::Administrators, Anybody, FilesOwnReport},
+    {collections::deletedUsers, Readers::Nobody, Administrators, Keeps},
+    {collections::leaderboards, Readers::Anybody, Nobody, Keeps},
 }};
 
 struct QueryRight {
@@ -83,12 +97,22 @@ const CollectionRights& RightsOf(const QString& collection) {
 
 }  // namespace
 
-Value VisibleFields(const Caller& caller, const DocumentPath& path, const Value& fields) {
+bool AsksAdministrator(const QString& readerId, const DocumentPath& path) {
+    if (path.collection == collections::users) return path.id != readerId;
+    return RightsOf(path.collection).reads == Readers::Administrators;
+}
+
+Value VisibleFields(const Reader& reader, const DocumentPath& path, const Value& fields) {
     if (path.collection == collections::users) {
-        return path.id == caller.id || caller.IsAdministrator() ? fields : PublicProfile(fields, caller.id);
+        return path.id == reader.id || reader.administrator ? fields : PublicProfile(fields, reader.id);
     }
-    Require(RightsOf(path.collection).reads(caller, path.id), "Not allowed to read this document");
+    Require(MayRead(RightsOf(path.collection).reads, reader, path.id), "Not allowed to read this document");
     return fields;
+}
+
+Value VisibleFields(const Caller& caller, const DocumentPath& path, const Value& fields) {
+    const bool administrator = AsksAdministrator(caller.id, path) && caller.IsAdministrator();
+    return VisibleFields(Reader{caller.id, administrator}, path, fields);
 }
 
 void CheckQuery(const Caller& caller, const DocumentQuery& query) {

@@ -14,7 +14,7 @@ namespace {
 bool Anybody(const Caller&, const QString&) { return true; }
 bool Members(const Caller& caller, const QString& roomId) { return caller.IsMemberOf(roomId); }
 bool UserAndFriends(const Caller& caller, const QString& userId) {
-    return caller.id == userId || Lists(caller.world.Fields({collections::users, userId})["friends"], caller.id);
+    return caller.id == userId || CountsAmongFriends(caller.world.Fields({collections::users, userId}), caller.id);
 }
 
 void CheckOnlineWrite(const Caller& caller, const NodeWrite& w) {
@@ -57,9 +57,9 @@ void CheckRead(const Caller& caller, const QString& root, const QString& key) {
     Require(RightsOf(root).reads(caller, key), "Not allowed to read this node");
 }
 
-Value VisibleNode(const Caller& caller, const QString& root, const QString& key, const Value& node) {
+Value VisibleNode(const Caller& caller, const QString& root, const QString& key, const Value& node, bool befriended) {
     // A client keeps its listener on a former friend, and counts on it should they become friends again.
-    if (root == roots::currentTable) return UserAndFriends(caller, key) ? node : Value();
+    if (root == roots::currentTable) return caller.id == key || befriended ? node : Value();
     CheckRead(caller, root, key);
     return node;
 }

@@ -8,8 +8,9 @@
 namespace tavlo::server {
 
 void CheckRead(const Caller& caller, const QString& root, const QString& key);
-// What a listener is shown, asked at each delivery.
-Value VisibleNode(const Caller& caller, const QString& root, const QString& key, const Value& node);
+// What a listener is shown, asked at each delivery, where it may load no document: `befriended` says whether the user
+// of an "s" node counts the listener among his friends, as the view has kept it since the listen (ProfileFacts).
+Value VisibleNode(const Caller& caller, const QString& root, const QString& key, const Value& node, bool befriended);
 void CheckQuery(const QString& path, const TreeQuery& query);
 void CheckWrite(const Caller& caller, const NodeWrite& write);
 

@@ -14,7 +14,8 @@ namespace tavlo::server {
 // and is sent the difference.
 class Listeners {
 public:
-    // What a listener's user may see of the topic's value. A Refusal ends the listener.
+    // What a listener's user may see of the topic's value. A Refusal ends the listener. It is asked at every delivery,
+    // which nobody pays for, so it loads nothing: what it needs to know besides the value it holds already.
     using View = std::function<Value(const Value&)>;
 
     struct Subscription {

@@ -81,12 +81,20 @@ private:
     void Serve(const ListenToTree& listen) { Listen(services.tree.Watch(User(), listen.path, listen.query, Charge())); }
     void Serve(const SetTree& set) { services.tree.Set(TreeWriter(set.path), set, Charge()); }
     void Serve(const UpdateTree& update) { services.tree.Update(TreeWriter(update.path), update, Charge()); }
+    // An armed write is judged again and stored when it runs, when the connection that would pay is gone; so it pays
+    // for that as it is armed, as much as judging and storing it would cost now.
     void Serve(const SetOnDisconnect& set) {
-        services.tree.CheckSet(Writer(), {set.path, set.value}, Charge());
+        const Bill charge = Charge();
+        std::int64_t judging = 0;
+        const std::int64_t storing = services.tree.CheckSet(Writer(), {set.path, set.value}, [&](std::int64_t cost) {
+            charge(cost);
+            judging += cost;
+        });
         auto& armed = connection->onDisconnect;
         if (armed.size() >= limits::onDisconnectWrites && !armed.contains(set.path)) {
             throw Refusal(ErrorCode::TooManyRequests, "Too many on-disconnect writes");
         }
+        charge(judging + storing);
         armed[set.path] = set.value;
     }
     void Serve(const Unlisten& unlisten) { services.listeners.Remove(connection->id, unlisten.listener); }

@@ -87,7 +87,7 @@ void Sessions::RunOnDisconnect(Connection& connection) {
         const auto tried = std::make_shared<bool>(false);
         commits.Insist([this, tried, userId = connection.userId, write = wire::SetTree{path, value}] {
             const bool overtaken = std::exchange(*tried, true) && byUser.contains(userId);
-            // The connection that would pay is gone; it could arm only a few, each judged as it was armed.
+            // The connection that would pay is gone; it could arm only a few, and paid for this as it armed each.
             if (!overtaken) tree.Set(userId, write, [](std::int64_t) {});
         });
     }

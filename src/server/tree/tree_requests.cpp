@@ -1,6 +1,7 @@
 #include "server/tree/tree_requests.h"
 
 #include "server/documents/documents.h"
+#include "server/documents/profile_facts.h"
 #include "server/names.h"
 #include "server/rights/tree_rights.h"
 #include "server/tree/hand_notes.h"
@@ -27,10 +28,11 @@ void CheckWithinNode(const Path& path) {
 
 }  // namespace
 
-TreeRequests::TreeRequests(World& world, Documents& documents, Tree& tree, Listeners& listeners, RoomKeeper& keeper,
-                           MatchRosters& rosters, HandNotes& notes)
+TreeRequests::TreeRequests(World& world, Documents& documents, ProfileFacts& facts, Tree& tree, Listeners& listeners,
+                           RoomKeeper& keeper, MatchRosters& rosters, HandNotes& notes)
     : world(world),
       documents(documents),
+      facts(facts),
       tree(tree),
       keeper(keeper),
       rosters(rosters),
@@ -65,8 +67,12 @@ void TreeRequests::Update(const QString& userId, const wire::UpdateTree& update,
     Apply(Judge(userId, PlanUpdate(update.path, update.updates, world.Now()), bill), bill);
 }
 
-void TreeRequests::CheckSet(const QString& userId, const wire::SetTree& set, const Bill& bill) {
-    Judge(userId, PlanSet(set.path, set.value, world.Now()), bill);
+std::int64_t TreeRequests::CheckSet(const QString& userId, const wire::SetTree& set, const Bill& bill) {
+    std::size_t stored = 0;
+    for (const NodeWrite& write : Judge(userId, PlanSet(set.path, set.value, world.Now()), bill)) {
+        stored += StoredSize(write.after);
+    }
+    return StoringCost(stored);
 }
 
 Listing& TreeRequests::ListingFor(const QString& path, const TreeQuery& query) {
@@ -82,8 +88,13 @@ Listeners::Subscription TreeRequests::WatchNode(const QString& userId, const QSt
     bill(ReadingCost(size));
     meter.GoThrough(size);
     CheckRead({userId, world}, path[0], path[1]);
-    const auto view = [this, userId, path](const Value& node) -> Value {
-        return NodeAt(VisibleNode({userId, world}, path[0], path[1], node), path, nodeDepth);
+    // Where the user's friends see a node, the view asks at every delivery whether the listener is still one, when
+    // nobody pays for loading the user's profile; so it keeps the answer from now on.
+    const bool amongFriends = path[0] == roots::currentTable && path[1] != userId;
+    const ProfileFacts::Fact befriended = amongFriends ? facts.CountsAmongFriends(path[1], userId) : nullptr;
+    const auto view = [this, userId, path, befriended](const Value& node) -> Value {
+        const Value visible = VisibleNode({userId, world}, path[0], path[1], node, befriended && *befriended);
+        return NodeAt(visible, path, nodeDepth);
     };
     return {Tree::Topic(path[0], path[1]), view, tree.Get(path[0], path[1])};
 }

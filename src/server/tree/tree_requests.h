@@ -9,25 +9,26 @@ namespace tavlo::server {
 class Documents;
 class HandNotes;
 class MatchRosters;
+class ProfileFacts;
 class RoomKeeper;
 class World;
 
 // What clients ask of the realtime tree. Every operation tests the user's rights, and throws a Refusal.
 class TreeRequests {
 public:
-    TreeRequests(World& world, Documents& documents, Tree& tree, Listeners& listeners, RoomKeeper& keeper,
-                 MatchRosters& rosters, HandNotes& notes);
+    TreeRequests(World& world, Documents& documents, ProfileFacts& facts, Tree& tree, Listeners& listeners,
+                 RoomKeeper& keeper, MatchRosters& rosters, HandNotes& notes);
 
     // Each pays, before it is looked at or sent, for every node that it reads or writes, and for the documents that
-    // its rights look at.
+    // its rights look at; a listener's later deliveries load nothing.
     Value Read(const QString& userId, const QString& path, const std::optional<TreeQuery>& query, const Bill& bill);
     Listeners::Subscription Watch(const QString& userId, const QString& path, const std::optional<TreeQuery>& query,
                                   const Bill& bill);
 
     void Set(const QString& userId, const wire::SetTree& set, const Bill& bill);
     void Update(const QString& userId, const wire::UpdateTree& update, const Bill& bill);
-    // Refuses what Set would refuse now, but writes nothing.
-    void CheckSet(const QString& userId, const wire::SetTree& set, const Bill& bill);
+    // Refuses what Set would refuse now, but writes nothing. Gives what storing it would cost now.
+    std::int64_t CheckSet(const QString& userId, const wire::SetTree& set, const Bill& bill);
 
 private:
     Listing& ListingFor(const QString& path, const TreeQuery& query);
@@ -38,6 +39,7 @@ private:
 
     World& world;
     Documents& documents;
+    ProfileFacts& facts;
     Tree& tree;
     RoomKeeper& keeper;
     MatchRosters& rosters;

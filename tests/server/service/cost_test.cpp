@@ -134,6 +134,20 @@ TEST_F(Cost, WhatALargeRoomMakesTheServerGoThroughIsPaidForByItsSize) {
     }
     Wait(20s);
     EXPECT_LE(InARow(ann, ReadTree{"r10", lobby}, 400), 100);
+
+    // A write armed for a disconnection is judged and stored when it runs, when nobody pays any more; so it pays for
+    // that as it is armed, besides being judged then.
+    const auto leaveOnDisconnect = [](const RawClient& host, const QString& room) {
+        return SetOnDisconnect{"r10/" + room + "/u/" + host.id, {}};
+    };
+    Wait(20s);
+    EXPECT_EQ(InARow(carl, leaveOnDisconnect(carl, small), 400), 400);
+    Wait(20s);
+    const int reads = InARow(bob, ReadTree{roomPath}, 400);
+    Wait(20s);
+    const int armed = InARow(bob, leaveOnDisconnect(bob, roomId), 400);
+    EXPECT_GE(armed, 1);
+    EXPECT_LE(armed, reads / 2);
 }
 
 // Two documents at their bound are as much as one request goes through; beyond that it is refused before anything
