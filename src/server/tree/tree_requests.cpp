@@ -4,6 +4,7 @@
 #include "server/names.h"
 #include "server/rights/tree_rights.h"
 #include "server/tree/hand_notes.h"
+#include "server/tree/match_histories.h"
 #include "server/tree/match_rosters.h"
 #include "server/tree/room_keeper.h"
 #include "server/tree/room_node.h"
@@ -28,13 +29,14 @@ void CheckWithinNode(const Path& path) {
 }  // namespace
 
 TreeRequests::TreeRequests(World& world, Documents& documents, Tree& tree, Listeners& listeners, RoomKeeper& keeper,
-                           MatchRosters& rosters, HandNotes& notes)
+                           MatchRosters& rosters, HandNotes& notes, MatchHistories& histories)
     : world(world),
       documents(documents),
       tree(tree),
       keeper(keeper),
       rosters(rosters),
       notes(notes),
+      histories(histories),
       lobby(tree, listeners, roots::rooms, room::LobbyOrder),
       tournaments(tree, listeners, roots::tournaments, TournamentOrder) {}
 
@@ -140,6 +142,8 @@ void TreeRequests::Apply(const std::vector<NodeWrite>& writes, const Bill& bill)
         if (root == roots::rooms && after.IsNull()) keeper.Delete(key);
         if (root == roots::rooms) rosters.OnRoomWritten(key, before, after);
         if (root == roots::rooms) notes.OnRoomWritten(write);
+        // After the notes, which then hold the hand that finished the match.
+        if (root == roots::rooms) histories.OnRoomWritten(key, before, after);
     }
 }
 

@@ -8,6 +8,7 @@ namespace tavlo::server {
 
 class Documents;
 class HandNotes;
+class MatchHistories;
 class MatchRosters;
 class RoomKeeper;
 class World;
@@ -16,7 +17,7 @@ class World;
 class TreeRequests {
 public:
     TreeRequests(World& world, Documents& documents, Tree& tree, Listeners& listeners, RoomKeeper& keeper,
-                 MatchRosters& rosters, HandNotes& notes);
+                 MatchRosters& rosters, HandNotes& notes, MatchHistories& histories);
 
     // Each pays, before it is looked at or sent, for every node that it reads or writes, and for the documents that
     // its rights look at.
@@ -42,6 +43,7 @@ private:
     RoomKeeper& keeper;
     MatchRosters& rosters;
     HandNotes& notes;
+    MatchHistories& histories;
     Listing lobby;
     Listing tournaments;
 };
