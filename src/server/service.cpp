@@ -26,6 +26,7 @@
 #include "server/tournaments/director.h"
 #include "server/tree/hand_notes.h"
 #include "server/tree/match_cache.h"
+#include "server/tree/match_histories.h"
 #include "server/tree/match_rosters.h"
 #include "server/tree/room_keeper.h"
 #include "server/tree/tree.h"
@@ -124,7 +125,8 @@ struct Service::Parts {
     LiveWorld world{title, clock, documents, tree, rosters, matches};
     DocumentRequests documentRequests{world, *store, commits, documents, facts, leaderboards, rosters};
     HandNotes notes{clock, tree, matches};
-    TreeRequests treeRequests{world, documents, facts, tree, listeners, keeper, rosters, notes};
+    MatchHistories histories{tree, documents};
+    TreeRequests treeRequests{world, documents, facts, tree, listeners, keeper, rosters, notes, histories};
     Sessions sessions{commits, listeners, treeRequests};
     VoiceRelay voice{tree};
 

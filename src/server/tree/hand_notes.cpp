@@ -58,6 +58,8 @@ void AddPlayers(Value& players, const Value& room) {
 
 QString HistoryIdOf(const QString& roomId, std::int64_t matchesBegun) { return roomId + QString::number(matchesBegun); }
 
+QString HistoryIdOf(const QString& roomId, const Value& room) { return HistoryIdOf(roomId, MatchesBegun(room)); }
+
 void HandNotes::OnRoomWritten(const NodeWrite& write) {
     const auto& [root, roomId, before, after, changes] = write;
     if (after.IsNull()) {
@@ -87,7 +89,7 @@ void HandNotes::OnRoomWritten(const NodeWrite& write) {
     const Value original = notes;
     if (!notes.IsMap()) notes = ValueMap();
     const std::int64_t begun = MatchesBegun(before);
-    Value& match = notes.EditMap()[HistoryIdOf(roomId, begun)];
+    Value& match = notes.EditMap()[HistoryIdOf(roomId, before)];
     if (!match.IsMap()) match = ValueMap();
     AddPlayers(match.EditMap()["players"], before);
     AddPlayers(match.EditMap()["players"], after);

@@ -32,5 +32,7 @@ private:
 
 // A match's history is named after its room and the number of matches begun there.
 QString HistoryIdOf(const QString& roomId, std::int64_t matchesBegun);
+// The history of the match that the room holds, or held last.
+QString HistoryIdOf(const QString& roomId, const Value& room);
 
 }  // namespace tavlo::server

@@ -5,6 +5,7 @@
 #include "server/names.h"
 #include "server/rights/tree_rights.h"
 #include "server/tree/hand_notes.h"
+#include "server/tree/match_histories.h"
 #include "server/tree/match_rosters.h"
 #include "server/tree/room_keeper.h"
 #include "server/tree/room_node.h"
@@ -29,7 +30,7 @@ void CheckWithinNode(const Path& path) {
 }  // namespace
 
 TreeRequests::TreeRequests(World& world, Documents& documents, ProfileFacts& facts, Tree& tree, Listeners& listeners,
-                           RoomKeeper& keeper, MatchRosters& rosters, HandNotes& notes)
+                           RoomKeeper& keeper, MatchRosters& rosters, HandNotes& notes, MatchHistories& histories)
     : world(world),
       documents(documents),
       facts(facts),
@@ -37,6 +38,7 @@ TreeRequests::TreeRequests(World& world, Documents& documents, ProfileFacts& fac
       keeper(keeper),
       rosters(rosters),
       notes(notes),
+      histories(histories),
       lobby(tree, listeners, roots::rooms, room::LobbyOrder),
       tournaments(tree, listeners, roots::tournaments, TournamentOrder) {}
 
@@ -151,6 +153,8 @@ void TreeRequests::Apply(const std::vector<NodeWrite>& writes, const Bill& bill)
         if (root == roots::rooms && after.IsNull()) keeper.Delete(key);
         if (root == roots::rooms) rosters.OnRoomWritten(key, before, after);
         if (root == roots::rooms) notes.OnRoomWritten(write);
+        // After the notes, which then hold the hand that finished the match.
+        if (root == roots::rooms) histories.OnRoomWritten(key, before, after);
     }
 }
 

@@ -8,6 +8,7 @@ namespace tavlo::server {
 
 class Documents;
 class HandNotes;
+class MatchHistories;
 class MatchRosters;
 class ProfileFacts;
 class RoomKeeper;
@@ -17,7 +18,7 @@ class World;
 class TreeRequests {
 public:
     TreeRequests(World& world, Documents& documents, ProfileFacts& facts, Tree& tree, Listeners& listeners,
-                 RoomKeeper& keeper, MatchRosters& rosters, HandNotes& notes);
+                 RoomKeeper& keeper, MatchRosters& rosters, HandNotes& notes, MatchHistories& histories);
 
     // Each pays, before it is looked at or sent, for every node that it reads or writes, and for the documents that
     // its rights look at; a listener's later deliveries load nothing.
@@ -44,6 +45,7 @@ private:
     RoomKeeper& keeper;
     MatchRosters& rosters;
     HandNotes& notes;
+    MatchHistories& histories;
     Listing lobby;
     Listing tournaments;
 };

@@ -58,6 +58,11 @@ inline ValueMap CupTable(const ValueMap& reservation, const Value& settings) {
             {"t", 1}};
 }
 
+// The victim hosts in seat 0, "hostile" plays seat 1, robots hold seats 2 and 3, and "entitled" watches.
+void Table(Hostile& rig);
+// The history of the room's first match.
+DocumentPath History(const QString& room = roomId);
+
 // The holes of each area of rights.
 std::vector<Hole> SeatHoles();
 std::vector<Hole> UserHoles();

@@ -19,15 +19,6 @@ Value Room(Hostile& rig) { return rig.victim.Node(roomPath); }
 
 MatchPtr MatchOf(Hostile& rig) { return RulesOf(rig).CreateMatch(ToDeliveredForm(rig.victim.Node(roomPath))); }
 
-// The victim hosts in seat 0, "hostile" plays seat 1, robots hold seats 2 and 3, and "entitled" watches.
-void Table(Hostile& rig) {
-    CreateRoom(rig.victim, roomId, RealDeal(RulesOf(rig)));
-    rig.victim.Do(InRoom({{"p/1", ""}}));
-    Join(rig.hostile, 1);
-    Join(rig.entitled);
-    rig.victim.Do(StartMatch());
-}
-
 // The turn that a robot would play now, as the game writes it, with the summary and the next deal at a hand's end.
 ValueMap NextTurn(Hostile& rig, const RobotRequest& request = {}) {
     const GameRules& rules = RulesOf(rig);
@@ -148,7 +139,6 @@ void VictimFlagged(Hostile& rig) {
     rig.hostile.Do(InRoom(NextTurn(rig, {.penalty = true})));
 }
 
-DocumentPath History(const QString& room = roomId) { return {"Histories", room + '1'}; }
 Value HistoryOf(Hostile& rig) { return rig.victim.Fields(History()); }
 
 // The victim's room, in which he may play every seat, and which "hostile" and "entitled" watch.
@@ -227,6 +217,16 @@ std::vector<Hole> FlagAndHistoryHoles() {
 }
 
 }  // namespace
+
+void Table(Hostile& rig) {
+    CreateRoom(rig.victim, roomId, RealDeal(RulesOf(rig)));
+    rig.victim.Do(InRoom({{"p/1", ""}}));
+    Join(rig.hostile, 1);
+    Join(rig.entitled);
+    rig.victim.Do(StartMatch());
+}
+
+DocumentPath History(const QString& room) { return {"Histories", room + '1'}; }
 
 // The rules' rows for each title, named after it.
 std::vector<Hole> MoveHoles() {

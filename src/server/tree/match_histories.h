@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/base/value.h"
+
+namespace tavlo::server {
+
+class Documents;
+class Tree;
+
+// A match's history is the clients' to write, hand by hand, but the only client that saw a hand whole may be gone
+// before it wrote it. So in the commit of the write that finishes a match, the server writes into its history every
+// ended hand that its notes hold and the history lacks, as the game would have written it; a hand that is there stays.
+class MatchHistories {
+public:
+    MatchHistories(Tree& tree, Documents& documents) : tree(tree), documents(documents) {}
+
+    // For use inside the change of the GroupCommit that writes the room, once the hand notes have heard of the write.
+    void OnRoomWritten(const QString& roomId, const Value& before, const Value& after);
+
+private:
+    Tree& tree;
+    Documents& documents;
+};
+
+}  // namespace tavlo::server

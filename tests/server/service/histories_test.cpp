@@ -1,0 +1,184 @@
+#include "core/account_state.h"
+#include "core/banners.h"
+#include "games/titles/titles.h"
+#include "platform/base/prefs.h"
+#include "platform/base/random.h"
+#include "platform/base/settings.h"
+#include "platform/cloud/cloud.h"
+#include "platform/device/fake/fake_device.h"
+#include "platform/wire/tree.h"
+#include "rooms/hand_history.h"
+#include "rooms/table_state.h"
+#include "server/local_link.h"
+#include "server/service/hostile.h"
+#include "server/tree/room_node.h"
+#include "server/values.h"
+
+namespace tavlo::server {
+namespace {
+
+// Which of a match's hands a client writes into its history as the game does; the server is to fill in the rest.
+enum class Written { None, TheFirstHand };
+
+struct Case {
+    Project title;
+    Written written;
+};
+
+// The game's own replay of a stored history, as a player's history page opens it.
+class Replay {
+public:
+    Replay(Rig& rig, const GameRules& rules)
+        : link(*rig.service, rig.clock),
+          cloud(link, rig.clock, random, rig.options.title, {}),
+          account(rig.clock, settings),
+          device(rig.clock),
+          state(rules),
+          history({rules, account, cloud.realtime, cloud.documents, device, banners, prefs, rig.clock, random}, state),
+          rules(rules),
+          clock(rig.clock) {}
+
+    // The match as it stands after the history's action at `pointer`, counted across its hands.
+    MatchPtr At(const QString& historyId, const Value& stored, int pointer) {
+        history.Watch(std::make_shared<Room>(historyId, stored.AsMap(), clock.UtcNow()), Seat(0));
+        return rules.CreateMatch(history.SnapshotFromHistory(pointer));
+    }
+
+private:
+    Random random{1};
+    LocalLink link;
+    Cloud cloud;
+    Settings settings;
+    AccountState account;
+    FakeDevice device;
+    Banners banners;
+    Prefs prefs;
+    TableState state;
+    HandHistory history;
+    const GameRules& rules;
+    Clock& clock;
+};
+
+// The history that a played match gives: each hand's actions, its deal first, under its number, its summary under "h"
+// and the number, and the count of all actions under "c".
+ValueMap HistoryOf(const Value& room, const PlayedMatch& played) {
+    ValueMap history;
+    std::int64_t count = 0;
+    int hand = 0;
+    ValueList actions = ToDeliveredForm(room)["0"].AsList();
+    for (const auto& [update, seat] : played.turns) {
+        const QString key = QString::number(hand);
+        const bool ends = update.Contains("l");
+        std::map<int, Value> turn;
+        for (const auto& [path, action] : ends ? update.At("l").AsMap() : update) {
+            if (ends || path.startsWith(key + '/')) turn[path.section('/', -1).toInt()] = action;
+        }
+        for (const auto& [index, action] : turn) actions.push_back(action);
+        if (!ends) continue;
+        count += std::ssize(actions);
+        history[key] = std::exchange(actions, {update.Get(QString::number(++hand) + "/0")});
+        history['h' + key] = update.At(key);
+    }
+    history["c"] = count;
+    return history;
+}
+
+// The victim and "hostile" play a whole match, each his own seat and the victim the robots'. Nobody writes a hand of
+// its history but where the case says so.
+class Histories : public testing::TestWithParam<Case> {
+protected:
+    Histories() : rig(GetParam().title), rules(RulesOf(GetParam().title)) { Table(rig); }
+
+    // Gives the history that the game would have stored of the first hand, as its one writer saw it, if it does.
+    ValueMap PlayTheMatch(const PlayedMatch& played) {
+        const ValueMap hands = HistoryOf(Room(), played);
+        ValueMap first;
+        for (const PlayedMatch::Write& turn : played.turns) {
+            const Value before = Room();
+            if (&turn == &played.turns.back()) beforeTheEnd = before;
+            (turn.seat == Seat(1) ? rig.hostile : rig.victim).Do(InRoom(turn.update));
+            if (!turn.update.Contains("l") || !first.empty() || GetParam().written != Written::TheFirstHand) continue;
+            const ValueMap hand{{"0", hands.At("0")},
+                                {"h0", hands.At("h0")},
+                                {"s0", ValueMap{{"0", SeatsAsSeen()}}},
+                                {"c", std::ssize(hands.At("0").AsList())}};
+            first = With(ToDeliveredForm(before).AsMap(),
+                         {{"history", hand}, {"privateIds", ValueList{rig.victim.id}}, {"id", History().id}, {"t", 5}});
+            rig.victim.Do(Set(History(), first));
+        }
+        return first;
+    }
+
+    Value Room() { return rig.victim.Node(roomPath); }
+
+    // Who sat where as the hand began, as the game notes it beside the hand.
+    ValueMap SeatsAsSeen() {
+        const auto seated = [](const QString& id) { return With(ShortMap(), {{"i", id}}); };
+        const ValueMap robot{{"i", "robot"}};
+        return {{"0", seated(rig.victim.id)}, {"1", seated(rig.hostile.id)}, {"2", robot}, {"3", robot}};
+    }
+
+    Hostile rig;
+    const GameRules& rules;
+    Value beforeTheEnd;
+};
+
+TEST_P(Histories, AFinishedMatchHoldsEveryHandThatWasPlayedAndKeepsTheOnesWritten) {
+    const Value start = Room();
+    const PlayedMatch played = PlayOut(rules, start);
+    const ValueMap expected = HistoryOf(start, played);
+    const ValueMap written = PlayTheMatch(played);
+    ASSERT_TRUE(room::IsFinished(Room())) << "the match did not end";
+
+    const Value stored = rig.entitled.Fields(History());
+    ASSERT_TRUE(stored.IsMap()) << "the match has no history";
+    const Value& history = stored["history"];
+    for (const auto& [key, entry] : expected) EXPECT_EQ(history[key], entry) << key.toStdString();
+    if (written.empty()) {
+        EXPECT_EQ(EntriesOf(history).size(), expected.size()) << "the server wrote only what was played";
+        ValueMap room = stored.AsMap();
+        for (const QString field : {"history", "privateIds", "id"}) room.Erase(field);
+        EXPECT_EQ(Value(room), ToDeliveredForm(beforeTheEnd)) << "a new history holds the room before the end";
+        EXPECT_EQ(stored["id"], History().id);
+    } else {
+        EXPECT_EQ(history["s0"], written.At("history")["s0"]) << "the written hand was rewritten";
+        EXPECT_EQ(stored["t"], 5) << "the room of the written history was rewritten";
+    }
+    QStringList ids;
+    for (const Value& id : ItemsOf(stored["privateIds"])) ids << TextOf(id);
+    if (!written.empty()) {
+        EXPECT_EQ(ids.value(0), rig.victim.id) << "the stored ids come first";
+    }
+    ids.sort();
+    QStringList players{rig.victim.id, rig.hostile.id};
+    players.sort();
+    EXPECT_EQ(ids, players) << "the ids are those who held a seat";
+
+    // Each hand replays from its deal to the summary stored, and the last to the match's end.
+    Replay replay(rig, rules);
+    for (int hand = 0, pointer = -1; expected.Contains(QString::number(hand)); ++hand) {
+        const QString key = QString::number(hand);
+        pointer += static_cast<int>(expected.At(key).AsList().size());
+        const MatchPtr match = replay.At(History().id, stored, pointer);
+        EXPECT_TRUE(match->RoundOver()) << "hand " << hand;
+        EXPECT_EQ(match->CreateSummary(), expected.At('h' + key)) << "hand " << hand;
+        if (!expected.Contains(QString::number(hand + 1))) {
+            EXPECT_TRUE(match->Over(true));
+        }
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<Case>& info) {
+    return ProjectSelector(info.param.title).productName().toStdString() +
+           (info.param.written == Written::None ? "NoHandWritten" : "TheFirstHandWritten");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, Histories,
+    testing::Values(Case{Project::Zamrok, Written::None}, Case{Project::Zamrok, Written::TheFirstHand},
+                    Case{Project::Whist, Written::None}, Case{Project::Hearts, Written::TheFirstHand},
+                    Case{Project::Dominoes, Written::None}, Case{Project::Dominoes, Written::TheFirstHand}),
+    NameOf);
+
+}  // namespace
+}  // namespace tavlo::server
