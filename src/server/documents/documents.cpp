@@ -88,6 +88,10 @@ std::vector<Document> Documents::Scan(const QString& collection, const IndexEntr
     return found;
 }
 
+std::vector<QString> Documents::ScanIds(const IndexEntry& after, const QString& lastKey, int limit) {
+    return store.ScanIndex(after, lastKey, limit);
+}
+
 void Documents::Put(const DocumentPath& path, const Value& fields) {
     const Document before = Load(path);
     lastRead.reset();

@@ -33,6 +33,8 @@ public:
     // In the order of the index, from behind `after` to the end of `lastKey`; while a request is served, the first and
     // then as many as leave it room for the rights.
     std::vector<Document> Scan(const QString& collection, const IndexEntry& after, const QString& lastKey, int limit);
+    // The same documents' ids alone, without loading any.
+    std::vector<QString> ScanIds(const IndexEntry& after, const QString& lastKey, int limit);
     // Null deletes. For use inside a change of the GroupCommit.
     void Put(const DocumentPath& path, const Value& fields);
 

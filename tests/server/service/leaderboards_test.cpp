@@ -1,11 +1,11 @@
-#include "server/service/rig.h"
+#include "server/service/counting_store.h"
 
 namespace tavlo::server {
 namespace {
 
 using namespace std::chrono_literals;
 
-class Boards : public testing::Test, protected Rig {
+class Boards : public testing::Test, protected CountingRig {
 protected:
     // A handle comes with its claim, as the game writes it.
     RawClient& Enter(ValueMap fields, const ValueMap& counted = {}) {
@@ -67,6 +67,36 @@ TEST_F(Boards, WeeklyOnesCountOnlyThisWeekAndShowNothingPrivate) {
                          {"fiftiesWeekly2025", ValueMap()}};
     EXPECT_EQ(Read()["winsWeekly"], ValueList{entry});
     EXPECT_EQ(Ids("fiftiesWeekly"), QStringList(lastWeeks));
+}
+
+// A reader pays only for the answer, so making it loads a player's profile once, as he first comes onto a board,
+// however often and for whichever year the boards are read; from then on they follow its commits.
+TEST_F(Boards, LoadAProfileOnceAndThenFollowItsCommits) {
+    RawClient& ann = Enter({{"handle", "Ann"}, {"stars", 30}, {"trophyCount", 2}, {"bio", QString(5'000, 'x')}});
+    RawClient& bob = Enter({{"handle", "Bob"}, {"stars", 20}});
+    const auto readEveryYear = [&] {
+        for (const char* year : {"2025", "2024", "2023", "2025"}) {
+            Visitor().Fields({"Leaderboards", year});
+            Wait(10s);
+        }
+    };
+    const Loads before = loads;
+    readEveryYear();
+    readEveryYear();
+    EXPECT_EQ(loads[ann.document()] - before.at(ann.document()), 1);
+    EXPECT_EQ(loads[bob.document()] - before.at(bob.document()), 1);
+
+    ann.Do(Update(ann.document(), {{"stars", 10}, {"avatar", 3}, {"coins", 9}}));
+    Wait(10s);
+    EXPECT_EQ(LoadsWhile(ann.document(), [&] { EXPECT_EQ(Ids("stars"), (QStringList{bob.id, ann.id})); }), 0);
+    const ValueMap shown{{"userId", ann.id},
+                         {"handle", "Ann"},
+                         {"avatar", 3},
+                         {"stars", 10},
+                         {"trophyCount", 2},
+                         {"winsWeekly2025", ValueMap()},
+                         {"fiftiesWeekly2025", ValueMap()}};
+    EXPECT_EQ(Read()["trophyCount"], ValueList{shown});
 }
 
 }  // namespace
