@@ -2,6 +2,7 @@
 #include "server/service/rig.h"
 #include "server/store/sqlite.h"
 #include "server/store/sqlite_store.h"
+#include "server/values.h"
 
 namespace tavlo::server {
 namespace {
@@ -194,6 +195,46 @@ TEST_F(Cost, ARequestGoesThroughNoMoreThanTwoDocumentsAtTheirBound) {
     const Value found = ann.Do(QueryDocuments{{"Users", "userId", DocumentQuery::Match::Prefix, ""}});
     EXPECT_GE(found.AsList().size(), 1U);
     EXPECT_LE(found.AsList().size(), 2U);
+}
+
+// Others' rooms are no reader's to keep small: a lobby of large ones answers with as many as one request may go
+// through, both to a read and to a listener, which then follows it within that bound.
+TEST_F(Cost, ALobbyOfLargeRoomsAnswersWithAsManyAsOneRequestMayGoThrough) {
+    RawClient& host = Player();
+    const QString filler(250'000, 'x');
+    for (int made = 0; made < 170; ++made) {
+        const QString room = QString("Large%1").arg(made, 5, 10, QChar('0'));
+        host.Do(UpdateTree{"r10/" + room, NewRoom(host.id)});
+        Wait(1s);
+        host.Do(SetTree{"r10/" + room + "/i", filler});
+        Wait(1s);
+    }
+    const TreeQuery lobby{"q", 0, 57, 0};
+    const auto bounded = [](const Value& rooms) {
+        std::size_t bytes = 0;
+        for (const auto& [id, room] : rooms.AsMap()) bytes += StoredSize(room);
+        return rooms.AsMap().size() >= 30 && bytes <= static_cast<std::size_t>(limits::bytesPerRequest);
+    };
+    Wait(20s);
+    EXPECT_TRUE(bounded(ann.Do(ReadTree{"r10", lobby})));
+    Wait(20s);
+    const ValueList& shown = carl.Listen(ListenToTree{"r10", lobby});
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_TRUE(bounded(shown.back()));
+    EXPECT_EQ(carl.Try(GetDocument{carl.document()}), None);
+
+    // A room in the answer that changes is shown as it is, within the bound; one that shrinks lets the next one in.
+    const QString first = shown.back().AsMap().begin()->first;
+    const std::size_t listed = shown.back().AsMap().size();
+    host.Do(UpdateTree{"r10/" + first, {{"i", QString(255'000, 'x')}, {"n", 1}}});
+    EXPECT_TRUE(bounded(shown.back()));
+    EXPECT_LE(shown.back().AsMap().size(), listed);
+    EXPECT_EQ(shown.back()[first]["n"], 1);
+    host.Do(UpdateTree{"r10/" + first, {{"i", nullptr}}});
+    EXPECT_TRUE(bounded(shown.back()));
+    EXPECT_EQ(shown.back().AsMap().size(), listed + 1);
+    EXPECT_TRUE(bounded(Player().Do(ReadTree{"r10", lobby})));
+    EXPECT_FALSE(carl.closed);
 }
 
 TEST_F(Cost, AOneFieldWriteIntoALargeDocumentIsChargedAsItsRewrite) {

@@ -3,6 +3,7 @@
 #include "platform/base/random.h"
 #include "platform/wire/tree.h"
 #include "server/service/rig.h"
+#include "server/values.h"
 
 namespace tavlo::server {
 namespace {
@@ -143,6 +144,19 @@ TEST_F(Rooms, AMoveCostsNothingToThoseItDoesNotConcernHoweverLongTheHand) {
     for (std::size_t client = 0; client < elsewhere.size(); ++client) {
         EXPECT_EQ(elsewhere[client]->bytesReceived, before[client]) << "client " << client;
     }
+}
+
+// In the lobby's order, by "q" and then by id: a full answer takes in a room only where another leaves it.
+TEST_F(Rooms, ALobbyListenerIsShownNoMoreRoomsThanItsLimitAsRoomsComeAndGo) {
+    RawClient& cy = Player();
+    CreateRoom(cy, "Other01234");
+    const ValueList& shown = Player().Listen(ListenToTree{"r10", TreeQuery{"q", 0, 57, 2}});
+    const auto ids = [&] { return ChangedKeys({}, shown.back()); };
+    EXPECT_EQ(ids(), (QStringList{"Other01234", roomId}));
+    CreateRoom(Player(), "Third01234");
+    EXPECT_EQ(ids(), (QStringList{"Other01234", roomId}));
+    cy.Do(SetTree{"s/" + cy.id, {}});
+    EXPECT_EQ(ids(), (QStringList{roomId, "Third01234"}));
 }
 
 TEST_F(Rooms, ADepartureFreesTheSeatUnlessAMatchRuns) {
