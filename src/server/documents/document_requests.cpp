@@ -49,13 +49,13 @@ bool IsComputed(const DocumentPath& path) { return path.collection == collection
 
 Document DocumentRequests::Get(const QString& userId, const DocumentPath& path, const Bill& bill) {
     std::optional<Documents::Meter> meter;
-    if (!IsComputed(path)) meter.emplace(documents, bill);
+    if (!IsComputed(path)) meter.emplace(documents, bill).BringUp(path);
     return Visible(userId, path);
 }
 
 Listeners::Subscription DocumentRequests::Watch(const QString& userId, const DocumentPath& path, const Bill& bill) {
     std::optional<Documents::Meter> meter;
-    if (!IsComputed(path)) meter.emplace(documents, bill);
+    if (!IsComputed(path)) meter.emplace(documents, bill).BringUp(path);
     const Value fields = Load(path).fields;
     // The view is asked again at every delivery, when nobody pays for looking at the listener's profile, so it keeps
     // what it needs of it from now on. A listen to his own profile, which is loaded anyway, keeps it for his others.
@@ -69,7 +69,8 @@ Listeners::Subscription DocumentRequests::Watch(const QString& userId, const Doc
 }
 
 ValueList DocumentRequests::Query(const QString& userId, const DocumentQuery& query, const Bill& bill) {
-    const Documents::Meter meter(documents, bill);
+    Documents::Meter meter(documents, bill);
+    if (!query.after.isEmpty()) meter.BringUp({query.collection, query.after});
     const Caller caller{userId, world};
     CheckQuery(caller, query);
     ValueList found;

@@ -1,5 +1,6 @@
 #include "server/documents/documents.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/wire/error.h"
@@ -44,6 +45,8 @@ void Documents::Meter::GoThrough(std::int64_t bytes) {
     goneThrough += bytes;
 }
 
+void Documents::Meter::BringUp(const DocumentPath& path) { broughtUp.insert(path); }
+
 bool Documents::Meter::Affords(const DocumentPath& path) {
     constexpr auto reserve = static_cast<std::int64_t>(limits::documentBytes);
     return paid.contains(path) || goneThrough + SizeOf(path) + reserve <= limits::bytesPerRequest;
@@ -58,8 +61,11 @@ std::int64_t Documents::Meter::SizeOf(const DocumentPath& path) {
 Document Documents::Meter::Get(const DocumentPath& path) {
     if (const auto found = kept.find(path); found != kept.end()) return found->second;
     if (!paid.contains(path)) {
+        // One that the rights look at costs something even where it is small or not there at all, since they may look
+        // at many, such as a join at the joiner's conversation with each member of a room.
+        const std::int64_t least = broughtUp.contains(path) ? 0 : limits::readCost;
         const std::int64_t size = SizeOf(path);
-        bill(ReadingCost(size));
+        bill(std::max(least, ReadingCost(size)));
         paid.insert(path);
         GoThrough(size);
     }
@@ -83,6 +89,7 @@ std::vector<Document> Documents::Scan(const QString& collection, const IndexEntr
     std::vector<Document> found;
     for (const QString& id : store.ScanIndex(after, lastKey, limit)) {
         if (meter && !found.empty() && !meter->Affords({collection, id})) break;
+        if (meter) meter->BringUp({collection, id});
         found.push_back(Get({collection, id}));
     }
     return found;

@@ -55,6 +55,9 @@ public:
 
         // Pays, before any is loaded, for each document that the request names, as often as it names it.
         void Prepay(const std::vector<DocumentPath>& paths);
+        // The document that a read, a listener or a query brings up is paid for by its size alone as it is loaded;
+        // any other, that the rights look at, costs a unit at least.
+        void BringUp(const DocumentPath& path);
         // Counts what the request goes through besides documents, such as nodes, by their size.
         void GoThrough(std::int64_t bytes);
         // Whether the document may still be gone through, with room left for one more at its bound that the rights
@@ -72,6 +75,7 @@ public:
         std::int64_t goneThrough = 0;
         std::map<DocumentPath, std::int64_t> sizes;
         std::set<DocumentPath> paid;
+        std::set<DocumentPath> broughtUp;
         std::map<DocumentPath, Document> kept;
         Meter* outer;
     };

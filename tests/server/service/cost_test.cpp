@@ -1,3 +1,5 @@
+#include "core/room_settings.h"
+#include "platform/wire/tree.h"
 #include "server/limits.h"
 #include "server/service/rig.h"
 #include "server/store/sqlite.h"
@@ -235,6 +237,36 @@ TEST_F(Cost, ALobbyOfLargeRoomsAnswersWithAsManyAsOneRequestMayGoThrough) {
     EXPECT_EQ(shown.back().AsMap().size(), listed + 1);
     EXPECT_TRUE(bounded(Player().Do(ReadTree{"r10", lobby})));
     EXPECT_FALSE(carl.closed);
+}
+
+// A join to a room that lets nobody watch looks for an invitation in the joiner's conversation with each member
+// present, most of which are not there. Each costs a unit at least, so that a room of thousands of members is no cheap
+// way to keep the server busy; an invited player still joins it.
+TEST_F(Cost, EachConversationThatAJoinLooksAtForAnInvitationIsPaidFor) {
+    CreateRoom(carl, roomId, {{"h", RoomSettings{.spectators = false}.Pack()}});
+    Value room = carl.Node(roomPath);
+    for (int member = 0; member < 3'000; ++member) {
+        room.EditMap()["u"].EditMap()[QString("0%1").arg(member, 27, 10, QChar('0'))] = ShortMap();
+    }
+    Seed("r10", roomId, ToStoredForm(room, clock.UtcNow()));
+    // The start sends everybody home, so the host comes back.
+    RawClient& host = Reconnect(carl);
+    Join(host);
+    RawClient& stranger = Player();
+    RawClient& invited = Player();
+    const Value invitation = ValueMap{
+        {"content", roomId + "|ROOM|5"}, {"senderId", host.id}, {"sentAt", clock.UtcNow()}, {"type", "invite"}};
+    host.Do(Set({"Chats", host.id + '_' + invited.id}, {{"messages", ValueList{invitation}}}));
+    const auto join = [](const RawClient& player) { return UpdateTree{roomPath, {{"u/" + player.id, ShortMap()}}}; };
+
+    Wait(20s);
+    const int refused = InARow(stranger, join(stranger), 100);
+    EXPECT_GE(refused, 1);
+    EXPECT_LE(refused, 5);
+    Wait(20s);
+    EXPECT_FALSE(host.Node(roomPath)["u"].AsMap().Contains(stranger.id));
+    const Reply joined = invited.Ask(join(invited));
+    EXPECT_EQ(joined.error.code, None) << joined.error.message.toStdString();
 }
 
 TEST_F(Cost, AOneFieldWriteIntoALargeDocumentIsChargedAsItsRewrite) {
