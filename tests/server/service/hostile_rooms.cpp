@@ -28,6 +28,7 @@ void PrivateByRequest(RoomSettings& s) {
 void FromRankC(RoomSettings& s) { s.minRank = 1; }
 void NoText(RoomSettings& s) { s.textChat = 2; }
 void NoVoice(RoomSettings& s) { s.voiceChat = false; }
+void NoEmoji(RoomSettings& s) { s.emoji = false; }
 
 Value Room(Hostile& rig, const QString& id = roomId) { return rig.Player().Node("r10/" + id); }
 Value Members(Hostile& rig) { return Room(rig)["u"]; }
@@ -273,6 +274,12 @@ std::vector<Hole> RoomHoles() {
          [](Hostile& r) { Say(r.victim, "t3|-1|" + nameless); }},
         {"an emoji from the host's seat", [](Hostile& r) { Talking(r, Defaults); }, Talk,
          [](Hostile& r) { TrySay(r.hostile, 2 * 32 + 0 * 4); }, [](Hostile& r) { Say(r.hostile, 2 * 32 + 1 * 4); }},
+        {"an emoji where the host turned emoji off", [](Hostile& r) { Talking(r, NoEmoji); }, Talk,
+         [](Hostile& r) { TrySay(r.hostile, 2 * 32 + 1 * 4); },
+         [](Hostile& r) {
+             r.entitled.Do(SettingsNow(Defaults));
+             Say(r.hostile, 2 * 32 + 1 * 4);
+         }},
         {"a line where the host turned text chat off", [](Hostile& r) { Talking(r, NoText); }, Talk,
          [](Hostile& r) { TrySay(r.hostile, "t3|1|" + nameless); },
          [](Hostile& r) {
