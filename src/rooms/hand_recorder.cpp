@@ -75,13 +75,17 @@ void HandRecorder::StoreHandHistory() {
 void HandRecorder::Hand::AddTo(const Document& stored, Batch& batch) const {
     const QString index = QString::number(match->H());
     const Value& history = stored.fields["history"];
-    if (!history[index].IsNull()) return;
+    // The server writes in the hands that are missing as the match ends, so the one who ended it finds his last hand
+    // there already; but only the players saw who sat where during it.
+    const bool written = !history[index].IsNull();
+    if (written && (!history["s" + index].IsNull() || seatChanges.empty())) return;
 
     const DocumentPath path{"Histories", HistoryId(*room, *match)};
-    const ValueMap entries{{index, actions},
-                           {"h" + index, summary},
-                           {"s" + index, seatChanges},
-                           {"c", Value::Increment(std::ssize(actions))}};
+    const ValueMap entries = written ? ValueMap{{"s" + index, seatChanges}}
+                                     : ValueMap{{index, actions},
+                                                {"h" + index, summary},
+                                                {"s" + index, seatChanges},
+                                                {"c", Value::Increment(std::ssize(actions))}};
     // The document also holds the room, as it stood in the latest hand.
     const bool latest = history[QString::number(match->H() + 1)].IsNull();
     ValueMap fields = latest ? room->dict : ValueMap();

@@ -21,7 +21,8 @@ class HandRecorder : public QObject {
 public:
     HandRecorder(const RoomsContext& context, const TableState& state);
 
-    // Stores the hands that have ended and are not in their history yet.
+    // Stores the hands that have ended and are not in their history yet, or the seat changes of those that the server
+    // wrote in.
     void StoreHandHistory();
 
 private:

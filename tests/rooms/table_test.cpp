@@ -54,6 +54,27 @@ TEST_F(RoomsTest, RacingWritersFinishAMatchThatCountsOnceAndReplays) {
     EXPECT_EQ(bob.state.match->CreateSummary(), ann.state.snapshot.At(QString::number(ann.state.match->h - 1)));
 }
 
+TEST_F(RoomsTest, EveryHandOfAFinishedMatchKeepsWhoSatWhereAsItsPlayersSawIt) {
+    SeatBoth();
+    // What the table screen notes of the seats, as each hand begins.
+    const ValueMap seats{
+        {"0", ValueMap{{"0", ValueMap{{"i", ann.player.id()}}}, {"1", ValueMap{{"i", bob.player.id()}}}}}};
+    for (Guest* guest : {&ann, &bob}) guest->state.seatUpdateHistory = seats;
+    for (int turn = 0; ann.state.room->Running(); ++turn) {
+        ASSERT_LT(turn, 500);
+        PlayTurn(turn % 2 == 0 ? ann : bob);
+        Settle();
+    }
+    clock.Advance(Seconds(10));
+
+    const ValueMap history = Stored(bob, {"Histories", ann.state.room->id + "1"}).At("history").AsMap();
+    int hands = 0;
+    for (; history.Contains(QString::number(hands)); ++hands) {
+        EXPECT_EQ(history.Get("s" + QString::number(hands)), seats) << "hand " << hands;
+    }
+    EXPECT_GE(hands, 1);
+}
+
 TEST_F(RoomsTest, AMoveCarriesTheWritersPingAndFlagsTheSeatItWasPlayedFor) {
     SeatBoth();
     Guest eve(backend, clock, 3);

@@ -40,9 +40,11 @@ bool HandsAsPlayed(const Value& before, const Value& after, const Value& hands) 
             if (*stored != entry) return false;
             continue;
         }
+        // A replay reads a hand's actions only as a list, the form in which the game writes them.
         const Value& played = hands[hand];
         if (isSeats ? !entry.IsMap() && !entry.IsNull()
-                    : played.IsNull() || (isSummary ? entry != played[u"h"] : Listed(entry) != Listed(played[u"a"])))
+                    : played.IsNull() || (isSummary ? entry != played[u"h"]
+                                                    : !entry.IsList() || entry.AsList() != Listed(played[u"a"])))
             return false;
     }
     const auto kept = [&](const auto& entry) { return entry.first == u"c" || after[entry.first] == entry.second; };

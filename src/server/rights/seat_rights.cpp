@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/room_settings.h"
 #include "core/seat.h"
 #include "server/tree/match_figures.h"
 #include "server/tree/room_node.h"
@@ -94,6 +95,17 @@ bool GatheringIsOver(const Caller& caller, const Value& table) {
            since + std::chrono::minutes(std::clamp<std::int64_t>(minutes.AsInteger(), 0, longest));
 }
 
+// Where the host starts matches himself, a room that the last seat fills does not start by itself; free seating always
+// does.
+bool StartsByItself(const Value& room) {
+    try {
+        const RoomSettings settings = RoomSettings::Unpack(room[u"h"]);
+        return settings.autoStart || settings.seatingPermissions == Seating::Free;
+    } catch (const DecodeError&) {
+        return false;
+    }
+}
+
 // A match starts once no seat is free: with the write that fills the last one (a join or a seat change in a room that
 // starts by itself), or at the master's start button. A tournament's table starts once, so that its finished match
 // stays there for its result: when its last player sits, or, once its time to gather is up, at the word of one who
@@ -104,7 +116,7 @@ bool Starts(const Caller& caller, const NodeWrite& w) {
     const bool full = !HasFreeSeat(w.after);
     const bool starts = !room::IsRunning(w.before) && room::IsRunning(w.after) && !caller.IsBanned();
     if (!room::IsTournamentTable(w.before))
-        return starts && full && (fillsASeat || room::HasMaster(w.before, caller.id));
+        return starts && full && ((fillsASeat && StartsByItself(w.before)) || room::HasMaster(w.before, caller.id));
     return starts && room::IsGathering(w.before) &&
            (full || (SeatsHeldBy(w.after, caller.id) > 0 && GatheringIsOver(caller, w.before)));
 }

@@ -26,9 +26,11 @@ std::optional<Seat> SeatOf(const Caller& caller, const Value& room) {
     return std::nullopt;
 }
 
-// Bit 0 the kind, bit 1 the writer's alternating bit, bits 2 to 4 the seat, the rest the emoji.
-bool IsOwnMark(std::int64_t mark, std::optional<Seat> seat) {
-    return mark >= 0 && ((mark >> 2) & 7) == (seat ? seat->Index() : watcherMark);
+// Bit 0 the kind, bit 1 the writer's alternating bit, bits 2 to 4 the seat, the rest the emoji. The emoji button is
+// offered only where the host lets emoji be sent.
+bool IsOwnMark(std::int64_t mark, std::optional<Seat> seat, const RoomSettings& settings) {
+    const bool typing = (mark & 1) != 0;
+    return mark >= 0 && ((mark >> 2) & 7) == (seat ? seat->Index() : watcherMark) && (typing || settings.emoji);
 }
 
 // "t", the message without "|", "|", the seat, "|", the writer's handle. Where the room has only stock phrases, the
@@ -50,7 +52,7 @@ bool IsOwnSaying(const Caller& caller, const Value& said, const Value& room) {
         return false;
     }
     const std::optional<Seat> seat = SeatOf(caller, room);
-    if (said.IsInteger()) return IsOwnMark(said.AsInteger(), seat);
+    if (said.IsInteger()) return IsOwnMark(said.AsInteger(), seat, settings);
     if (!said.IsText()) return false;
     const QString& text = said.AsText();
     if (text.startsWith('t')) return IsOwnLine(caller, text.mid(1), seat, settings);

@@ -158,6 +158,16 @@ ValueMap OtherActions(ValueMap history) {
     return history;
 }
 
+// The same history with the first hand's actions stored as a map of them, which reads alike but replays as nothing.
+ValueMap ActionsAsAMap(ValueMap history) {
+    ValueMap hands = history.At("history").AsMap();
+    ValueMap actions;
+    for (const Value& action : hands.At("0").AsList()) actions[QString::number(actions.size())] = action;
+    hands["0"] = actions;
+    history["history"] = hands;
+    return history;
+}
+
 std::vector<Hole> FlagAndHistoryHoles() {
     const auto flags = [](Hostile& rig) { return Room(rig)["i"]; };
     return {
@@ -182,6 +192,11 @@ std::vector<Hole> FlagAndHistoryHoles() {
              const ValueMap played = PlayTheFirstHand(rig.victim, RulesOf(rig));
              rig.victim.Ask(Set(History(), OtherActions(played)));
              rig.victim.Ask(Set(History(), With(played, {{"privateIds", ValueList{rig.victim.id, rig.entitled.id}}})));
+         },
+         [](Hostile& rig) { rig.victim.Do(Set(History(), PlayTheFirstHand(rig.victim, RulesOf(rig)))); }},
+        {"a history whose hand no replay reads", HandTable, HistoryOf,
+         [](Hostile& rig) {
+             rig.victim.Ask(Set(History(), ActionsAsAMap(PlayTheFirstHand(rig.victim, RulesOf(rig)))));
          },
          [](Hostile& rig) { rig.victim.Do(Set(History(), PlayTheFirstHand(rig.victim, RulesOf(rig)))); }},
         {"a stored history overwritten",

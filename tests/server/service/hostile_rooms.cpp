@@ -28,6 +28,11 @@ void PrivateByRequest(RoomSettings& s) {
 void FromRankC(RoomSettings& s) { s.minRank = 1; }
 void NoText(RoomSettings& s) { s.textChat = 2; }
 void NoVoice(RoomSettings& s) { s.voiceChat = false; }
+void NoEmoji(RoomSettings& s) { s.emoji = false; }
+void HostStarts(RoomSettings& s) {
+    s.seatingPermissions = Seating::Unlisted;
+    s.autoStart = false;
+}
 
 Value Room(Hostile& rig, const QString& id = roomId) { return rig.Player().Node("r10/" + id); }
 Value Members(Hostile& rig) { return Room(rig)["u"]; }
@@ -254,6 +259,22 @@ std::vector<Hole> RoomHoles() {
              r.entitled.Try(InRoom({{"k", 2}, {"m", 1}}));
          },
          [](Hostile& r) { r.entitled.Do(StartMatch()); }},
+        {"a start by the last to sit where the host starts matches himself", [](Hostile& r) { Hosted(r, HostStarts); },
+         [](Hostile& r) { return Room(r)["k"]; },
+         [](Hostile& r) {
+             r.hostile.Do(SetTree{"s/" + r.hostile.id, roomId});
+             r.hostile.Try(UpdateTree{roomPath,
+                                      {{"u/" + r.hostile.id, ShortMap()},
+                                       {"p/1", r.hostile.id},
+                                       {"t", Value::ServerTime()},
+                                       {"k", 2},
+                                       {"m", 1},
+                                       {"q", 100}}});
+         },
+         [](Hostile& r) {
+             Join(r.hostile, 1);
+             r.third.Do(StartMatch());
+         }},
         {"a tournament's count made up", OpenCup, [](Hostile& r) { return r.Player().Node("t10/" + CupOf(r)); },
          [](Hostile& r) { r.hostile.Try(Registration(r, r.hostile, 999)); },
          [](Hostile& r) { r.entitled.Do(Registration(r, r.entitled)); }},
@@ -273,6 +294,12 @@ std::vector<Hole> RoomHoles() {
          [](Hostile& r) { Say(r.victim, "t3|-1|" + nameless); }},
         {"an emoji from the host's seat", [](Hostile& r) { Talking(r, Defaults); }, Talk,
          [](Hostile& r) { TrySay(r.hostile, 2 * 32 + 0 * 4); }, [](Hostile& r) { Say(r.hostile, 2 * 32 + 1 * 4); }},
+        {"an emoji where the host turned emoji off", [](Hostile& r) { Talking(r, NoEmoji); }, Talk,
+         [](Hostile& r) { TrySay(r.hostile, 2 * 32 + 1 * 4); },
+         [](Hostile& r) {
+             r.entitled.Do(SettingsNow(Defaults));
+             Say(r.hostile, 2 * 32 + 1 * 4);
+         }},
         {"a line where the host turned text chat off", [](Hostile& r) { Talking(r, NoText); }, Talk,
          [](Hostile& r) { TrySay(r.hostile, "t3|1|" + nameless); },
          [](Hostile& r) {
