@@ -40,6 +40,12 @@ void Documents::Meter::Prepay(const std::vector<DocumentPath>& paths) {
     GoThrough(fresh);
 }
 
+void Documents::Meter::PrepayUnbounded(const std::vector<DocumentPath>& paths) {
+    std::int64_t cost = 0;
+    for (const DocumentPath& path : paths) cost += limits::readCost + ReadingCost(SizeOf(path));
+    bill(cost);
+}
+
 void Documents::Meter::GoThrough(std::int64_t bytes) {
     CheckWithinBound(goneThrough + bytes);
     goneThrough += bytes;
@@ -99,8 +105,9 @@ std::vector<QString> Documents::ScanIds(const IndexEntry& after, const QString& 
     return store.ScanIndex(after, lastKey, limit);
 }
 
-void Documents::Put(const DocumentPath& path, const Value& fields) {
-    const Document before = Load(path);
+void Documents::Put(const DocumentPath& path, const Value& fields) { Put(path, fields, Load(path)); }
+
+void Documents::Put(const DocumentPath& path, const Value& fields, const Document& before) {
     lastRead.reset();
     if (meter) meter->kept.erase(path);
     commits.OnRollback([this] { lastRead.reset(); });

@@ -37,6 +37,8 @@ public:
     std::vector<QString> ScanIds(const IndexEntry& after, const QString& lastKey, int limit);
     // Null deletes. For use inside a change of the GroupCommit.
     void Put(const DocumentPath& path, const Value& fields);
+    // The same, for a document that the caller has loaded in this change and not written since.
+    void Put(const DocumentPath& path, const Value& fields, const Document& before);
 
     // Hears of each change once it is committed.
     void Observe(Observer observer) { observers.push_back(std::move(observer)); }
@@ -58,6 +60,9 @@ public:
         // The document that a read, a listener or a query brings up is paid for by its size alone as it is loaded;
         // any other, that the rights look at, costs a unit at least.
         void BringUp(const DocumentPath& path);
+        // Pays as Prepay does for documents that the server goes through on the request's behalf once the meter has
+        // ended, such as those that counting a finished match rewrites, but holds them to no bound of the request's.
+        void PrepayUnbounded(const std::vector<DocumentPath>& paths);
         // Counts what the request goes through besides documents, such as nodes, by their size.
         void GoThrough(std::int64_t bytes);
         // Whether the document may still be gone through, with room left for one more at its bound that the rights

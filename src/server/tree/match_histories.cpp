@@ -22,12 +22,16 @@ Value Joined(const Value& stored, const Value& players) {
 
 }  // namespace
 
+DocumentPath MatchHistories::Recorded(const QString& roomId, const Value& before) {
+    return {collections::histories, HistoryIdOf(roomId, before)};
+}
+
 void MatchHistories::OnRoomWritten(const QString& roomId, const Value& before, const Value& after) {
     if (!room::IsRunning(before) || !room::IsFinished(after)) return;
-    const QString historyId = HistoryIdOf(roomId, before);
+    const DocumentPath path = Recorded(roomId, before);
+    const QString& historyId = path.id;
     const Value notes = tree.Get(roots::hands, roomId)[historyId];
     if (!notes.IsMap()) return;
-    const DocumentPath path{collections::histories, historyId};
     const Value stored = documents.Get(path).fields;
 
     // A new history holds the room as the game's writer last saw it, before the hand's end.

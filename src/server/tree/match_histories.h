@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/value.h"
+#include "platform/wire/document.h"
 
 namespace tavlo::server {
 
@@ -16,6 +17,8 @@ public:
 
     // For use inside the change of the GroupCommit that writes the room, once the hand notes have heard of the write.
     void OnRoomWritten(const QString& roomId, const Value& before, const Value& after);
+    // The history that a write of the running room which ends its match has the server go through.
+    static DocumentPath Recorded(const QString& roomId, const Value& before);
 
 private:
     Tree& tree;

@@ -1,5 +1,8 @@
 #include "server/tree/match_rosters.h"
 
+#include <algorithm>
+#include <map>
+
 #include "core/room_settings.h"
 #include "platform/base/clock.h"
 #include "platform/wire/tree.h"
@@ -51,11 +54,28 @@ void MatchRosters::OnRoomWritten(const QString& roomId, const Value& before, con
     if (!ReadTableResult(title, after).IsNull()) OfferRatings(after, roster);
 }
 
+std::vector<DocumentPath> MatchRosters::Counted(const QString& roomId, const Value& before) const {
+    const Value roster = Noted(tree.Get(roots::rosters, roomId), before);
+    std::vector<DocumentPath> counted;
+    for (const auto& [seat, holder] : EntriesOf(roster)) {
+        const DocumentPath path{collections::users, TextOf(holder[u"i"])};
+        if (path.id != room::robotSeat && std::ranges::find(counted, path) == counted.end()) counted.push_back(path);
+    }
+    return counted;
+}
+
 void MatchRosters::Count(const Value& before, const Value& room, const Value& roster) {
+    // Each player's document is loaded once, for the stars that his figures follow from and then to count them in.
+    std::map<QString, Document> loaded;
+    const auto load = [&](const QString& id) -> const Document& {
+        const auto [place, fresh] = loaded.try_emplace(id);
+        if (fresh) place->second = documents.Get({collections::users, id});
+        return place->second;
+    };
     const Value penalty = configuration.Values().Get("leave_penalty");
     const FigureSources sources{title.rules,
-                                [this](const QString& id) -> Value {
-                                    const Value fields = documents.Get({collections::users, id}).fields;
+                                [&](const QString& id) -> Value {
+                                    const Value& fields = load(id).fields;
                                     return fields.IsNull() ? Value() : Value(IntegerOf(fields["stars"]));
                                 },
                                 static_cast<int>(penalty.IsInteger() ? penalty.AsInteger() : defaultLeavePenalty)};
@@ -67,7 +87,8 @@ void MatchRosters::Count(const Value& before, const Value& room, const Value& ro
         }
         // Replaced, not merged: those of the last match.
         if (!EntriesOf(figures[u"with"]).empty()) counted.fields["playedWith"] = figures[u"with"];
-        documents.Put(path, ApplyWrite(documents.Get(path).fields, counted, clock.UtcNow()));
+        const Document& stored = load(playerId);
+        documents.Put(path, ApplyWrite(stored.fields, counted, clock.UtcNow()), stored);
     }
 }
 

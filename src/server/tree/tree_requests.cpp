@@ -1,5 +1,7 @@
 #include "server/tree/tree_requests.h"
 
+#include <utility>
+
 #include "server/documents/documents.h"
 #include "server/documents/profile_facts.h"
 #include "server/names.h"
@@ -101,6 +103,24 @@ Listeners::Subscription TreeRequests::WatchNode(const QString& userId, const QSt
     return {Tree::Topic(path[0], path[1]), view, tree.Get(path[0], path[1])};
 }
 
+// A write that ends a match has the server count it and record it once the write has been judged, which loads and
+// rewrites each seat's last human holder's "Users" and the match's "Histories". Their loading is the writer's to pay
+// for, refused or not, as any request's; their storing is the server's own. They are held to no bound of the request's,
+// or a player whose profile is large could make the end of every match at his table impossible. Instead a request ends
+// one match at most, as the game's do, so that these are at most one a seat and the history, each held to its own
+// bound: 5 x 2,049 units at the most, which a rested allowance pays.
+std::vector<DocumentPath> TreeRequests::MatchEnds(const std::vector<NodeWrite>& writes) const {
+    std::vector<DocumentPath> counted;
+    bool ends = false;
+    for (const auto& [root, key, before, after, changes] : writes) {
+        if (root != roots::rooms || !room::IsRunning(before) || !room::IsFinished(after)) continue;
+        if (std::exchange(ends, true)) throw Refusal(ErrorCode::BadRequest, "A request ends one match at most");
+        counted = rosters.Counted(key, before);
+        counted.push_back(MatchHistories::Recorded(key, before));
+    }
+    return counted;
+}
+
 // The lobby's answer is made of whole rooms, each known by its size.
 std::int64_t TreeRequests::CostOfChildren(const QString& root, const Value& children) const {
     std::size_t size = 0;
@@ -134,6 +154,7 @@ std::vector<NodeWrite> TreeRequests::Judge(const QString& userId, const std::vec
         PutNode(write.after, path, value, nodeDepth);
         write.changes.push_back({path.sliced(nodeDepth), value});
     }
+    meter.PrepayUnbounded(MatchEnds(writes));
     for (const NodeWrite& write : writes) {
         CheckWrite({userId, world}, write);
         CheckSize(write.after, limits::nodeBytes);

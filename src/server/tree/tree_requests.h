@@ -35,6 +35,8 @@ private:
     Listing& ListingFor(const QString& path, const TreeQuery& query);
     Listeners::Subscription WatchNode(const QString& userId, const QString& path, const Bill& bill);
     std::int64_t CostOfChildren(const QString& root, const Value& children) const;
+    // The documents that counting and recording the match that the writes end will load. Refuses writes that end more.
+    std::vector<DocumentPath> MatchEnds(const std::vector<NodeWrite>& writes) const;
     std::vector<NodeWrite> Judge(const QString& userId, const std::vector<Change>& changes, const Bill& bill);
     void Apply(const std::vector<NodeWrite>& writes, const Bill& bill);
 
