@@ -125,7 +125,7 @@ struct Service::Parts {
     LiveWorld world{title, clock, documents, tree, rosters, matches};
     DocumentRequests documentRequests{world, *store, commits, documents, facts, leaderboards, rosters};
     HandNotes notes{clock, tree, matches};
-    MatchHistories histories{tree, documents};
+    MatchHistories histories{clock, tree, documents};
     TreeRequests treeRequests{world, documents, facts, tree, listeners, keeper, rosters, notes, histories};
     Sessions sessions{commits, listeners, treeRequests};
     VoiceRelay voice{tree};

@@ -56,9 +56,17 @@ TEST_F(RoomsTest, RacingWritersFinishAMatchThatCountsOnceAndReplays) {
 
 TEST_F(RoomsTest, EveryHandOfAFinishedMatchKeepsWhoSatWhereAsItsPlayersSawIt) {
     SeatBoth();
-    // What the table screen notes of the seats, as each hand begins.
-    const ValueMap seats{
-        {"0", ValueMap{{"0", ValueMap{{"i", ann.player.id()}}}, {"1", ValueMap{{"i", bob.player.id()}}}}}};
+    // What the table screen notes of the seats, as each hand begins: each holder's short map and id.
+    ValueMap seated;
+    for (const Seat seat : allSeats) {
+        Value& noted = seated[QString::number(seat.Index())];
+        if (const UserPtr& user = ann.state.room->seats[seat]) {
+            ValueMap entry = user->ShortDict();
+            entry["i"] = user->id;
+            noted = std::move(entry);
+        }
+    }
+    const ValueMap seats{{"0", seated}};
     for (Guest* guest : {&ann, &bob}) guest->state.seatUpdateHistory = seats;
     for (int turn = 0; ann.state.room->Running(); ++turn) {
         ASSERT_LT(turn, 500);

@@ -38,7 +38,8 @@ bool FilesOwnReport(const Caller& caller, const Edit& edit) {
     return edit.before.IsNull() && edit.after["reporter"] == caller.id;
 }
 bool RecordsHands(const Caller& caller, const Edit& edit) {
-    return RecordsTheMatch(caller, edit.id, edit.before, edit.after);
+    CheckHistoryWrite(caller, edit.id, edit.before, edit.after);
+    return true;
 }
 
 using Who = bool (*)(const Caller&, const QString& id);

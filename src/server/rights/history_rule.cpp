@@ -1,10 +1,11 @@
 #include "server/rights/history_rule.h"
 
-#include <set>
-
 #include "core/ids.h"
+#include "core/seat.h"
 #include "platform/wire/tree.h"
 #include "server/names.h"
+#include "server/rights/history_room.h"
+#include "server/rights/shapes.h"
 #include "server/values.h"
 
 namespace tavlo::server {
@@ -12,9 +13,9 @@ namespace {
 
 // Far more than a room's seats see in one match; each costs an index entry.
 constexpr std::size_t mostHistoryPlayers = 200;
-// The room's keys that may be written beside the hands.
-const std::set<QString> roomKeys{"o", "g", "h", "c", "k", "m", "t",   "q",  "u", "p",
-                                 "s", "l", "i", "n", "w", "v", "tor", "tc", "ts"};
+// A hand's seat changes take some hundred bytes each, and a hand has a few. So bounded, those of a match's many hands
+// leave its history room for every hand that the server writes in at the match's end.
+constexpr std::size_t seatChangesBytes = 16 << 10;
 
 // A list in whichever form it was stored.
 ValueList Listed(const Value& value) {
@@ -24,31 +25,58 @@ ValueList Listed(const Value& value) {
     return items;
 }
 
+// Who sat where as the hand went on, as the game notes it: by the number of actions played when the seats changed,
+// each seat empty or noted with its holder.
+bool IsSeatChanges(const Value& changes, std::size_t actions) {
+    const auto isSeats = [](const Value& seats) {
+        return seats.IsMap() && std::ranges::all_of(seats.AsMap(), [](const auto& seat) {
+                   const auto index = IntegerKey(seat.first);
+                   return index && *index >= 0 && *index < seatCount &&
+                          (seat.second.IsNull() || IsSeatHolder(seat.second));
+               });
+    };
+    return changes.IsMap() && std::ranges::all_of(changes.AsMap(), [&](const auto& change) {
+               const auto played = IntegerKey(change.first);
+               return played && *played >= 0 && static_cast<std::size_t>(*played) <= actions && isSeats(change.second);
+           });
+}
+
 // The entries of a hand are its actions under its number, its summary under "h" and the number, and the seat changes
-// that its players saw under "s" and the number.
-bool HandsAsPlayed(const Value& before, const Value& after, const Value& hands) {
-    if (!after.IsMap()) return false;
+// that its players saw under "s" and the number. Its actions and its summary come together, since the replay of a
+// later hand reads the summary, and each entry is written once.
+void CheckHands(const Value& before, const Value& after, const Value& hands) {
+    Require(after.IsMap(), "A history's hands are a map");
     std::size_t actions = 0;
     for (const auto& [key, entry] : after.AsMap()) {
         if (key == u"c") continue;
         const bool isSummary = key.startsWith('h') && IntegerKey(key.mid(1));
         const bool isSeats = key.startsWith('s') && IntegerKey(key.mid(1));
         const QString hand = isSummary || isSeats ? key.mid(1) : key;
-        if (!IntegerKey(hand)) return false;
+        Require(IntegerKey(hand).has_value(), "Not an entry of a history");
+        const Value& played = hands[hand];
+        Require(!played.IsNull(), "A history holds only the hands that were played");
+        Require(EntriesOf(after).Contains(hand) && EntriesOf(after).Contains('h' + hand),
+                "A hand's actions and its summary come together");
         if (!isSummary && !isSeats) actions += Listed(entry).size();
         if (const Value* stored = EntriesOf(before).Find(key)) {
-            if (*stored != entry) return false;
+            Require(*stored == entry, "A hand's entry is written once");
             continue;
         }
         // A replay reads a hand's actions only as a list, the form in which the game writes them.
-        const Value& played = hands[hand];
-        if (isSeats ? !entry.IsMap() && !entry.IsNull()
-                    : played.IsNull() || (isSummary ? entry != played[u"h"]
-                                                    : !entry.IsList() || entry.AsList() != Listed(played[u"a"])))
-            return false;
+        if (isSeats) {
+            Require(IsSeatChanges(entry, ItemsOf(played[u"a"]).size()), "Not who sat where as the game notes it");
+            if (StoredSize(entry) > seatChangesBytes)
+                throw Refusal(ErrorCode::BadRequest, "A hand's seat changes hold more than a history keeps");
+        } else if (isSummary) {
+            Require(entry == played[u"h"], "Not the summary of the hand as it was played");
+        } else {
+            Require(entry.IsList() && entry.AsList() == Listed(played[u"a"]),
+                    "Not the hand's actions as they were played");
+        }
     }
     const auto kept = [&](const auto& entry) { return entry.first == u"c" || after[entry.first] == entry.second; };
-    return std::ranges::all_of(EntriesOf(before), kept) && IntegerOf(after[u"c"]) == std::int64_t(actions);
+    Require(std::ranges::all_of(EntriesOf(before), kept), "A hand's entry is written once");
+    Require(IntegerOf(after[u"c"]) == std::int64_t(actions), "\"c\" counts the hands' actions");
 }
 
 bool NamesThosePlayed(const Value& before, const Value& after, const Value& players) {
@@ -61,23 +89,18 @@ bool NamesThosePlayed(const Value& before, const Value& after, const Value& play
 
 }  // namespace
 
-bool RecordsTheMatch(const Caller& caller, const QString& historyId, const Value& before, const Value& after) {
-    if (!after.IsMap()) return false;
+void CheckHistoryWrite(const Caller& caller, const QString& historyId, const Value& before, const Value& after) {
+    Require(after.IsMap(), "A history is kept");
     const QString roomId = historyId.left(room_id_max_length);
     const Value notes = caller.world.Node(roots::hands, roomId)[historyId];
-    const Value room = caller.world.Node(roots::rooms, roomId);
-    const Value& history = after[u"history"];
-    const auto fits = [&](const auto& field) {
-        const auto& [key, value] = field;
-        if (key == u"history" || key == u"privateIds") return true;
-        if (key == u"id") return value == historyId;
-        // The rules are the room's for good once it has dealt, and so is its host's name.
-        if (key == u"o" || key == u"g") return ToDeliveredForm(value) == ToDeliveredForm(room[key]);
-        return roomKeys.contains(key) || IntegerKey(key).has_value();
-    };
-    return notes.IsMap() && std::ranges::all_of(after.AsMap(), fits) &&
-           HandsAsPlayed(before[u"history"], history, notes[u"hands"]) &&
-           NamesThosePlayed(before[u"privateIds"], after[u"privateIds"], notes[u"players"]);
+    Require(notes.IsMap(), "The server keeps no hands of that match");
+    Require(after[u"id"].IsNull() || after[u"id"] == historyId, "A history's \"id\" is its own");
+    CheckHands(before[u"history"], after[u"history"], notes[u"hands"]);
+    Require(NamesThosePlayed(before[u"privateIds"], after[u"privateIds"], notes[u"players"]),
+            "\"privateIds\" name only those who played");
+    // The room beside the hands, which every write of the game rewrites, is judged whole.
+    if (before.IsNull() || RoomFieldsOf(before) != RoomFieldsOf(after))
+        CheckHistoryRoom(caller, caller.world.Node(roots::rooms, roomId), notes[u"players"], after);
 }
 
 }  // namespace tavlo::server

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/tree/room_node.h"
 #include "server/values.h"
 
 namespace tavlo::server {
@@ -13,6 +14,7 @@ constexpr qsizetype longestText = 8'192;
 bool IsName(const Value& value) { return value.IsText() && value.AsText().size() <= longestName; }
 bool IsText(const Value& value) { return value.IsText() && value.AsText().size() <= longestText; }
 bool IsTime(const Value& value) { return value.IsInstant(); }
+bool IsId(const Value& value) { return value.IsText() && IsPlainId(value.AsText()); }
 
 struct Field {
     QStringView key;
@@ -66,6 +68,15 @@ bool IsChatSummary(const Value& value) {
 
 bool IsChatMessage(const Value& value) {
     return HasExactly(value, {{u"content", IsText}, {u"senderId", IsName}, {u"sentAt", IsTime}, {u"type", IsName}});
+}
+
+bool IsSeatHolder(const Value& value) {
+    const bool robot = TextOf(value[u"i"]) == room::robotSeat;
+    return HasExactly(value, {{handle.key, handle.fits, robot},
+                              {avatar.key, avatar.fits, robot},
+                              {marks.key, marks.fits, robot},
+                              {stars.key, stars.fits, robot},
+                              {u"i", IsId}});
 }
 
 bool IsAbout(const Value& entry, const QString& userId) { return entry[u"otherID"] == userId; }

@@ -17,6 +17,9 @@ bool IsRegistration(const Value& value);
 bool IsFriendRequest(const Value& value);
 bool IsChatSummary(const Value& value);
 bool IsChatMessage(const Value& value);
+// Who held a seat, as a match's history notes it: a player's short map with his id "i", or a robot's id, which the
+// replay reads alone, perhaps beside its short map.
+bool IsSeatHolder(const Value& value);
 
 // Whether an entry of "friendRequests" or "chatInfo" is about this user.
 bool IsAbout(const Value& entry, const QString& userId);

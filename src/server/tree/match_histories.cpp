@@ -1,7 +1,9 @@
 #include "server/tree/match_histories.h"
 
+#include "platform/base/clock.h"
 #include "platform/wire/tree.h"
 #include "server/documents/documents.h"
+#include "server/limits.h"
 #include "server/names.h"
 #include "server/tree/hand_notes.h"
 #include "server/tree/room_node.h"
@@ -20,6 +22,19 @@ Value Joined(const Value& stored, const Value& players) {
     return ids;
 }
 
+// A new history holds the room as the game's writer last saw it, before the hand's end; its time lists the match on
+// its players' history pages, so it is never one to come.
+Value NewHistory(const Value& room, Instant now) {
+    Value fields = ToDeliveredForm(room);
+    const Value& time = fields[u"t"];
+    if (!time.IsInteger() || time.AsInteger() > ToUnixMs(now)) fields.EditMap()["t"] = ToUnixMs(now);
+    return fields;
+}
+
+std::size_t EntrySize(const QString& key, const Value& value) {
+    return static_cast<std::size_t>(key.size()) + StoredSize(value);
+}
+
 }  // namespace
 
 DocumentPath MatchHistories::Recorded(const QString& roomId, const Value& before) {
@@ -34,23 +49,33 @@ void MatchHistories::OnRoomWritten(const QString& roomId, const Value& before, c
     if (!notes.IsMap()) return;
     const Value stored = documents.Get(path).fields;
 
-    // A new history holds the room as the game's writer last saw it, before the hand's end.
-    Value fields = stored.IsMap() ? stored : ToDeliveredForm(before);
+    Value fields = stored.IsMap() ? stored : NewHistory(before, clock.UtcNow());
     Value history = fields["history"].IsMap() ? fields["history"] : ValueMap();
-    std::int64_t added = 0;
-    for (const auto& [hand, played] : EntriesOf(notes[u"hands"])) {
-        if (!history[hand].IsNull()) continue;
-        const ValueList& actions = ItemsOf(played[u"a"]);
-        added += std::ssize(actions);
-        history.EditMap()[hand] = actions;
-        history.EditMap()["h" + hand] = played[u"h"];
-    }
-    if (!stored.IsMap() && added == 0) return;
-    history.EditMap()["c"] = IntegerOf(history["c"]) + added;
-    fields.EditMap()["history"] = std::move(history);
+    history.EditMap()["c"] = IntegerOf(history["c"]);
     fields.EditMap()["privateIds"] = Joined(fields["privateIds"], notes[u"players"]);
     if (!stored.IsMap()) fields.EditMap()["id"] = historyId;
-    if (fields != stored) documents.Put(path, fields);
+    fields.EditMap()["history"] = history;
+
+    // What the store takes, hand by hand in their order, which is the order in which the replay reads them.
+    std::size_t size = StoredSize(fields);
+    std::int64_t added = 0;
+    for (const auto& [hand, played] : EntriesOf(notes[u"hands"])) {
+        const QString summary = 'h' + hand;
+        const bool there = !history[hand].IsNull();
+        if (there && !history[summary].IsNull()) continue;
+        const ValueList& actions = ItemsOf(played[u"a"]);
+        const std::size_t more = (there ? 0 : EntrySize(hand, actions)) + EntrySize(summary, played[u"h"]);
+        if (size + more > limits::documentBytes) break;
+        size += more;
+        if (!there) {
+            added += std::ssize(actions);
+            history.EditMap()[hand] = actions;
+        }
+        history.EditMap()[summary] = played[u"h"];
+    }
+    history.EditMap()["c"] = IntegerOf(history["c"]) + added;
+    fields.EditMap()["history"] = std::move(history);
+    if (size <= limits::documentBytes && fields != stored && (stored.IsMap() || added > 0)) documents.Put(path, fields);
 }
 
 }  // namespace tavlo::server

@@ -35,7 +35,8 @@ protected:
 };
 
 // Robots play a new room's first hand out, its host writing every turn, and the host stores it as the game does: a
-// history that the server takes only from one who saw the hand played.
+// history that the server takes only from one who saw the hand played, beside the room as he saw it then, its time
+// `time`.
 void RecordAHand(Backend& backend, TestPlayer& host, const QString& roomId, std::int64_t time) {
     const GameRules& rules = RulesOf(Project::Zamrok);
     const QString path = "r10/" + roomId;
@@ -56,12 +57,14 @@ void RecordAHand(Backend& backend, TestPlayer& host, const QString& roomId, std:
         const bool ends = turn.after->RoundOver();
         if (ends) move.handEnd = HandEnd{turn.after->CreateSummary(), rules.StartRound(*turn.after, random), false};
         const ValueMap update = MoveFields(*match, move);
+        const Value seen = ends ? ReadNode(backend, host, path) : Value();
         ASSERT_EQ(UpdateNode(backend, host, path, update), ok);
         if (ends) {
             const ValueMap history{
                 {"0", actions}, {"h0", update.At("0")}, {"s0", ValueMap()}, {"c", std::ssize(actions)}};
-            const ValueMap fields{
-                {"t", time}, {"privateIds", ValueList{host.id()}}, {"history", history}, {"id", roomId + "1"}};
+            const ValueMap fields =
+                With(seen.AsMap(),
+                     {{"t", time}, {"privateIds", ValueList{host.id()}}, {"history", history}, {"id", roomId + "1"}});
             ASSERT_EQ(backend.Await([&](Done done) {
                 host->documents.Set({"Histories", roomId + "1"}, fields, done);
             }),

@@ -9,6 +9,7 @@
 #include "platform/wire/tree.h"
 #include "rooms/hand_history.h"
 #include "rooms/table_state.h"
+#include "server/limits.h"
 #include "server/local_link.h"
 #include "server/service/hostile.h"
 #include "server/tree/room_node.h"
@@ -18,7 +19,8 @@ namespace tavlo::server {
 namespace {
 
 // Which of a match's hands a client writes into its history as the game does; the server is to fill in the rest.
-enum class Written { None, TheFirstHand };
+// Beside a large room, the room's fields as a member may write them take nearly all that a room node holds.
+enum class Written { None, TheFirstHand, TheFirstHandBesideALargeRoom };
 
 struct Case {
     Project title;
@@ -83,6 +85,16 @@ ValueMap HistoryOf(const Value& room, const PlayedMatch& played) {
     return history;
 }
 
+// The room's members, and more of them, as many as fit into a room node with a little to spare.
+Value Crowded(const ValueMap& room) {
+    ValueMap members = room.At("u").AsMap();
+    const ValueMap entry = ShortMap(QString(200, 'm'));
+    const std::size_t each = 28 + StoredSize(entry);
+    for (std::size_t size = StoredSize(room); size + each < limits::nodeBytes - 1'024; size += each)
+        members[QString("member%1").arg(members.size(), 22, 10, QChar('0'))] = entry;
+    return members;
+}
+
 // The victim and "hostile" play a whole match, each his own seat and the victim the robots'. Nobody writes a hand of
 // its history but where the case says so.
 class Histories : public testing::TestWithParam<Case> {
@@ -97,13 +109,14 @@ protected:
             const Value before = Room();
             if (&turn == &played.turns.back()) beforeTheEnd = before;
             (turn.seat == Seat(1) ? rig.hostile : rig.victim).Do(InRoom(turn.update));
-            if (!turn.update.Contains("l") || !first.empty() || GetParam().written != Written::TheFirstHand) continue;
+            if (!turn.update.Contains("l") || !first.empty() || GetParam().written == Written::None) continue;
             const ValueMap hand{{"0", hands.At("0")},
                                 {"h0", hands.At("h0")},
                                 {"s0", ValueMap{{"0", SeatsAsSeen()}}},
                                 {"c", std::ssize(hands.At("0").AsList())}};
             first = With(ToDeliveredForm(before).AsMap(),
                          {{"history", hand}, {"privateIds", ValueList{rig.victim.id}}, {"id", History().id}, {"t", 5}});
+            if (GetParam().written == Written::TheFirstHandBesideALargeRoom) first["u"] = Crowded(first);
             rig.victim.Do(Set(History(), first));
         }
         return first;
@@ -143,6 +156,7 @@ TEST_P(Histories, AFinishedMatchHoldsEveryHandThatWasPlayedAndKeepsTheOnesWritte
     } else {
         EXPECT_EQ(history["s0"], written.At("history")["s0"]) << "the written hand was rewritten";
         EXPECT_EQ(stored["t"], 5) << "the room of the written history was rewritten";
+        EXPECT_EQ(stored["u"], written.At("u"));
     }
     QStringList ids;
     for (const Value& id : ItemsOf(stored["privateIds"])) ids << TextOf(id);
@@ -168,16 +182,56 @@ TEST_P(Histories, AFinishedMatchHoldsEveryHandThatWasPlayedAndKeepsTheOnesWritte
     }
 }
 
+// A history that an older server let grow to near a document's bound, beside a match that then ends: the server writes
+// in the hands that fit, in their order, and stores no document larger than a document may be.
+TEST(AHistoryNearItsBound, TakesTheHandsThatFitInTheirOrder) {
+    Hostile rig(Project::Zamrok);
+    const GameRules& rules = RulesOf(Project::Zamrok);
+    CreateRoom(rig.victim, roomId, With(RealDeal(rules), {{"p/1", "robot"}}));
+    rig.victim.Do(StartMatch());
+    const Value start = rig.victim.Node(roomPath);
+    const ValueMap hands = HistoryOf(start, PlayOut(rules, start));
+    ASSERT_TRUE(hands.Contains("1")) << "the match has a single hand";
+
+    ValueMap old = With(
+        ToDeliveredForm(start).AsMap(),
+        {{"history", ValueMap{{"c", 0}}}, {"privateIds", ValueList{rig.victim.id}}, {"id", History().id}, {"x", ""}});
+    const auto size = [&](const QString& hand) {
+        return 1 + 2 * hand.size() + StoredSize(hands.At(hand)) + StoredSize(hands.At('h' + hand));
+    };
+    old["x"] = QString(qsizetype(limits::documentBytes - StoredSize(old) - size("0") - size("1") / 2), 'x');
+    rig.SeedFields(History(), old);
+    RawClient& victim = rig.Reconnect(rig.victim);
+    Join(victim);
+    victim.Do(PlayToTheEnd(victim, rules));
+    ASSERT_TRUE(room::IsFinished(victim.Node(roomPath))) << "the match did not end";
+
+    const Value stored = victim.Fields(History());
+    EXPECT_LE(StoredSize(stored), limits::documentBytes);
+    EXPECT_EQ(stored["x"], old.At("x"));
+    const Value& history = stored["history"];
+    EXPECT_EQ(history["0"], hands.At("0"));
+    EXPECT_EQ(history["h0"], hands.At("h0"));
+    EXPECT_EQ(history["1"], Value()) << "a hand that does not fit";
+    EXPECT_EQ(history["c"], std::ssize(hands.At("0").AsList()));
+    const MatchPtr replayed =
+        Replay(rig, rules).At(History().id, stored, static_cast<int>(hands.At("0").AsList().size()) - 1);
+    EXPECT_EQ(replayed->CreateSummary(), hands.At("h0"));
+}
+
 std::string NameOf(const testing::TestParamInfo<Case>& info) {
-    return ProjectSelector(info.param.title).productName().toStdString() +
-           (info.param.written == Written::None ? "NoHandWritten" : "TheFirstHandWritten");
+    static const std::map<Written, std::string> names{{Written::None, "NoHandWritten"},
+                                                      {Written::TheFirstHand, "TheFirstHandWritten"},
+                                                      {Written::TheFirstHandBesideALargeRoom, "BesideALargeRoom"}};
+    return ProjectSelector(info.param.title).productName().toStdString() + names.at(info.param.written);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Server, Histories,
     testing::Values(Case{Project::Zamrok, Written::None}, Case{Project::Zamrok, Written::TheFirstHand},
                     Case{Project::Whist, Written::None}, Case{Project::Hearts, Written::TheFirstHand},
-                    Case{Project::Dominoes, Written::None}, Case{Project::Dominoes, Written::TheFirstHand}),
+                    Case{Project::Dominoes, Written::None}, Case{Project::Dominoes, Written::TheFirstHand},
+                    Case{Project::Whist, Written::TheFirstHandBesideALargeRoom}),
     NameOf);
 
 }  // namespace

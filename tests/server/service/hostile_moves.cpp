@@ -168,6 +168,121 @@ ValueMap ActionsAsAMap(ValueMap history) {
     return history;
 }
 
+// The game's history of the first hand, with its hands' entries or its fields changed as a member may write them.
+ValueMap WithHands(ValueMap history, const ValueMap& entries) {
+    history["history"] = With(history.At("history").AsMap(), entries);
+    return history;
+}
+
+// The victim plays the first hand, and "hostile", who watched it, writes each of the changed versions of the history
+// that the game writes of it.
+void WriteEach(Hostile& rig, const std::function<std::vector<ValueMap>(const ValueMap&)>& changed) {
+    for (const ValueMap& history : changed(PlayTheFirstHand(rig.victim, RulesOf(rig))))
+        rig.hostile.Ask(Set(History(), history));
+}
+
+void TheGamesOwnHistory(Hostile& rig) { rig.victim.Do(Set(History(), PlayTheFirstHand(rig.victim, RulesOf(rig)))); }
+
+// Who sat where as the first hand began, in the game's form but for what `changed` does to it.
+ValueMap NotedSeats(const ValueMap& played, const std::function<void(ValueMap&)>& changed) {
+    ValueMap seats = played.At("history")["s0"]["0"].AsMap();
+    changed(seats);
+    return seats;
+}
+
+// Members' entries, each as the game writes one, but with a long handle.
+ValueMap ManyMembers(int count) {
+    ValueMap members;
+    for (int member = 0; member < count; ++member) {
+        members[QString("member%1").arg(member, 22, 10, QChar('0'))] = ShortMap(QString(200, 'm'));
+    }
+    return members;
+}
+
+std::vector<Hole> HistoryRoomHoles() {
+    return {
+        {"seat changes that no replay reads, or of a hand that was not played", HandTable, HistoryOf,
+         [](Hostile& rig) {
+             WriteEach(rig, [&](const ValueMap& played) {
+                 const QString victim = rig.victim.id;
+                 const ValueMap seats = played.At("history")["s0"]["0"].AsMap();
+                 const ValueMap bare{{"0", ValueMap{{"i", victim}}}};
+                 const ValueMap noSeat = NotedSeats(played, [](ValueMap& noted) { noted["4"] = noted.Get("1"); });
+                 // Every seat noted with a long handle, at every action of the hand.
+                 const ValueMap fat{{"0", NotedSeats(played, [](ValueMap& noted) {
+                                         for (const QString seat : {"0", "1", "2", "3"})
+                                             noted[seat] = With(ShortMap(QString(250, 'x')), {{"i", "robot"}});
+                                     })}};
+                 ValueMap tooMany;
+                 for (std::size_t action = 0; action < played.At("history")["0"].AsList().size(); ++action)
+                     tooMany[QString::number(action)] = fat.At("0");
+                 return std::vector<ValueMap>{
+                     WithHands(played, {{"s0", ValueMap{{"0", bare}}}}),
+                     WithHands(played, {{"s0", "seats"}}),
+                     WithHands(played, {{"s0", nullptr}}),
+                     WithHands(played, {{"s0", ValueMap{{"0", noSeat}}}}),
+                     WithHands(played, {{"s0", ValueMap{{"999", seats}}}}),
+                     WithHands(played, {{"s0", ValueMap{{"x", seats}}}}),
+                     WithHands(played, {{"s0", tooMany}}),
+                     WithHands(played, {{"s1", ValueMap{{"0", seats}}}}),
+                 };
+             });
+         },
+         TheGamesOwnHistory},
+        {"a history whose room the game cannot read", HandTable, HistoryOf,
+         [](Hostile& rig) {
+             WriteEach(rig, [&](const ValueMap& played) {
+                 const ValueMap bare{{"history", played.At("history")},
+                                     {"privateIds", played.At("privateIds")},
+                                     {"id", played.At("id")}};
+                 std::vector<ValueMap> changed{bare};
+                 const std::initializer_list<ValueMap::Entry> fields{
+                     {"p", ValueMap{{"0", rig.victim.id}, {"1", "robot"}, {"2", "robot"}, {"3", "robot"}}},
+                     {"p", ValueList{rig.third.id, "robot", "robot", "robot"}},
+                     {"u", ValueMap{{rig.victim.id, ValueMap{{"h", 5}}}}},
+                     {"w", ValueMap{{rig.third.id, ShortMap()}}},
+                     {"h", "fast"},
+                     {"g", 12345},
+                     {"o", "----------ROOM"},
+                     {"tor", "cup01"},
+                     {"m", 7},
+                     {"s", "0"},
+                     {"k", 9},
+                     {"c", "many"},
+                     {"l", 5},
+                     {"i", ValueMap{{"0", "yes"}}},
+                     {"n", ValueList{"fast"}},
+                     {"0", played.At("history")["h0"].AsInteger() + 1},
+                     {"9", ValueList{played.At("history")["0"][0]}},
+                     {"t", "soon"},
+                 };
+                 for (const auto& field : fields) changed.push_back(With(played, {field}));
+                 return changed;
+             });
+         },
+         TheGamesOwnHistory},
+        {"a history dated after now", HandTable, HistoryOf,
+         [](Hostile& rig) {
+             WriteEach(rig, [&](const ValueMap& played) {
+                 const Instant tomorrow = rig.clock.UtcNow() + std::chrono::hours(24);
+                 return std::vector<ValueMap>{
+                     With(played, {{"t", ToUnixMs(tomorrow)}}),
+                     With(played, {{"t", tomorrow}}),
+                     With(played, {{"t", std::numeric_limits<std::int64_t>::max()}}),
+                 };
+             });
+         },
+         TheGamesOwnHistory},
+        {"a history whose room holds more than a room may", HandTable, HistoryOf,
+         [](Hostile& rig) {
+             WriteEach(rig, [](const ValueMap& played) {
+                 return std::vector<ValueMap>{With(played, {{"u", With(played.At("u").AsMap(), ManyMembers(1'000))}})};
+             });
+         },
+         TheGamesOwnHistory},
+    };
+}
+
 std::vector<Hole> FlagAndHistoryHoles() {
     const auto flags = [](Hostile& rig) { return Room(rig)["i"]; };
     return {
@@ -247,6 +362,7 @@ DocumentPath History(const QString& room) { return {"Histories", room + '1'}; }
 std::vector<Hole> MoveHoles() {
     static std::deque<std::string> names;
     std::vector<Hole> holes = FlagAndHistoryHoles();
+    std::ranges::move(HistoryRoomHoles(), std::back_inserter(holes));
     for (const Project title : {Project::Zamrok, Project::Whist, Project::Hearts, Project::Dominoes}) {
         for (Hole& hole : RuleHoles(title)) {
             hole.name =

@@ -1,6 +1,7 @@
 #include "server/service/rig.h"
 
 #include "core/game_rules.h"
+#include "core/user.h"
 #include "platform/base/random.h"
 #include "platform/wire/session.h"
 #include "platform/wire/tree.h"
@@ -83,7 +84,7 @@ void Rig::SeedFields(const DocumentPath& path, const ValueMap& fields) {
     Stop();
     std::unique_ptr<Store> store = OpenStore(options);
     const StoredDocument before = store->GetDocument(path.collection, path.id);
-    ValueMap after = before.fields.AsMap();
+    ValueMap after = before.fields.IsMap() ? before.fields.AsMap() : ValueMap();
     for (const auto& [field, value] : fields) after[field] = value;
     store->PutDocument(path.collection, path.id, {after, before.version + 1});
     const Title title(options.title);
@@ -237,20 +238,40 @@ void LetTheTurnTimeRunOut(Rig& rig, const GameRules& rules, const Value& room) {
     rig.Wait(Seconds(match->byoyomi / 1000.0 + match->addedTime) + 1s);
 }
 
+namespace {
+
+// Who sits where in the room, as the game notes it beside a hand in the match's history.
+ValueMap SeatsAsNoted(const Value& room) {
+    ValueMap seats;
+    for (int seat = 0; seat < seatCount; ++seat) {
+        const QString holder = TextOf(room["p"][QString::number(seat)]);
+        Value& noted = seats[QString::number(seat)];
+        if (holder == "robot") noted = With(robotProfile().ShortDict(), {{"i", holder}});
+        if (const Value& entry = room["u"][holder]; entry.IsMap()) noted = With(entry.AsMap(), {{"i", holder}});
+    }
+    return seats;
+}
+
+}  // namespace
+
 ValueMap PlayTheFirstHand(RawClient& writer, const GameRules& rules, const QString& id) {
     const Value room = writer.Node("r10/" + id);
     ValueList actions = ToDeliveredForm(room)["0"].AsList();
     for (const PlayedMatch::Write& turn : PlayOut(rules, room).turns) {
-        writer.Do(wire::UpdateTree{"r10/" + id, turn.update});
         const bool ends = turn.update.Contains("l");
+        const Value seen = ends ? writer.Node("r10/" + id) : Value();
+        writer.Do(wire::UpdateTree{"r10/" + id, turn.update});
         std::map<int, Value> played;
         for (const auto& [path, action] : ends ? turn.update.At("l").AsMap() : turn.update)
             played[path.section('/', -1).toInt()] = action;
         for (const auto& [index, action] : played) actions.push_back(action);
         if (!ends) continue;
-        const ValueMap history{
-            {"0", actions}, {"h0", turn.update.At("0")}, {"s0", ValueMap()}, {"c", std::ssize(actions)}};
-        return {{"history", history}, {"privateIds", ValueList{writer.id}}, {"id", id + "1"}, {"t", 5}};
+        const ValueMap history{{"0", actions},
+                               {"h0", turn.update.At("0")},
+                               {"s0", ValueMap{{"0", SeatsAsNoted(room)}}},
+                               {"c", std::ssize(actions)}};
+        return With(ToDeliveredForm(seen).AsMap(),
+                    {{"history", history}, {"privateIds", ValueList{writer.id}}, {"id", id + "1"}});
     }
     return {};
 }

@@ -73,7 +73,7 @@ public:
     // Restarts the service with this node in its tree, as only the server could have put it there.
     void Seed(const QString& root, const QString& key, const Value& value);
     // Restarts the service with these fields in the document, as an older version, the operator or the server's count
-    // of matches may have left them.
+    // of matches may have left them; where there is none, with these fields alone.
     void SeedFields(const DocumentPath& path, const ValueMap& fields);
     // Lets time pass while the clients keep their links alive.
     void Wait(Duration span);
@@ -145,7 +145,7 @@ wire::UpdateTree PlayToTheEnd(RawClient& writer, const GameRules& rules, const Q
 void LetTheTurnTimeRunOut(Rig& rig, const GameRules& rules, const Value& room);
 
 // Plays the first hand of the room's match, the writer writing every turn, and gives the history of the match with that
-// hand as the game stores it.
+// hand as the game stores it, beside the room as the writer saw it before the hand's end.
 ValueMap PlayTheFirstHand(RawClient& writer, const GameRules& rules, const QString& id = roomId);
 
 }  // namespace tavlo::server

@@ -183,7 +183,7 @@ TEST_F(Rights, OfOtherDocuments) {
         {"writing a leaderboard", nobody, &admin, Set({"Leaderboards", "2025"}, {})},
         {"an unknown collection", nobody, &admin, Set({"Notes", "1"}, {})},
     });
-    EXPECT_EQ(eve.Fields(history)["t"], 5);
+    EXPECT_EQ(eve.Fields(history), Value(played));
     EXPECT_EQ(eve.Try(Update({"Histories", roomId + '2'}, {{"t", 6}})), NotFound);
 }
 
