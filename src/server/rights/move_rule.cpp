@@ -174,7 +174,11 @@ bool TouchesTheHands(const NodeWrite& w) {
 }  // namespace
 
 void CheckMoves(const Caller& caller, const NodeWrite& w) {
-    if (!TouchesTheHands(w)) return CheckInactivity(caller, w, {}, false);
+    if (!TouchesTheHands(w)) {
+        // Where the matches begun end ("s") is part of the match, which moves only with its hands.
+        Require(MatchStartsUnchanged(w), "Only the end of a match begins another");
+        return CheckInactivity(caller, w, {}, false);
+    }
 
     // The first deal of a room that has none.
     if (w.before[u"0"].IsNull()) {

@@ -81,6 +81,12 @@ std::vector<Hole> RuleHoles(Project title) {
         {"an unreadable action", Table, Room,
          [](Hostile& rig) { HolderOfTheTurn(rig).Ask(InRoom(WithFirstAction(NextTurn(rig), "not a card"))); }, theTurn,
          title},
+        {"where the matches end, rewritten without a hand", Table, Room,
+         [](Hostile& rig) {
+             HolderOfTheTurn(rig).Ask(InRoom({{"s", "x"}}));
+             HolderOfTheTurn(rig).Ask(InRoom({{"s/0", 0}, {"s/1", 3}}));
+         },
+         theTurn, title},
         {"an illegal card", Table, Room,
          [](Hostile& rig) { HolderOfTheTurn(rig).Ask(InRoom(WithFirstAction(NextTurn(rig), AnIllegalAction(rig)))); },
          theTurn, title},
