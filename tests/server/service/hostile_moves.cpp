@@ -81,10 +81,13 @@ std::vector<Hole> RuleHoles(Project title) {
         {"an unreadable action", Table, Room,
          [](Hostile& rig) { HolderOfTheTurn(rig).Ask(InRoom(WithFirstAction(NextTurn(rig), "not a card"))); }, theTurn,
          title},
-        {"where the matches end, rewritten without a hand", Table, Room,
+        {"where the matches end, or links' levels that the match cannot read", Table, Room,
          [](Hostile& rig) {
              HolderOfTheTurn(rig).Ask(InRoom({{"s", "x"}}));
              HolderOfTheTurn(rig).Ask(InRoom({{"s/0", 0}, {"s/1", 3}}));
+             HolderOfTheTurn(rig).Ask(InRoom({{"n", "x"}}));
+             HolderOfTheTurn(rig).Ask(InRoom({{"n/0", "fast"}}));
+             HolderOfTheTurn(rig).Ask(InRoom({{"n/7", 1}}));
          },
          theTurn, title},
         {"an illegal card", Table, Room,
