@@ -32,18 +32,6 @@ constexpr std::int64_t lastLock = 2;
 bool IsCount(const Value& value) { return value.IsInteger() && value.AsInteger() >= 0; }
 bool IsFlagged(const Value& value) { return value == true; }
 
-// "i" and "n" hold a value for some of the seats, as a list from seat 0 or a map by seat.
-bool BySeat(const Value& value, bool (*fits)(const Value&)) {
-    const auto isSeat = [](const QString& key) {
-        const auto seat = IntegerKey(key);
-        return seat && *seat >= 0 && *seat < seatCount;
-    };
-    if (value.IsList()) return std::ssize(value.AsList()) <= seatCount && std::ranges::all_of(value.AsList(), fits);
-    return value.IsMap() && std::ranges::all_of(value.AsMap(), [&](const auto& entry) {
-               return isSeat(entry.first) && fits(entry.second);
-           });
-}
-
 // Each a member's entry, as the room node holds it.
 bool ById(const Value& value, bool (*fits)(const Value&)) {
     return value.IsMap() && std::ranges::all_of(value.AsMap(), [&](const auto& entry) {

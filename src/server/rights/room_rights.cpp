@@ -67,16 +67,8 @@ bool TheLock(const Caller& caller, const NodeWrite& w) { return Members(caller, 
 
 // How good each seat's link is, which the match reads as a number a seat.
 bool Pings(const Caller& caller, const NodeWrite& w) {
-    const Value& levels = w.after[u"n"];
-    const auto isLevel = [](const Value& level) { return level.IsNull() || level.IsInteger(); };
-    const auto isSeat = [](const auto& entry) {
-        const auto seat = IntegerKey(entry.first);
-        return seat && *seat >= 0 && *seat < seatCount;
-    };
-    const bool shaped = levels.IsNull() || (levels.IsList() && ItemsOf(levels).size() <= seatCount) ||
-                        (levels.IsMap() && std::ranges::all_of(EntriesOf(levels), isSeat));
-    return Members(caller, w) && shaped && std::ranges::all_of(ItemsOf(levels), isLevel) &&
-           std::ranges::all_of(EntriesOf(levels), [&](const auto& entry) { return isLevel(entry.second); });
+    const auto isLevel = [](const Value& level) { return level.IsNull() || FitsInt(level); };
+    return Members(caller, w) && (w.after[u"n"].IsNull() || BySeat(w.after[u"n"], isLevel));
 }
 
 bool Unchanged(const Caller& caller, const NodeWrite& w) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/seat.h"
 #include "server/tree/room_node.h"
 #include "server/values.h"
 
@@ -83,6 +84,17 @@ bool IsAbout(const Value& entry, const QString& userId) { return entry[u"otherID
 
 bool Lists(const Value& users, const QString& userId) {
     return EntriesOf(users).Contains(userId) || Holds(ItemsOf(users), userId);
+}
+
+bool BySeat(const Value& value, bool (*fits)(const Value&)) {
+    const auto isSeat = [](const QString& key) {
+        const auto seat = IntegerKey(key);
+        return seat && *seat >= 0 && *seat < seatCount;
+    };
+    if (value.IsList()) return std::ssize(value.AsList()) <= seatCount && std::ranges::all_of(value.AsList(), fits);
+    return value.IsMap() && std::ranges::all_of(value.AsMap(), [&](const auto& entry) {
+               return isSeat(entry.first) && fits(entry.second);
+           });
 }
 
 }  // namespace tavlo::server

@@ -20,6 +20,8 @@ bool IsChatMessage(const Value& value);
 // Who held a seat, as a match's history notes it: a player's short map with his id "i", or a robot's id, which the
 // replay reads alone, perhaps beside its short map.
 bool IsSeatHolder(const Value& value);
+// "i" and "n" of a room hold a value for some of the seats, as a list from seat 0 or a map by seat.
+bool BySeat(const Value& value, bool (*fits)(const Value&));
 
 // Whether an entry of "friendRequests" or "chatInfo" is about this user.
 bool IsAbout(const Value& entry, const QString& userId);
