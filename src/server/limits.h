@@ -33,6 +33,12 @@ inline constexpr int readBytesPerCost = 2'048;
 // writer's and the other's). Beyond it a request is refused before anything is loaded, so that none holds the server
 // for more than some milliseconds, whatever its allowance.
 inline constexpr std::int64_t bytesPerRequest = 8 << 20;
+// Of the documents that a request goes through, what may be loaded on the event loop, counted as above: some hundreds
+// of microseconds of decoding. The rest is loaded on a worker while the request waits, so that no request holds up the
+// others for longer.
+inline constexpr std::int64_t bytesLoadedInLine = 128 << 10;
+// A frame may hold a value in each byte, and a larger one than this is decoded on a worker while the connection waits.
+inline constexpr qsizetype frameBytesInLine = 16 << 10;
 
 // A query is dearer to keep up than a single value, and counts as many.
 inline constexpr int listeners = 24'000;

@@ -80,7 +80,7 @@ private:
 // Each member depends only on those above it.
 struct Service::Parts {
     Parts(Clock& clock, Worker& worker, const Options& options, std::unique_ptr<Store> store)
-        : clock(clock), options(options), store(std::move(store)), jobs(worker) {}
+        : clock(clock), worker(worker), options(options), store(std::move(store)), jobs(worker) {}
 
     void Start() {
         documents.Observe([this](const DocumentPath& path, const Value& fields) {
@@ -105,6 +105,7 @@ struct Service::Parts {
     }
 
     Clock& clock;
+    Worker& worker;
     const Options options;
     const Title title{options.title};
     const std::unique_ptr<Store> store;
@@ -140,7 +141,7 @@ struct Service::Parts {
 
     Router router{{title, commits, listeners, accounts, passwordReset, documentRequests, treeRequests, configuration,
                    pushes, analytics, voice, clock}};
-    Dispatcher dispatcher{clock, commits, sessions, router};
+    Dispatcher dispatcher{clock, commits, sessions, router, documents, worker};
     QObject owner;
 };
 

@@ -28,8 +28,9 @@ public:
     Value Resolve(const Value& written, const Value& old, int depth) const {
         if (depth > maxFieldDepth) Refuse("The field lies too deep");
         if (written.IsPlaceholder()) return Transform(written.AsPlaceholder(), old, depth);
+        // Most values hold none, and are kept as they came rather than copied.
+        if (Settled(written, depth)) return written;
         if (written.IsList()) return ResolveItems(written.AsList(), depth);
-        if (!written.IsMap()) return written;
 
         std::vector<ValueMap::Entry> fields;
         for (const auto& [key, field] : written.AsMap()) {
@@ -77,8 +78,20 @@ private:
         field = Resolve(written, field, depth);
     }
 
+    // Whether the value holds no placeholder. It refuses a value that lies too deep as resolving it would.
+    static bool Settled(const Value& written, int depth) {
+        if (depth > maxFieldDepth) Refuse("The field lies too deep");
+        if (written.IsPlaceholder()) return false;
+        const auto settled = [depth](const Value& inner) { return Settled(inner, depth + 1); };
+        if (written.IsList()) return std::ranges::all_of(written.AsList(), settled);
+        if (written.IsMap())
+            return std::ranges::all_of(written.AsMap(), [&](const auto& entry) { return settled(entry.second); });
+        return true;
+    }
+
     ValueList ResolveItems(const ValueList& written, int depth) const {
         ValueList items;
+        items.reserve(written.size());
         for (const Value& item : written) items.push_back(Resolve(item, {}, depth + 1));
         return items;
     }

@@ -8,6 +8,7 @@
 #include "server/sessions/listeners.h"
 #include "server/store/group_commit.h"
 #include "server/store/store.h"
+#include "server/worker.h"
 
 namespace tavlo::server {
 
@@ -38,12 +39,14 @@ void Documents::Meter::Prepay(const std::vector<DocumentPath>& paths) {
     }
     bill(cost);
     GoThrough(fresh);
+    Defer(paths);
 }
 
 void Documents::Meter::PrepayUnbounded(const std::vector<DocumentPath>& paths) {
     std::int64_t cost = 0;
     for (const DocumentPath& path : paths) cost += limits::readCost + ReadingCost(SizeOf(path));
     bill(cost);
+    Defer(paths);
 }
 
 void Documents::Meter::GoThrough(std::int64_t bytes) {
@@ -64,18 +67,56 @@ std::int64_t Documents::Meter::SizeOf(const DocumentPath& path) {
     return place->second;
 }
 
+void Documents::Meter::Pay(const DocumentPath& path) {
+    if (paid.contains(path)) return;
+    // One that the rights look at costs something even where it is small or not there at all, since they may look at
+    // many, such as a join at the joiner's conversation with each member of a room.
+    const std::int64_t least = broughtUp.contains(path) ? 0 : limits::readCost;
+    const std::int64_t size = SizeOf(path);
+    bill(std::max(least, ReadingCost(size)));
+    paid.insert(path);
+    GoThrough(size);
+}
+
+void Documents::Meter::Defer(const std::vector<DocumentPath>& paths) {
+    Attempt* const attempt = documents.attempt;
+    if (!attempt) return;
+    std::vector<std::pair<DocumentPath, std::int64_t>> sized;
+    for (const DocumentPath& path : paths) sized.emplace_back(path, SizeOf(path));
+    std::vector<DocumentPath> beyond = attempt->Beyond(sized);
+    if (!beyond.empty()) throw Deferred{std::move(beyond)};
+}
+
 Document Documents::Meter::Get(const DocumentPath& path) {
     if (const auto found = kept.find(path); found != kept.end()) return found->second;
     if (!paid.contains(path)) {
-        // One that the rights look at costs something even where it is small or not there at all, since they may look
-        // at many, such as a join at the joiner's conversation with each member of a room.
-        const std::int64_t least = broughtUp.contains(path) ? 0 : limits::readCost;
-        const std::int64_t size = SizeOf(path);
-        bill(std::max(least, ReadingCost(size)));
-        paid.insert(path);
-        GoThrough(size);
+        Pay(path);
+        Defer({path});
     }
     return kept.emplace(path, documents.Load(path)).first->second;
+}
+
+Documents::Attempt::Attempt(Documents& documents, PrefetchedPtr prefetched)
+    : documents(documents), prefetched(std::move(prefetched)), writings(documents.commits.Writings()) {
+    documents.attempt = this;
+}
+
+Documents::Attempt::~Attempt() { documents.attempt = nullptr; }
+
+std::vector<DocumentPath> Documents::Attempt::Beyond(const std::vector<std::pair<DocumentPath, std::int64_t>>& paths) {
+    // Once the request has written, it can no longer start again.
+    if (documents.commits.Writings() != writings) return {};
+    std::vector<DocumentPath> beyond;
+    for (const auto& [path, size] : paths) {
+        if ((prefetched && prefetched->documents.contains(path)) || counted.contains(path)) continue;
+        if (loadedHere + size <= limits::bytesLoadedInLine) {
+            loadedHere += size;
+            counted.insert(path);
+        } else if (std::ranges::find(beyond, path) == beyond.end()) {
+            beyond.push_back(path);
+        }
+    }
+    return beyond;
 }
 
 Document Documents::Get(const DocumentPath& path) { return meter ? meter->Get(path) : Load(path); }
@@ -83,6 +124,10 @@ Document Documents::Get(const DocumentPath& path) { return meter ? meter->Get(pa
 bool Documents::Exists(const DocumentPath& path) { return store.DocumentSize(path.collection, path.id) > 0; }
 
 Document Documents::Load(const DocumentPath& path) {
+    if (attempt && attempt->prefetched) {
+        const auto found = attempt->prefetched->documents.find(path);
+        if (found != attempt->prefetched->documents.end()) return found->second;
+    }
     if (!lastRead || lastRead->first != path) {
         StoredDocument stored = store.GetDocument(path.collection, path.id);
         lastRead.emplace(path, Document{path.id, std::move(stored.fields), stored.version});
@@ -92,12 +137,18 @@ Document Documents::Load(const DocumentPath& path) {
 
 std::vector<Document> Documents::Scan(const QString& collection, const IndexEntry& after, const QString& lastKey,
                                       int limit) {
-    std::vector<Document> found;
+    std::vector<DocumentPath> paths;
     for (const QString& id : store.ScanIndex(after, lastKey, limit)) {
-        if (meter && !found.empty() && !meter->Affords({collection, id})) break;
-        if (meter) meter->BringUp({collection, id});
-        found.push_back(Get({collection, id}));
+        const DocumentPath path{collection, id};
+        if (meter && !paths.empty() && !meter->Affords(path)) break;
+        if (meter) meter->BringUp(path);
+        // All are paid for first, so that those that are to be prefetched are known at once.
+        if (meter) meter->Pay(path);
+        paths.push_back(path);
     }
+    if (meter) meter->Defer(paths);
+    std::vector<Document> found;
+    for (const DocumentPath& path : paths) found.push_back(Get(path));
     return found;
 }
 
@@ -110,13 +161,56 @@ void Documents::Put(const DocumentPath& path, const Value& fields) { Put(path, f
 void Documents::Put(const DocumentPath& path, const Value& fields, const Document& before) {
     lastRead.reset();
     if (meter) meter->kept.erase(path);
-    commits.OnRollback([this] { lastRead.reset(); });
+    Outdate(path);
+    commits.OnRollback([this, path] {
+        lastRead.reset();
+        Outdate(path);
+    });
     commits.Writing().PutDocument(path.collection, path.id, {fields, before.version + 1});
     Reindex(path, before.fields, fields);
     commits.OnCommit([this, path, fields] {
         listeners.Publish(Topic(path), fields);
         for (const Observer& observer : observers) observer(path, fields);
     });
+}
+
+void Documents::Prefetch(const PrefetchedPtr& into, const std::vector<DocumentPath>& paths, Worker& worker,
+                         std::function<void()> ready) {
+    using Loaded = std::vector<std::pair<DocumentPath, EncodedDocument>>;
+    auto read = std::make_shared<Loaded>();
+    for (const DocumentPath& path : paths) {
+        into->stale.erase(path);
+        read->emplace_back(path, store.GetEncodedDocument(path.collection, path.id));
+    }
+    std::erase_if(prefetches, [](const std::weak_ptr<Prefetched>& prefetch) { return prefetch.expired(); });
+    prefetches.push_back(into);
+    auto decoded = std::make_shared<std::vector<std::pair<DocumentPath, Document>>>();
+    worker.Run(
+        [read, decoded] {
+            for (const auto& [path, encoded] : *read) {
+                // A damaged one is left for loading on the event loop, which reports it.
+                try {
+                    StoredDocument stored = Decoded(encoded);
+                    decoded->emplace_back(path, Document{path.id, std::move(stored.fields), stored.version});
+                } catch (const StoreError&) {
+                }
+            }
+        },
+        [into, decoded, ready = std::move(ready)] {
+            for (auto& [path, document] : *decoded) {
+                if (!into->stale.contains(path)) into->documents.insert_or_assign(path, std::move(document));
+            }
+            ready();
+        });
+}
+
+void Documents::Outdate(const DocumentPath& path) {
+    for (const std::weak_ptr<Prefetched>& held : prefetches) {
+        if (const PrefetchedPtr prefetch = held.lock()) {
+            prefetch->documents.erase(path);
+            prefetch->stale.insert(path);
+        }
+    }
 }
 
 void Documents::Reindex(const DocumentPath& path, const Value& before, const Value& after) {

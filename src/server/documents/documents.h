@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -14,8 +15,18 @@ namespace tavlo::server {
 class GroupCommit;
 class Listeners;
 class Store;
+class Worker;
 struct IndexEntry;
 struct Title;
+
+// The documents that one request goes through, loaded for it off the event loop while it waits: decoding one of many
+// small values holds the loop far longer than reading it. One that is written or undone meanwhile is dropped from here,
+// and loaded again where the request needs it.
+struct Prefetched {
+    std::map<DocumentPath, Document> documents;
+    std::set<DocumentPath> stale;
+};
+using PrefetchedPtr = std::shared_ptr<Prefetched>;
 
 // The documents, as the server itself sees them: no rights apply here.
 class Documents {
@@ -42,6 +53,40 @@ public:
 
     // Hears of each change once it is committed.
     void Observe(Observer observer) { observers.push_back(std::move(observer)); }
+
+    // Reads the documents now and decodes them on the worker into `into`; `ready` runs on the event loop after, unless
+    // it is dropped. Only what nothing has written since is kept.
+    void Prefetch(const PrefetchedPtr& into, const std::vector<DocumentPath>& paths, Worker& worker,
+                  std::function<void()> ready);
+
+    // Thrown by a meter, once the request has paid for them, for documents that would take the request beyond what it
+    // may load on the event loop. The request is then served again from the start once they are prefetched. It is no
+    // std::exception, so that nothing on its way takes it for a failure.
+    struct Deferred {
+        std::vector<DocumentPath> paths;
+    };
+
+    // While one lives, a client's request is tried: loads take what was prefetched for it first, and a meter defers
+    // what the request may not load on the event loop, for as long as the request has written nothing.
+    class Attempt {
+    public:
+        Attempt(Documents& documents, PrefetchedPtr prefetched);
+        ~Attempt();
+        Attempt(const Attempt&) = delete;
+        Attempt& operator=(const Attempt&) = delete;
+
+    private:
+        friend class Documents;
+
+        // Those of `paths`, with their sizes, that are neither prefetched nor fit what is left to load here.
+        std::vector<DocumentPath> Beyond(const std::vector<std::pair<DocumentPath, std::int64_t>>& paths);
+
+        Documents& documents;
+        PrefetchedPtr prefetched;
+        std::uint64_t writings;
+        std::int64_t loadedHere = 0;
+        std::set<DocumentPath> counted;
+    };
 
     // While one lives, a client's request is being served: every document that is loaded is paid for first, by the
     // StoredSize that the store keeps beside it (which says what loading takes, as the bytes on disk do not for many
@@ -73,7 +118,11 @@ public:
         friend class Documents;
 
         Document Get(const DocumentPath& path);
+        // What Get pays before it loads.
+        void Pay(const DocumentPath& path);
         std::int64_t SizeOf(const DocumentPath& path);
+        // Throws Deferred for those that the request should not load on the event loop.
+        void Defer(const std::vector<DocumentPath>& paths);
 
         Documents& documents;
         Bill bill;
@@ -88,6 +137,8 @@ public:
 private:
     Document Load(const DocumentPath& path);
     void Reindex(const DocumentPath& path, const Value& before, const Value& after);
+    // Drops the document from every prefetch that holds it.
+    void Outdate(const DocumentPath& path);
 
     const Title& title;
     Store& store;
@@ -95,6 +146,8 @@ private:
     Listeners& listeners;
     std::vector<Observer> observers;
     Meter* meter = nullptr;
+    Attempt* attempt = nullptr;
+    std::vector<std::weak_ptr<Prefetched>> prefetches;
     // Rights ask for the same document many times in a row.
     std::optional<std::pair<DocumentPath, Document>> lastRead;
 };

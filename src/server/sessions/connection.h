@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -9,6 +10,8 @@
 #include "server/sessions/allowance.h"
 
 namespace tavlo::server {
+
+struct Prefetched;
 
 // One client's link. It may outlive the link in the hands of unfinished work, and is then deaf.
 struct Connection {
@@ -30,9 +33,16 @@ struct Connection {
     std::chrono::seconds silentFor{};
     Allowance allowance;
 
+    // Frames that wait for the one before them to be decoded, it first.
+    std::deque<QByteArray> frames;
     // Requests apply in order, so those behind one that has to wait, wait here.
     std::list<wire::Request> backlog;
     bool busy = false;
+    // A request that waits for its documents to be loaded off the event loop is then tried again from the start, with
+    // them. It pays once: what its earlier try paid, its next try spends first.
+    std::shared_ptr<Prefetched> prefetched;
+    std::int64_t paidThisTry = 0;
+    std::int64_t paidBefore = 0;
 
     QString userId;
     QByteArray tokenHash;

@@ -1,10 +1,13 @@
 #include "server/sessions/dispatcher.h"
 
 #include "platform/base/clock.h"
+#include "platform/base/owned.h"
+#include "server/documents/documents.h"
 #include "server/sessions/bill.h"
 #include "server/sessions/router.h"
 #include "server/sessions/sessions.h"
 #include "server/store/group_commit.h"
+#include "server/worker.h"
 
 namespace tavlo::server {
 namespace {
@@ -44,8 +47,9 @@ qsizetype Answer(const Connection& connection, RequestId id, const Error& error,
 
 }  // namespace
 
-Dispatcher::Dispatcher(Clock& clock, GroupCommit& commits, Sessions& sessions, Router& router)
-    : clock(clock), commits(commits), sessions(sessions), router(router) {
+Dispatcher::Dispatcher(Clock& clock, GroupCommit& commits, Sessions& sessions, Router& router, Documents& documents,
+                       Worker& worker)
+    : clock(clock), commits(commits), sessions(sessions), router(router), documents(documents), worker(worker) {
     commits.OnSettled([this] { ResumeWaiting(); });
 }
 
@@ -53,18 +57,50 @@ void Dispatcher::Receive(ConnectionId id, const QByteArray& frame) {
     const ConnectionPtr connection = sessions.Find(id);
     if (!connection) return;
     connection->silentFor = {};
+    connection->frames.push_back(frame);
+    if (connection->frames.size() == 1) Decode(connection);
+}
 
-    const std::int64_t sizeCost = frame.size() / limits::bytesPerCost;
-    Request request;
+// In the order in which they came. A large one is decoded on the worker, while those behind it wait.
+void Dispatcher::Decode(const ConnectionPtr& connection) {
+    while (!connection->frames.empty() && connection->IsOpen()) {
+        const QByteArray frame = connection->frames.front();
+        if (frame.size() > limits::frameBytesInLine) {
+            const auto decoded = std::make_shared<Decoded>();
+            worker.Run([frame, decoded] { *decoded = Decoded::Of(frame); },
+                       Owned(&owner, [this, connection, decoded, size = frame.size()] {
+                           Take(connection, size, std::move(*decoded));
+                           connection->frames.pop_front();
+                           Decode(connection);
+                       }));
+            return;
+        }
+        Take(connection, frame.size(), Decoded::Of(frame));
+        connection->frames.pop_front();
+    }
+    connection->frames.clear();
+}
+
+Dispatcher::Decoded Dispatcher::Decoded::Of(const QByteArray& frame) {
     try {
-        request = DecodeRequest(frame);
+        return {DecodeRequest(frame), nullptr};
+    } catch (const DecodeError&) {
+        return {std::nullopt, std::current_exception()};
+    }
+}
+
+void Dispatcher::Take(const ConnectionPtr& connection, qsizetype frameSize, Decoded decoded) {
+    const std::int64_t sizeCost = frameSize / limits::bytesPerCost;
+    try {
+        if (decoded.failure) std::rethrow_exception(decoded.failure);
     } catch (const MalformedRequest& malformed) {
         if (!Afford(*connection, malformed.id, sizeCost + limits::requestCost)) return;
         Answer(*connection, malformed.id, {ErrorCode::BadRequest, malformed.what()});
         return;
     } catch (const DecodeError&) {
-        return sessions.Close(id);
+        return sessions.Close(connection->id);
     }
+    Request& request = *decoded.request;
     if (!Afford(*connection, request.id, sizeCost + CostOf(request.operation))) return;
     if (IsOneOf<Ping>(request.operation)) {
         Answer(*connection, request.id, {});
@@ -98,15 +134,38 @@ void Dispatcher::Drain(const ConnectionPtr& connection, Serving serving) {
 void Dispatcher::Serve(const ConnectionPtr& connection, const Request& request) {
     const bool holdsTheRest = SignsIn(request.operation);
     connection->busy = holdsTheRest;
-    router.Route(connection, request,
-                 [this, connection, id = request.id, holdsTheRest](const Error& error, const Value& value) {
-                     // By now it can only be owed, and the requests behind it pay for it.
-                     const qsizetype replied = Answer(*connection, id, error, value);
-                     connection->allowance.Spend(ReadingCost(replied), clock.Now());
-                     if (!holdsTheRest) return;
-                     connection->busy = false;
-                     clock.Post(&owner, [this, connection] { Drain(connection); });
-                 });
+    try {
+        const Documents::Attempt attempt(documents, connection->prefetched);
+        router.Route(connection, request,
+                     [this, connection, id = request.id, holdsTheRest](const Error& error, const Value& value) {
+                         // By now it can only be owed, and the requests behind it pay for it.
+                         const qsizetype replied = Answer(*connection, id, error, value);
+                         connection->allowance.Spend(ReadingCost(replied), clock.Now());
+                         if (!holdsTheRest) return;
+                         connection->busy = false;
+                         clock.Post(&owner, [this, connection] { Drain(connection); });
+                     });
+    } catch (const Documents::Deferred& deferred) {
+        return Prefetch(connection, request, deferred.paths);
+    }
+    connection->paidThisTry = connection->paidBefore = 0;
+    // Letting go of many small values takes a while too.
+    if (PrefetchedPtr prefetched = std::move(connection->prefetched)) {
+        worker.Run([prefetched = std::move(prefetched)]() mutable { prefetched.reset(); }, [] {});
+    }
+}
+
+void Dispatcher::Prefetch(const ConnectionPtr& connection, const Request& request,
+                          const std::vector<DocumentPath>& paths) {
+    connection->paidBefore = std::exchange(connection->paidThisTry, 0);
+    if (!connection->prefetched) connection->prefetched = std::make_shared<Prefetched>();
+    connection->busy = true;
+    documents.Prefetch(connection->prefetched, paths, worker, Owned(&owner, [this, connection, request] {
+                           connection->busy = false;
+                           if (!connection->IsOpen()) return;
+                           connection->backlog.push_front(request);
+                           Drain(connection);
+                       }));
 }
 
 // Everybody reads before anybody writes again, or a steady stream of writes would starve the readers.

@@ -113,7 +113,11 @@ private:
     // the server go through large values costs what going through them costs.
     Bill Charge() const {
         return [this](std::int64_t cost) {
-            if (connection->allowance.Spend(cost, services.clock.Now()) != Allowance::Verdict::Granted) {
+            const std::int64_t paid = std::min(cost, connection->paidBefore);
+            connection->paidBefore -= paid;
+            connection->paidThisTry += cost;
+            if (cost > paid &&
+                connection->allowance.Spend(cost - paid, services.clock.Now()) != Allowance::Verdict::Granted) {
                 throw Refusal(ErrorCode::TooManyRequests, "Slow down");
             }
         };

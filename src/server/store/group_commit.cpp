@@ -39,6 +39,7 @@ void GroupCommit::Insist(Task change) {
 }
 
 Store& GroupCommit::Writing() {
+    ++writings;
     Open();
     return store;
 }

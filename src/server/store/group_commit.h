@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
 
     // While a group is open, the state is not fit to be shown.
     bool IsOpen() const { return open; }
+    // How often a change has asked for the store to write into, ever: whoever sees it unchanged has written nothing.
+    std::uint64_t Writings() const { return writings; }
     // Called after each group, whatever became of it.
     void OnSettled(Task task) { settled = std::move(task); }
     // Commits now rather than at the end of the turn.
@@ -52,6 +55,7 @@ private:
     Clock& clock;
     Store& store;
     bool open = false;
+    std::uint64_t writings = 0;
     std::vector<Done> steps;
     std::vector<Task> undos;
     Task settled;

@@ -96,11 +96,11 @@ public:
         }
     }
 
-    StoredDocument GetDocument(const QString& collection, const QString& id) override {
+    EncodedDocument GetEncodedDocument(const QString& collection, const QString& id) override {
         auto rows =
             database.Query("SELECT fields, version FROM documents WHERE collection = ? AND id = ?", collection, id);
         if (!rows.Next()) return {};
-        return {DecodeRow(rows.Blob(0)), rows.Integer(1)};
+        return {rows.Blob(0), rows.Integer(1)};
     }
 
     // The weight is read from the row ahead of the blob, which stays on disk.
@@ -296,6 +296,11 @@ StartError Unusable(const QString& path, const StoreError& error) {
 }
 
 }  // namespace
+
+StoredDocument Decoded(const EncodedDocument& encoded) {
+    if (encoded.fields.isEmpty()) return {};
+    return {DecodeRow(encoded.fields), encoded.version};
+}
 
 QString DatabasePath(const QString& dataDir) { return QDir(dataDir).absoluteFilePath("tavlo.sqlite"); }
 

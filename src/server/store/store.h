@@ -36,6 +36,16 @@ struct StoredDocument {
     std::int64_t version = 0;
 };
 
+// A document as the store holds it. Decoding it takes far longer than reading it when it holds many small values, and
+// may be done on any thread.
+struct EncodedDocument {
+    QByteArray fields;  // Empty for a missing document.
+    std::int64_t version = 0;
+};
+
+// Throws StoreError for a damaged one.
+StoredDocument Decoded(const EncodedDocument& encoded);
+
 // One child of a top-level realtime node.
 struct StoredNode {
     QString root;
@@ -71,7 +81,10 @@ public:
     virtual void Commit() = 0;
     virtual void Rollback() noexcept = 0;
 
-    virtual StoredDocument GetDocument(const QString& collection, const QString& id) = 0;
+    StoredDocument GetDocument(const QString& collection, const QString& id) {
+        return Decoded(GetEncodedDocument(collection, id));
+    }
+    virtual EncodedDocument GetEncodedDocument(const QString& collection, const QString& id) = 0;
     // The document's weight, its StoredSize, found without reading it: 0 for a missing one.
     virtual std::int64_t DocumentSize(const QString& collection, const QString& id) = 0;
     // Null fields delete the document.

@@ -20,8 +20,8 @@ public:
     void Commit() override { disk->Commit(); }
     void Rollback() noexcept override { disk->Rollback(); }
 
-    server::StoredDocument GetDocument(const QString& collection, const QString& id) override {
-        return disk->GetDocument(collection, id);
+    server::EncodedDocument GetEncodedDocument(const QString& collection, const QString& id) override {
+        return disk->GetEncodedDocument(collection, id);
     }
     std::int64_t DocumentSize(const QString& collection, const QString& id) override {
         return disk->DocumentSize(collection, id);

@@ -12,9 +12,9 @@ class CountingStore final : public Store {
 public:
     CountingStore(std::unique_ptr<Store> store, Loads& loads) : store(std::move(store)), loads(loads) {}
 
-    StoredDocument GetDocument(const QString& collection, const QString& id) override {
+    EncodedDocument GetEncodedDocument(const QString& collection, const QString& id) override {
         ++loads[{collection, id}];
-        return store->GetDocument(collection, id);
+        return store->GetEncodedDocument(collection, id);
     }
 
     void Commit() override { store->Commit(); }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/room_settings.h"
 #include "games/titles/titles.h"
 #include "server/service/counting_store.h"
@@ -92,7 +94,8 @@ TEST_F(FinishCost, AnHonestFinishWithSmallProfilesCostsLittle) {
     const int rested = Probes();
     Wait(20s);
     Probes(rested - 1);
-    EXPECT_EQ(LoadsOfTheCount([&] { bob.Do(finish); }), std::vector({1, 1, 1, 1}));
+    // One may still be at hand from the request before.
+    EXPECT_THAT(LoadsOfTheCount([&] { bob.Do(finish); }), testing::Each(testing::Le(1)));
     for (RawClient* player : {&ann, &bob, &carl}) EXPECT_EQ(Matches(*player), 1);
 }
 

@@ -151,7 +151,13 @@ struct Flood::Attacker {
         const std::int64_t absentCost =
             server::limits::requestCost + OfMessage(absent) + std::ssize(absent.writes) * server::limits::readCost;
 
-        attacks = {{"named_batch", std::move(named), namedCost},
+        // A write of as many small values as a message holds, which the server decodes before it refuses it for size.
+        const Commit frame{{Update(UserDocument(own), {{"y", items}})}};
+        const std::int64_t frameCost =
+            server::limits::requestCost + OfMessage(frame) + server::limits::readCost + OfReading(stored);
+
+        attacks = {{"dense_frame", frame, frameCost},
+                   {"named_batch", std::move(named), namedCost},
                    {"large_read", read, readCost},
                    {"absent_batch", std::move(absent), absentCost},
                    {"dense_batch", std::move(dense), denseCost}};
