@@ -36,10 +36,24 @@ QStringList ChangedKeys(const Value& before, const Value& after) {
     return keys;
 }
 
+namespace {
+
+bool IsContainer(const Value& value) { return value.IsList() || value.IsMap(); }
+
+// Lists of many small values are common, so a scalar costs no call.
+std::size_t ScalarSize(const Value& value) {
+    return sizeof(std::int64_t) + (value.IsText() ? static_cast<std::size_t>(value.AsText().size()) : 0);
+}
+
+}  // namespace
+
 std::size_t StoredSize(const Value& value) {
-    std::size_t size = sizeof(std::int64_t) + (value.IsText() ? value.AsText().size() : 0);
-    for (const Value& item : ItemsOf(value)) size += StoredSize(item);
-    for (const auto& [key, entry] : EntriesOf(value)) size += key.size() + StoredSize(entry);
+    if (!IsContainer(value)) return ScalarSize(value);
+    std::size_t size = sizeof(std::int64_t);
+    for (const Value& item : ItemsOf(value)) size += IsContainer(item) ? StoredSize(item) : ScalarSize(item);
+    for (const auto& [key, entry] : EntriesOf(value)) {
+        size += key.size() + (IsContainer(entry) ? StoredSize(entry) : ScalarSize(entry));
+    }
     return size;
 }
 

@@ -22,9 +22,13 @@ const QString lastLetter = QString::fromUcs4(U"\U0010FFFF", 1);
 
 std::size_t TransformItems(const Value& written) {
     if (written.IsPlaceholder()) return ItemsOf(written.AsPlaceholder().operand).size();
+    // Only a container or a placeholder can hold one, and lists of many numbers are common.
+    const auto inner = [](const Value& value) {
+        return value.IsList() || value.IsMap() || value.IsPlaceholder() ? TransformItems(value) : 0;
+    };
     std::size_t items = 0;
-    for (const Value& item : ItemsOf(written)) items += TransformItems(item);
-    for (const auto& [key, field] : EntriesOf(written)) items += TransformItems(field);
+    for (const Value& item : ItemsOf(written)) items += inner(item);
+    for (const auto& [key, field] : EntriesOf(written)) items += inner(field);
     return items;
 }
 

@@ -109,7 +109,10 @@ std::vector<DocumentPath> Documents::Attempt::Beyond(const std::vector<std::pair
     std::vector<DocumentPath> beyond;
     for (const auto& [path, size] : paths) {
         if ((prefetched && prefetched->documents.contains(path)) || counted.contains(path)) continue;
-        if (loadedHere + size <= limits::bytesLoadedInLine) {
+        // One that was written while the request waited for it is loaded here, or a stream of writes could keep the
+        // request waiting for ever.
+        const bool outdated = prefetched && prefetched->stale.contains(path);
+        if (outdated || loadedHere + size <= limits::bytesLoadedInLine) {
             loadedHere += size;
             counted.insert(path);
         } else if (std::ranges::find(beyond, path) == beyond.end()) {

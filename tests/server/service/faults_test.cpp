@@ -155,7 +155,9 @@ TEST_F(Faults, MutatedRequestsHarmNobodyElse) {
         ListenToTree{"r10", TreeQuery{"q", 0, 7, 5}},
         Update(ann.document(), {{"friends", Value::ArrayUnion({bob.id})}, {"ratingSum", Value::Increment(3)}}),
         QueryDocuments{{"Users", "userId", DocumentQuery::Match::Prefix, "a", 5, bob.id, ann.id}},
-        LinkEmail{"a@b.c", "secret"}};
+        LinkEmail{"a@b.c", "secret"},
+        // Decoded off the event loop.
+        Update(ann.document(), {{"bag", ValueList(limits::frameBytesInLine, Value(1))}})};
     const Value account = ann.Fields(ann.document());
     const Value room = ann.Node(roomPath);
 

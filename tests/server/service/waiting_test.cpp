@@ -1,0 +1,67 @@
+#include "server/limits.h"
+#include "server/service/rig.h"
+
+namespace tavlo::server {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace wire;
+using enum ErrorCode;
+
+// Carl's document holds 400,000 zeros, which the server decodes off its event loop for whoever goes through it, while
+// that request waits. So do frames larger than the event loop decodes itself.
+class Waiting : public testing::Test, protected Rig {
+protected:
+    void SetUp() override {
+        Wait(20s);
+        carl.Do(Update(carl.document(), {{"x", ValueList(400'000, Value(0))}}));
+        Wait(20s);
+    }
+
+    static Commit Blocks(const RawClient& blocker, const RawClient& blocked) {
+        return Update(blocked.document(), {{"blockedBy", Value::ArrayUnion({blocker.id})}});
+    }
+
+    RawClient& ann = Player();
+    RawClient& bob = Player();
+    RawClient& carl = Player();
+};
+
+// Ann's and Bob's writes both wait for Carl's document; Ann's lands while Bob's waits, and Bob's sees it.
+TEST_F(Waiting, AWriteThatLandsWhileARequestWaitsIsNotLost) {
+    const RequestId anns = ann.Post(Blocks(ann, carl));
+    const RequestId bobs = bob.Post(Blocks(bob, carl));
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return ann.replies.contains(anns) && bob.replies.contains(bobs); }, 1ms));
+    EXPECT_FALSE(ann.replies.at(anns).error);
+    EXPECT_FALSE(bob.replies.at(bobs).error);
+    EXPECT_EQ(carl.Fields(carl.document())["blockedBy"], Value(ValueList{ann.id, bob.id}));
+}
+
+// Each request behind a large frame waits for it, and sees what it wrote.
+TEST_F(Waiting, FramesTakeEffectInTheOrderInWhichTheyCame) {
+    const Commit large = Update(ann.document(), {{"x", ValueList(limits::frameBytesInLine, Value(1))}});
+    ASSERT_GT(Encode(Request{1, large}).size(), limits::frameBytesInLine);
+    const RequestId wrote = ann.Post(large);
+    const RequestId first = ann.Post(GetDocument{ann.document()});
+    const RequestId small = ann.Post(Update(ann.document(), {{"y", 1}}));
+    const RequestId second = ann.Post(GetDocument{ann.document()});
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return ann.replies.contains(second); }, 1ms));
+    EXPECT_FALSE(ann.replies.at(wrote).error);
+    EXPECT_FALSE(ann.replies.at(small).error);
+    const Value before = ann.replies.at(first).value["fields"];
+    const Value after = ann.replies.at(second).value["fields"];
+    EXPECT_EQ(before["x"].AsList().size(), static_cast<std::size_t>(limits::frameBytesInLine));
+    EXPECT_TRUE(before["y"].IsNull());
+    EXPECT_EQ(after["y"], 1);
+}
+
+// A request that waits for its documents is tried again with them, and pays for them once. Each read of Carl's
+// profile costs 1 + 1,562 units, its weight of 3.2 MB; paid twice, a rested allowance would pay for six.
+TEST_F(Waiting, ARequestThatWaitsForItsDocumentsPaysForThemOnce) {
+    int read = 0;
+    while (read < 100 && ann.Try(GetDocument{carl.document()}) == None) ++read;
+    EXPECT_EQ(read, limits::allowance / 1'563);
+}
+
+}  // namespace
+}  // namespace tavlo::server
