@@ -69,6 +69,7 @@ void Dispatcher::Decode(const ConnectionPtr& connection) {
             const auto decoded = std::make_shared<Decoded>();
             worker.Run([frame, decoded] { *decoded = Decoded::Of(frame); },
                        Owned(&owner, [this, connection, decoded, size = frame.size()] {
+                           if (!connection->IsOpen()) return connection->frames.clear();
                            Take(connection, size, std::move(*decoded));
                            connection->frames.pop_front();
                            Decode(connection);
