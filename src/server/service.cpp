@@ -6,6 +6,7 @@
 #include "server/auth/password_reset.h"
 #include "server/auth/secrets.h"
 #include "server/auth/slow_jobs.h"
+#include "server/documents/board_standings.h"
 #include "server/documents/document_requests.h"
 #include "server/documents/documents.h"
 #include "server/documents/indexes.h"
@@ -101,6 +102,7 @@ struct Service::Parts {
         sessions.CloseSilent(roundInterval);
         desk.RunPending();
         director.RunDue();
+        standings.KeepUp(clock.UtcNow());
         if (configuration.Reload()) sessions.Broadcast(wire::ConfigChanged{configuration.Values()});
     }
 
@@ -115,7 +117,8 @@ struct Service::Parts {
 
     Documents documents{title, *store, commits, listeners};
     ProfileFacts facts{documents};
-    Leaderboards leaderboards{title, clock, documents};
+    BoardStandings standings{title, *store, documents};
+    Leaderboards leaderboards{title, clock, standings};
     Tree tree{*store, commits, listeners};
     RoomKeeper keeper{clock, commits, tree};
     Configuration configuration{options.dataDir};

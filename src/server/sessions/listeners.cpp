@@ -23,7 +23,7 @@ private:
 
 }  // namespace
 
-void Listeners::Add(const Connection& connection, wire::RequestId id, const Subscription& subscription) {
+qsizetype Listeners::Add(const Connection& connection, wire::RequestId id, const Subscription& subscription) {
     Held& own = held[connection.id];
     if (id == wire::noReply || own.topics.contains(id)) throw Refusal(ErrorCode::BadRequest, "The id is not free");
     if (own.weight + subscription.weight > limits::listeners) {
@@ -34,7 +34,7 @@ void Listeners::Add(const Connection& connection, wire::RequestId id, const Subs
     own.weight += subscription.weight;
     topics[subscription.topic].emplace(Key(connection.id, id),
                                        Listener{&connection, subscription.view, shown, subscription.weight});
-    connection.Send(wire::Event{id, Diff({}, shown)});
+    return connection.Send(wire::Event{id, Diff({}, shown)});
 }
 
 void Listeners::Remove(ConnectionId connection, wire::RequestId id) {

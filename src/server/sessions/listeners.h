@@ -25,8 +25,8 @@ public:
         int weight = 1;
     };
 
-    // Sends the first event. Throws a Refusal.
-    void Add(const Connection& connection, wire::RequestId id, const Subscription& subscription);
+    // Sends the first event, and gives its size. Throws a Refusal.
+    qsizetype Add(const Connection& connection, wire::RequestId id, const Subscription& subscription);
     void Remove(ConnectionId connection, wire::RequestId id);
     void RemoveAll(ConnectionId connection);
 

@@ -9,6 +9,7 @@
 #include "server/extras/pushes.h"
 #include "server/limits.h"
 #include "server/names.h"
+#include "server/sessions/bill.h"
 #include "server/sessions/listeners.h"
 #include "server/store/group_commit.h"
 #include "server/title.h"
@@ -104,7 +105,7 @@ private:
         services.pushes.SendNotification(Writer(), call.arguments, Charge());
     }
     Value Serve(const FetchConfig&) { return services.configuration.Values(); }
-    void Serve(const LogEvent& event) { services.analytics.Log(User(), event.name, event.parameters); }
+    void Serve(const LogEvent& event) { services.analytics.Log(User(), event.name, event.parameters, Charge()); }
 
     void Serve(const JoinVoice& join) { services.voice.Join(connection, join.channel); }
     void Serve(const LeaveVoice&) { services.voice.Leave(*connection); }
@@ -123,7 +124,12 @@ private:
         };
     }
 
-    void Listen(const Listeners::Subscription& subscription) { services.listeners.Add(*connection, id, subscription); }
+    // The first event carries the value as a reply would, and is owed by its size in the same way once it is sent;
+    // the later ones are the server's own pushes.
+    void Listen(const Listeners::Subscription& subscription) {
+        const qsizetype sent = services.listeners.Add(*connection, id, subscription);
+        connection->allowance.Spend(ReadingCost(sent), services.clock.Now());
+    }
 
     const QString& User() const {
         if (!connection->IsSignedIn()) throw Refusal(ErrorCode::NotSignedIn, "Sign in first");

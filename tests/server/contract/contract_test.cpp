@@ -282,11 +282,11 @@ TEST_P(Contract, TheOperatorsFilesConfigureClientsAndCollectTheirEvents) {
     EXPECT_EQ(ann->config.GetInteger("random_breadth"), 3);
     EXPECT_TRUE(ann->config.GetFlag("underMaintenance"));
 
-    ann->analytics.LogEvent("start_match", {{"type", "random"}});
+    ann->analytics.LogEvent("level_start", {{"level_name", "random"}});
     ASSERT_EQ(backend.Await([&](Done done) { ann->config.Fetch(done); }), ok);
     QFile events(backend.DataDir() + "/analytics.jsonl");
     ASSERT_TRUE(events.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(events.readLine().contains("start_match"));
+    EXPECT_TRUE(events.readLine().contains("level_start"));
 }
 
 TEST_P(Contract, AClientOfAnotherTitleIsToldSo) {

@@ -3,10 +3,10 @@
 namespace tavlo {
 
 void FaultyStore::PutDocument(const QString& collection, const QString& id, const server::StoredDocument& document) {
-    if (refuses && refuses(collection, id, disk->GetDocument(collection, id).fields, document.fields)) {
+    if (refuses && refuses(collection, id, Inner().GetDocument(collection, id).fields, document.fields)) {
         throw server::StoreError("The disk turned the document down");
     }
-    disk->PutDocument(collection, id, document);
+    ForwardingStore::PutDocument(collection, id, document);
 }
 
 }  // namespace tavlo

@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFile>
+
 #include "core/room_settings.h"
 #include "platform/wire/tree.h"
 #include "server/limits.h"
@@ -303,6 +306,47 @@ TEST_F(Cost, AOneKeyWriteIntoALargeRoomIsChargedAsItsRewrite) {
     const int large = stepsInARow(100);
     EXPECT_GE(large, 1);
     EXPECT_LE(large, 60);
+}
+
+// A listen's first event carries the value as a reply does, and is paid for by its size in the same way, so that a
+// listen costs what a read does.
+TEST_F(Cost, AListensFirstEventIsPaidForByItsSizeAsAReplyIs) {
+    CreateRoom(carl);
+    Wait(20s);
+    carl.Do(SetTree{roomPath + "/i", QString(200'000, 'x')});
+    const std::vector<std::tuple<const char*, RawClient*, Operation, Operation>> errands = {
+        {"a large document, by its owner", &bob, GetDocument{bob.document()}, ListenToDocument{bob.document()}},
+        {"a large room", &ann, ReadTree{roomPath}, ListenToTree{roomPath}},
+    };
+    for (const auto& [name, reader, read, listen] : errands) {
+        SCOPED_TRACE(name);
+        Wait(20s);
+        const int reads = InARow(*reader, read, 400);
+        Wait(20s);
+        const int listens = InARow(*reader, listen, 400);
+        EXPECT_GE(listens, 1);
+        EXPECT_LE(listens, reads + 1);
+    }
+}
+
+// A usage event is a line on disk, and pays for the bytes that it stores there as a write does, besides its message.
+TEST_F(Cost, AUsageEventPaysForTheBytesThatItStores) {
+    const std::vector<std::pair<const char*, QString>> sources = {
+        {"plain text", QString(15'000, 'x')},
+        {"text that its line escapes six times over", QString(5'000, QChar(1))},
+    };
+    for (const auto& [name, source] : sources) {
+        SCOPED_TRACE(name);
+        QFile events(QDir(folder.path()).filePath("analytics.jsonl"));
+        events.remove();
+        Wait(20s);
+        const LogEvent event{"disconnect", {{"source", source}}};
+        const qint64 logged = InARow(ann, event, 2'000);
+        ASSERT_TRUE(events.open(QIODevice::ReadOnly));
+        const qint64 sent = logged * Encode(Request{1, event}).size();
+        EXPECT_GE(logged, 1);
+        EXPECT_LE(events.size() + sent, qint64(limits::allowance) * limits::bytesPerCost);
+    }
 }
 
 // Bob's, Carl's and Dave's documents each hold 400,000 zeros: 0.4 MB stored, but 3.2 MB as sizes are counted, which

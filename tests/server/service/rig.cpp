@@ -65,7 +65,9 @@ void RawClient::Send(const QByteArray& frame) {
     }
 }
 
-void Rig::Start() { service = std::make_unique<Service>(clock, worker, options); }
+std::unique_ptr<Store> Rig::Open() { return OpenStore(options); }
+
+void Rig::Start() { service = std::make_unique<Service>(clock, worker, options, Open()); }
 
 void Rig::Stop() {
     service.reset();
@@ -74,7 +76,7 @@ void Rig::Stop() {
 
 void Rig::Seed(const QString& root, const QString& key, const Value& value) {
     Stop();
-    std::unique_ptr<Store> store = OpenStore(options);
+    std::unique_ptr<Store> store = Open();
     store->PutNode({root, key, ToStoredForm(value, clock.UtcNow())});
     store->Commit();
     service = std::make_unique<Service>(clock, worker, options, std::move(store));
@@ -82,7 +84,7 @@ void Rig::Seed(const QString& root, const QString& key, const Value& value) {
 
 void Rig::SeedFields(const DocumentPath& path, const ValueMap& fields) {
     Stop();
-    std::unique_ptr<Store> store = OpenStore(options);
+    std::unique_ptr<Store> store = Open();
     const StoredDocument before = store->GetDocument(path.collection, path.id);
     ValueMap after = before.fields.IsMap() ? before.fields.AsMap() : ValueMap();
     for (const auto& [field, value] : fields) after[field] = value;

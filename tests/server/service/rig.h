@@ -67,6 +67,7 @@ public:
     explicit Rig(Project title = Project::Zamrok) : options{.title = title, .dataDir = folder.path(), .hasty = true} {
         Start();
     }
+    virtual ~Rig() = default;
 
     void Start();
     void Stop();
@@ -83,6 +84,9 @@ public:
     RawClient& Administrator();
     // A new connection of the same device.
     RawClient& Reconnect(const RawClient& client);
+
+    // The store that the service runs on.
+    virtual std::unique_ptr<Store> Open();
 
     QTemporaryDir folder;
     Options options;

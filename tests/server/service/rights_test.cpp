@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFile>
+
 #include "core/calendar.h"
 #include "core/room_settings.h"
 #include "games/titles/titles.h"
@@ -291,6 +294,24 @@ TEST_F(Rights, OfTournaments) {
     Wait(2min);
     Walk({{"too late", nobody, &third, enter(third)}});
     EXPECT_EQ(novice.Do(ReadTree{"t10", TreeQuery{.orderBy = "t", .limit = 5}}).AsMap().size(), 2u);
+}
+
+// Usage events are those that the game reports, each with its own parameters, as texts.
+TEST_F(Rights, OfUsageEvents) {
+    const std::vector<std::pair<LogEvent, ErrorCode>> events = {
+        {{"app_open", {}}, None},
+        {{"level_start", {{"level_name", "quickHand2"}}}, None},
+        {{"level_end", {{"level_name", "random"}, {"source", "left"}}}, None},
+        {{"daily-bonus", {{"item_id", "Coins500"}}}, None},
+        {{"start_match", {{"level_name", "random"}}}, BadRequest},
+        {{"level_start", {}}, BadRequest},
+        {{"level_start", {{"level_name", 2}}}, BadRequest},
+        {{"level_start", {{"level_name", "random"}, {"source", "menu"}}}, BadRequest},
+    };
+    for (const auto& [event, code] : events) EXPECT_EQ(ann.Try(event), code) << event.name.toStdString();
+    QFile stored(QDir(folder.path()).filePath("analytics.jsonl"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll().count('\n'), 4);
 }
 
 TEST_F(Rights, VisitorsSeeOnlyTheLeaderboards) {
