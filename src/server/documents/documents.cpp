@@ -165,6 +165,11 @@ void Documents::Put(const DocumentPath& path, const Value& fields, const Documen
     lastRead.reset();
     if (meter) meter->kept.erase(path);
     Outdate(path);
+    if (uncommitted.empty()) {
+        commits.OnCommit([this] { uncommitted.clear(); });
+        commits.OnRollback([this] { uncommitted.clear(); });
+    }
+    uncommitted.insert(path);
     commits.OnRollback([this, path] {
         lastRead.reset();
         Outdate(path);
@@ -179,22 +184,34 @@ void Documents::Put(const DocumentPath& path, const Value& fields, const Documen
 
 void Documents::Prefetch(const PrefetchedPtr& into, const std::vector<DocumentPath>& paths, Worker& worker,
                          std::function<void()> ready) {
-    using Loaded = std::vector<std::pair<DocumentPath, EncodedDocument>>;
-    auto read = std::make_shared<Loaded>();
+    auto read = std::make_shared<std::vector<std::pair<QString, QString>>>();
     for (const DocumentPath& path : paths) {
-        into->stale.erase(path);
-        read->emplace_back(path, store.GetEncodedDocument(path.collection, path.id));
+        // What the open commit has written may yet be undone, and what it has not committed is not to be read beside
+        // it; so that is loaded on the event loop.
+        if (uncommitted.contains(path)) {
+            into->stale.insert(path);
+        } else {
+            read->emplace_back(path.collection, path.id);
+        }
     }
     std::erase_if(prefetches, [](const std::weak_ptr<Prefetched>& prefetch) { return prefetch.expired(); });
     prefetches.push_back(into);
     auto decoded = std::make_shared<std::vector<std::pair<DocumentPath, Document>>>();
     worker.Run(
-        [read, decoded] {
-            for (const auto& [path, encoded] : *read) {
-                // A damaged one is left for loading on the event loop, which reports it.
+        [committed = store.Committed(), read, decoded] {
+            // What cannot be read or decoded is left for loading on the event loop, which reports it.
+            std::vector<EncodedDocument> encoded;
+            try {
+                encoded = committed->Read(*read);
+            } catch (const StoreError&) {
+                return;
+            }
+            for (std::size_t index = 0; index < encoded.size(); ++index) {
+                const auto& [collection, id] = (*read)[index];
                 try {
-                    StoredDocument stored = Decoded(encoded);
-                    decoded->emplace_back(path, Document{path.id, std::move(stored.fields), stored.version});
+                    StoredDocument stored = Decoded(encoded[index]);
+                    decoded->emplace_back(DocumentPath{collection, id},
+                                          Document{id, std::move(stored.fields), stored.version});
                 } catch (const StoreError&) {
                 }
             }

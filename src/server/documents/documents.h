@@ -54,8 +54,8 @@ public:
     // Hears of each change once it is committed.
     void Observe(Observer observer) { observers.push_back(std::move(observer)); }
 
-    // Reads the documents now and decodes them on the worker into `into`; `ready` runs on the event loop after, unless
-    // it is dropped. Only what nothing has written since is kept.
+    // Reads the documents as last committed, and decodes them, on the worker into `into`; `ready` runs on the event loop
+    // after, unless it is dropped. Only what nothing has written since is kept.
     void Prefetch(const PrefetchedPtr& into, const std::vector<DocumentPath>& paths, Worker& worker,
                   std::function<void()> ready);
 
@@ -148,6 +148,8 @@ private:
     Meter* meter = nullptr;
     Attempt* attempt = nullptr;
     std::vector<std::weak_ptr<Prefetched>> prefetches;
+    // Written in the open commit.
+    std::set<DocumentPath> uncommitted;
     // Rights ask for the same document many times in a row.
     std::optional<std::pair<DocumentPath, Document>> lastRead;
 };

@@ -50,13 +50,20 @@ void Rows::Check(int result) const {
     if (result != SQLITE_OK) Fail(sqlite3_db_handle(statement.get()));
 }
 
-Database::Database(const QString& path, bool create) {
+Database::Database(const QString& path, bool create)
+    : Database(path, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0)) {
+    if (sqlite3_db_readonly(connection.get(), "main")) throw StoreError("the file is read-only");
+}
+
+Database::Database(const QString& path, ReadOnly) : Database(path, SQLITE_OPEN_READONLY) {}
+
+// Each connection is used by one thread at a time.
+Database::Database(const QString& path, int flags) {
     sqlite3* opened = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-    const int result = sqlite3_open_v2(QFile::encodeName(path).constData(), &opened, flags, nullptr);
+    const int result =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &opened, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     connection.reset(opened);
     if (result != SQLITE_OK) Fail(opened);
-    if (sqlite3_db_readonly(opened, "main")) throw StoreError("the file is read-only");
     sqlite3_busy_timeout(opened, busyTimeoutMs);
 }
 

@@ -48,7 +48,11 @@ public:
 
 class Database {
 public:
+    struct ReadOnly {};
+
     Database(const QString& path, bool create);
+    // Beside another connection that writes.
+    Database(const QString& path, ReadOnly);
 
     template <typename... Parameters>
     Rows Query(Sql sql, const Parameters&... parameters) {
@@ -62,6 +66,8 @@ public:
     bool InTransaction() const;
 
 private:
+    Database(const QString& path, int flags);
+
     struct Release {
         void operator()(sqlite3* connection) const;
         void operator()(sqlite3_stmt* statement) const;

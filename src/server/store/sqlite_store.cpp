@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <mutex>
+
 #include "platform/wire/cbor.h"
 #include "server/store/sqlite.h"
 #include "server/values.h"
@@ -53,10 +55,51 @@ std::optional<Account> ReadAccount(sqlite::Rows rows) {
     return Account{rows.Text(0), rows.Text(1), rows.Blob(2), FromUnixMs(rows.Integer(3))};
 }
 
+constexpr sqlite::Sql documentRead = "SELECT fields, version FROM documents WHERE collection = ? AND id = ?";
+
+// Connections of their own, each used by one thread at a time and then kept for the next. WAL lets them read while
+// the store writes.
+class CommittedReads final : public CommittedDocuments {
+public:
+    explicit CommittedReads(QString path) : path(std::move(path)) {}
+
+    std::vector<EncodedDocument> Read(const std::vector<std::pair<QString, QString>>& paths) override {
+        std::unique_ptr<sqlite::Database> database = Take();
+        // One read transaction, so that all are as one commit left them. A connection that fails is let go.
+        database->RunScript("BEGIN");
+        std::vector<EncodedDocument> read;
+        for (const auto& [collection, id] : paths) {
+            auto rows = database->Query(documentRead, collection, id);
+            read.push_back(rows.Next() ? EncodedDocument{rows.Blob(0), rows.Integer(1)} : EncodedDocument{});
+        }
+        database->RunScript("COMMIT");
+        const std::scoped_lock hold(mutex);
+        idle.push_back(std::move(database));
+        return read;
+    }
+
+private:
+    std::unique_ptr<sqlite::Database> Take() {
+        {
+            const std::scoped_lock hold(mutex);
+            if (!idle.empty()) {
+                std::unique_ptr<sqlite::Database> database = std::move(idle.back());
+                idle.pop_back();
+                return database;
+            }
+        }
+        return std::make_unique<sqlite::Database>(path, sqlite::Database::ReadOnly());
+    }
+
+    const QString path;
+    std::mutex mutex;
+    std::vector<std::unique_ptr<sqlite::Database>> idle;
+};
+
 class SqliteStore final : public Store {
 public:
     SqliteStore(const QString& path, bool create, std::unique_ptr<QFile> lock = nullptr)
-        : lock(std::move(lock)), database(path, create) {}
+        : lock(std::move(lock)), database(path, create), committed(std::make_shared<CommittedReads>(path)) {}
 
     // Zero for a new file.
     std::int64_t CheckedVersion() {
@@ -97,11 +140,12 @@ public:
     }
 
     EncodedDocument GetEncodedDocument(const QString& collection, const QString& id) override {
-        auto rows =
-            database.Query("SELECT fields, version FROM documents WHERE collection = ? AND id = ?", collection, id);
+        auto rows = database.Query(documentRead, collection, id);
         if (!rows.Next()) return {};
         return {rows.Blob(0), rows.Integer(1)};
     }
+
+    std::shared_ptr<CommittedDocuments> Committed() override { return committed; }
 
     // The weight is read from the row ahead of the blob, which stays on disk.
     std::int64_t DocumentSize(const QString& collection, const QString& id) override {
@@ -275,6 +319,7 @@ private:
 
     std::unique_ptr<QFile> lock;
     sqlite::Database database;
+    std::shared_ptr<CommittedReads> committed;
 };
 
 // The realtime tree is served from memory, so two servers must never share a folder. The lock dies with its process.

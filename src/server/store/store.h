@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <compare>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
@@ -46,6 +47,15 @@ struct EncodedDocument {
 // Throws StoreError for a damaged one.
 StoredDocument Decoded(const EncodedDocument& encoded);
 
+// Reads documents as the last commit left them, on any thread, while the store goes on writing on its own.
+class CommittedDocuments {
+public:
+    virtual ~CommittedDocuments() = default;
+
+    // Each by collection and id, all as one commit left them. Throws StoreError.
+    virtual std::vector<EncodedDocument> Read(const std::vector<std::pair<QString, QString>>& paths) = 0;
+};
+
 // One child of a top-level realtime node.
 struct StoredNode {
     QString root;
@@ -85,6 +95,8 @@ public:
         return Decoded(GetEncodedDocument(collection, id));
     }
     virtual EncodedDocument GetEncodedDocument(const QString& collection, const QString& id) = 0;
+    // It may outlive the store.
+    virtual std::shared_ptr<CommittedDocuments> Committed() = 0;
     // The document's weight, its StoredSize, found without reading it: 0 for a missing one.
     virtual std::int64_t DocumentSize(const QString& collection, const QString& id) = 0;
     // Null fields delete the document.

@@ -17,6 +17,7 @@ public:
     EncodedDocument GetEncodedDocument(const QString& collection, const QString& id) override {
         return inner->GetEncodedDocument(collection, id);
     }
+    std::shared_ptr<CommittedDocuments> Committed() override { return inner->Committed(); }
     std::int64_t DocumentSize(const QString& collection, const QString& id) override {
         return inner->DocumentSize(collection, id);
     }

@@ -8,6 +8,21 @@ namespace tavlo::server {
 
 using Loads = std::map<DocumentPath, int>;
 
+// What the store has committed, counting how often each document is read from it.
+class CountedReads final : public CommittedDocuments {
+public:
+    CountedReads(std::shared_ptr<CommittedDocuments> reads, Loads& loads) : reads(std::move(reads)), loads(loads) {}
+
+    std::vector<EncodedDocument> Read(const std::vector<std::pair<QString, QString>>& paths) override {
+        for (const auto& [collection, id] : paths) ++loads[{collection, id}];
+        return reads->Read(paths);
+    }
+
+private:
+    std::shared_ptr<CommittedDocuments> reads;
+    Loads& loads;
+};
+
 // The store as it is, counting how often each document is loaded from it.
 class CountingStore final : public ForwardingStore {
 public:
@@ -16,6 +31,10 @@ public:
     EncodedDocument GetEncodedDocument(const QString& collection, const QString& id) override {
         ++loads[{collection, id}];
         return ForwardingStore::GetEncodedDocument(collection, id);
+    }
+    // The rig's worker reads on the rig's own thread.
+    std::shared_ptr<CommittedDocuments> Committed() override {
+        return std::make_shared<CountedReads>(ForwardingStore::Committed(), loads);
     }
 
 private:

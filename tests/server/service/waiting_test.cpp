@@ -37,6 +37,25 @@ TEST_F(Waiting, AWriteThatLandsWhileARequestWaitsIsNotLost) {
     EXPECT_EQ(carl.Fields(carl.document())["blockedBy"], Value(ValueList{ann.id, bob.id}));
 }
 
+// Ann's write into Dave's document is stored at once but not yet committed as Bob's waits for it, since Bob's also names
+// Erin's; it is not committed before it could be read off the event loop, and Bob's sees it.
+TEST_F(Waiting, AWriteNotYetCommittedIsSeenByTheRequestThatWaits) {
+    RawClient& dave = Player();
+    RawClient& erin = Player();
+    for (RawClient* player : {&dave, &erin}) {
+        player->Do(Update(player->document(), {{"bio", QString(100'000, 'x')}}));
+        Wait(20s);
+    }
+    const RequestId anns = ann.Post(Blocks(ann, dave));
+    Commit both = Blocks(bob, erin);
+    both.writes.push_back(Blocks(bob, dave).writes[0]);
+    const RequestId bobs = bob.Post(both);
+    ASSERT_TRUE(clock.AdvanceUntil([&] { return ann.replies.contains(anns) && bob.replies.contains(bobs); }, 1ms));
+    EXPECT_FALSE(ann.replies.at(anns).error);
+    EXPECT_FALSE(bob.replies.at(bobs).error);
+    EXPECT_EQ(dave.Fields(dave.document())["blockedBy"], Value(ValueList{ann.id, bob.id}));
+}
+
 // Each request behind a large frame waits for it, and sees what it wrote.
 TEST_F(Waiting, FramesTakeEffectInTheOrderInWhichTheyCame) {
     const Commit large = Update(ann.document(), {{"x", ValueList(limits::frameBytesInLine, Value(1))}});
