@@ -30,6 +30,7 @@ void CheckWithinBound(std::int64_t bytes) {
 }  // namespace
 
 void Documents::Meter::Prepay(const std::vector<DocumentPath>& paths) {
+    Weigh(paths);
     std::int64_t cost = 0;
     std::int64_t fresh = 0;
     for (const DocumentPath& path : paths) {
@@ -43,6 +44,7 @@ void Documents::Meter::Prepay(const std::vector<DocumentPath>& paths) {
 }
 
 void Documents::Meter::PrepayUnbounded(const std::vector<DocumentPath>& paths) {
+    Weigh(paths);
     std::int64_t cost = 0;
     for (const DocumentPath& path : paths) cost += limits::readCost + ReadingCost(SizeOf(path));
     bill(cost);
@@ -59,6 +61,18 @@ void Documents::Meter::BringUp(const DocumentPath& path) { broughtUp.insert(path
 bool Documents::Meter::Affords(const DocumentPath& path) {
     constexpr auto reserve = static_cast<std::int64_t>(limits::documentBytes);
     return paid.contains(path) || goneThrough + SizeOf(path) + reserve <= limits::bytesPerRequest;
+}
+
+// A batch may name hundreds, which are looked up at once rather than one by one.
+void Documents::Meter::Weigh(const std::vector<DocumentPath>& paths) {
+    std::map<QString, QStringList> unknown;
+    for (const DocumentPath& path : paths) {
+        if (!sizes.contains(path)) unknown[path.collection] << path.id;
+    }
+    for (const auto& [collection, ids] : unknown) {
+        const std::vector<std::int64_t> weights = documents.store.DocumentSizes(collection, ids);
+        for (qsizetype index = 0; index < ids.size(); ++index) sizes[{collection, ids[index]}] = weights[index];
+    }
 }
 
 std::int64_t Documents::Meter::SizeOf(const DocumentPath& path) {

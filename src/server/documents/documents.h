@@ -121,6 +121,8 @@ public:
         // What Get pays before it loads.
         void Pay(const DocumentPath& path);
         std::int64_t SizeOf(const DocumentPath& path);
+        // Learns the sizes of those it does not know yet.
+        void Weigh(const std::vector<DocumentPath>& paths);
         // Throws Deferred for those that the request should not load on the event loop.
         void Defer(const std::vector<DocumentPath>& paths);
 

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <mutex>
 
@@ -148,6 +150,19 @@ public:
     std::shared_ptr<CommittedDocuments> Committed() override { return committed; }
 
     // The weight is read from the row ahead of the blob, which stays on disk.
+    // One statement for all, whose ids travel as a JSON list. The cross join keeps the list the outer loop, so that
+    // each id is looked up in the index rather than the collection walked for each.
+    std::vector<std::int64_t> DocumentSizes(const QString& collection, const QStringList& ids) override {
+        const QByteArray list = QJsonDocument(QJsonArray::fromStringList(ids)).toJson(QJsonDocument::Compact);
+        auto rows = database.Query(
+            "SELECT listed.key, documents.weight FROM json_each(?2) AS listed "
+            "CROSS JOIN documents ON documents.collection = ?1 AND documents.id = listed.value",
+            collection, QString::fromUtf8(list));
+        std::vector<std::int64_t> sizes(ids.size(), 0);
+        while (rows.Next()) sizes.at(rows.Integer(0)) = rows.Integer(1);
+        return sizes;
+    }
+
     std::int64_t DocumentSize(const QString& collection, const QString& id) override {
         auto rows = database.Query("SELECT weight FROM documents WHERE collection = ? AND id = ?", collection, id);
         return rows.Next() ? rows.Integer(0) : 0;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <compare>
 #include <memory>
@@ -99,6 +100,8 @@ public:
     virtual std::shared_ptr<CommittedDocuments> Committed() = 0;
     // The document's weight, its StoredSize, found without reading it: 0 for a missing one.
     virtual std::int64_t DocumentSize(const QString& collection, const QString& id) = 0;
+    // The same for many of one collection at once, in their order.
+    virtual std::vector<std::int64_t> DocumentSizes(const QString& collection, const QStringList& ids) = 0;
     // Null fields delete the document.
     virtual void PutDocument(const QString& collection, const QString& id, const StoredDocument& document) = 0;
     virtual void AddToIndex(const IndexEntry& entry) = 0;

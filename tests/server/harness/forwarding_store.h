@@ -21,6 +21,9 @@ public:
     std::int64_t DocumentSize(const QString& collection, const QString& id) override {
         return inner->DocumentSize(collection, id);
     }
+    std::vector<std::int64_t> DocumentSizes(const QString& collection, const QStringList& ids) override {
+        return inner->DocumentSizes(collection, ids);
+    }
     void PutDocument(const QString& collection, const QString& id, const StoredDocument& document) override {
         inner->PutDocument(collection, id, document);
     }
