@@ -230,9 +230,14 @@ void Documents::Prefetch(const PrefetchedPtr& into, const std::vector<DocumentPa
                 }
             }
         },
-        [into, decoded, ready = std::move(ready)] {
+        [into, read, decoded, ready = std::move(ready)] {
             for (auto& [path, document] : *decoded) {
                 if (!into->stale.contains(path)) into->documents.insert_or_assign(path, std::move(document));
+            }
+            // Were those that the worker could not read deferred again, the request would wait for them for ever.
+            for (const auto& [collection, id] : *read) {
+                const DocumentPath path{collection, id};
+                if (!into->documents.contains(path)) into->stale.insert(path);
             }
             ready();
         });

@@ -21,7 +21,7 @@ struct Title;
 
 // The documents that one request goes through, loaded for it off the event loop while it waits: decoding one of many
 // small values holds the loop far longer than reading it. One that is written or undone meanwhile is dropped from here,
-// and loaded again where the request needs it.
+// and loaded again where the request needs it, as is one that the worker could not read.
 struct Prefetched {
     std::map<DocumentPath, Document> documents;
     std::set<DocumentPath> stale;
@@ -54,8 +54,8 @@ public:
     // Hears of each change once it is committed.
     void Observe(Observer observer) { observers.push_back(std::move(observer)); }
 
-    // Reads the documents as last committed, and decodes them, on the worker into `into`; `ready` runs on the event loop
-    // after, unless it is dropped. Only what nothing has written since is kept.
+    // Reads the documents as last committed, and decodes them, on the worker into `into`; `ready` runs on the event
+    // loop after, unless it is dropped. Only what nothing has written since is kept.
     void Prefetch(const PrefetchedPtr& into, const std::vector<DocumentPath>& paths, Worker& worker,
                   std::function<void()> ready);
 

@@ -149,9 +149,7 @@ TEST_F(Faults, WhatOneConnectionCanHoldIsBounded) {
 
 TEST_F(Faults, MutatedRequestsHarmNobodyElse) {
     const std::vector<Operation> samples{
-        InRoom(NewRoom(ann.id)),
-        FinishMatch(),
-        SetTree{"s/" + bob.id, roomId},
+        InRoom(NewRoom(ann.id)), FinishMatch(), SetTree{"s/" + bob.id, roomId},
         ListenToTree{"r10", TreeQuery{"q", 0, 7, 5}},
         Update(ann.document(), {{"friends", Value::ArrayUnion({bob.id})}, {"ratingSum", Value::Increment(3)}}),
         QueryDocuments{{"Users", "userId", DocumentQuery::Match::Prefix, "a", 5, bob.id, ann.id}},

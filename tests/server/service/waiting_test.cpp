@@ -1,3 +1,4 @@
+#include "server/harness/forwarding_store.h"
 #include "server/limits.h"
 #include "server/service/rig.h"
 
@@ -37,8 +38,8 @@ TEST_F(Waiting, AWriteThatLandsWhileARequestWaitsIsNotLost) {
     EXPECT_EQ(carl.Fields(carl.document())["blockedBy"], Value(ValueList{ann.id, bob.id}));
 }
 
-// Ann's write into Dave's document is stored at once but not yet committed as Bob's waits for it, since Bob's also names
-// Erin's; it is not committed before it could be read off the event loop, and Bob's sees it.
+// Ann's write into Dave's document is stored at once but not yet committed as Bob's waits for it, since Bob's also
+// names Erin's; it is not committed before it could be read off the event loop, and Bob's sees it.
 TEST_F(Waiting, AWriteNotYetCommittedIsSeenByTheRequestThatWaits) {
     RawClient& dave = Player();
     RawClient& erin = Player();
@@ -80,6 +81,61 @@ TEST_F(Waiting, ARequestThatWaitsForItsDocumentsPaysForThemOnce) {
     int read = 0;
     while (read < 100 && ann.Try(GetDocument{carl.document()}) == None) ++read;
     EXPECT_EQ(read, limits::allowance / 1'563);
+}
+
+// Reads off the event loop fail, as they do for a damaged document or a file that the worker cannot open, until they
+// have failed a hundred times.
+class FailingReads final : public CommittedDocuments {
+public:
+    FailingReads(std::shared_ptr<CommittedDocuments> reads, int& failed) : reads(std::move(reads)), failed(failed) {}
+
+    std::vector<EncodedDocument> Read(const std::vector<std::pair<QString, QString>>& paths) override {
+        if (failed < 100) {
+            ++failed;
+            throw StoreError("the worker cannot read the file");
+        }
+        return reads->Read(paths);
+    }
+
+private:
+    std::shared_ptr<CommittedDocuments> reads;
+    int& failed;
+};
+
+class FailingStore final : public ForwardingStore {
+public:
+    FailingStore(std::unique_ptr<Store> store, int& failed) : ForwardingStore(std::move(store)), failed(failed) {}
+
+    std::shared_ptr<CommittedDocuments> Committed() override {
+        return std::make_shared<FailingReads>(ForwardingStore::Committed(), failed);
+    }
+
+private:
+    int& failed;
+};
+
+class Unreadable : public testing::Test, protected Rig {
+protected:
+    Unreadable() {
+        Stop();
+        Start();
+    }
+
+    std::unique_ptr<Store> Open() override { return std::make_unique<FailingStore>(Rig::Open(), failed); }
+
+    int failed = 0;
+};
+
+// What the worker could not read is loaded on the event loop, once, rather than waited for again.
+TEST_F(Unreadable, ARequestWhoseDocumentsTheWorkerCannotReadIsServedOnTheEventLoop) {
+    RawClient& carl = Player();
+    Wait(20s);
+    carl.Do(Update(carl.document(), {{"x", ValueList(400'000, Value(0))}}));
+    Wait(20s);
+    const Reply read = carl.Ask(GetDocument{carl.document()});
+    EXPECT_FALSE(read.error);
+    EXPECT_EQ(read.value["fields"]["x"].AsList().size(), 400'000u);
+    EXPECT_EQ(failed, 1);
 }
 
 }  // namespace
