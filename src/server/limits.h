@@ -14,8 +14,8 @@ namespace tavlo::server::limits {
 // Requests are paid for from an allowance that refills. It is deep enough for a player with the most friends to attach
 // two listeners for each as the game starts, 2 units, one of whose rights look at the friend's document: at most 2 more
 // while it stays below 6 KiB, 20,000 for 5,000 friends. Whatever a request has the server go through is paid for
-// before it is loaded, so that one unit buys at most some 40 us of the server's work, most of it off the event loop, and
-// a connection that spends the whole allowance a few hundredths of its time.
+// before it is loaded, so that one unit buys at most some 40 us of the server's work, most of it off the event loop,
+// and a connection that spends the whole allowance a few hundredths of its time.
 inline constexpr int allowance = 20'000;
 inline constexpr int allowancePerSecond = 2'000;
 inline constexpr int readCost = 1;
