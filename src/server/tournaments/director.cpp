@@ -113,7 +113,12 @@ void TournamentDirector::Pay(const QString& userId, const Value& rewards) {
     const Value fields = context.documents.Get(path).fields;
     if (fields.IsNull()) return;  // A robot, or an account that has been deleted.
     DocumentWrite prize{DocumentWrite::Kind::Update, path};
-    for (const auto& [kind, amount] : EntriesOf(rewards)) prize.fields[kind] = Value::Increment(IntegerOf(amount));
+    // The server's own write: a winner's own coins or stars at an end of their range keep him from no prize, nor the
+    // others from theirs.
+    for (const auto& [kind, amount] : EntriesOf(rewards)) {
+        prize.fields[kind] =
+            Value::Increment(CountedStep(IntegerOf(NodeAt(fields, kind.split('.'))), IntegerOf(amount)));
+    }
     context.documents.Put(path, ApplyWrite(fields, prize, context.clock.UtcNow()));
 }
 

@@ -25,11 +25,6 @@ MatchPtr FinishedMatch(const GameRules& rules, const Value& room) {
     return rules.CreateMatch(ToDeliveredForm(room));
 }
 
-Instant RoomTime(const Value& room) {
-    const Value& time = room[u"t"];
-    return time.IsInstant() ? time.AsInstant() : FromUnixMs(IntegerOf(time));
-}
-
 struct Tally {
     void Add(const QString& name, std::int64_t amount, bool weeklyToo) {
         fields[name] = amount;
@@ -40,23 +35,16 @@ struct Tally {
     ValueMap fields = {};
 };
 
-// Clients read stars as 32 bits, so a step never takes them past what that holds.
-std::int64_t StarsStep(std::int64_t stars, std::int64_t step) {
-    constexpr std::int64_t least = std::numeric_limits<int>::min();
-    constexpr std::int64_t most = std::numeric_limits<int>::max();
-    return std::clamp(stars + step, least, std::max(most, stars)) - stars;
-}
-
 class FigureReader {
 public:
-    FigureReader(const FigureSources& sources, const Value& room, const Match& match, Instant counted)
+    FigureReader(const FigureSources& sources, const Value& room, const Match& match)
         : rules(sources.rules),
           leavePenalty(sources.leavePenalty),
           room(room),
           match(match),
           open(RoomSettings::Unpack(room[u"h"]).seatingPermissions == Seating::Free),
           special(rules.IsSaimah(match)),
-          counted(counted) {}
+          counted(sources.now) {}
 
     // Empty for a seat whose holder gets nothing.
     ValueMap Read(Seat seat, const QString& id, std::int64_t stars, const ValueMap& with) const {
@@ -66,13 +54,13 @@ public:
         if (room::HasMember(room, id)) {
             playedWith = with;
             tally.Add("totalMatches", 1, false);
-            tally.Add("stars", StarsStep(stars, rules.GetReceivedPoints(seat, stars, match)), false);
+            tally.Add("stars", CountedStep(stars, rules.GetReceivedPoints(seat, stars, match)), false);
             tally.Add(won ? "wins" : "loses", 1, open);
             if (special) tally.Add(rules.weekly_comp() + (won ? "s" : "Loses"), 1, open);
         } else if (open && rules.HasAbandoned(seat)) {
             const double multiplier = GetLoseMultiplier(GetRankFromStars(stars));
             tally.Add("totalMatches", 1, true);
-            tally.Add("stars", StarsStep(stars, std::lround(multiplier * leavePenalty)), false);
+            tally.Add("stars", CountedStep(stars, std::lround(multiplier * leavePenalty)), false);
             tally.Add("leaves", 1, true);
             // The profile's share of matches left early.
             tally.Add("runs", 1, false);
@@ -101,12 +89,21 @@ bool IsHuman(const QString& holder) { return !holder.isEmpty() && holder != room
 
 }  // namespace
 
+std::int64_t CountedStep(std::int64_t current, std::int64_t step) {
+    constexpr std::int64_t least = std::numeric_limits<int>::min();
+    constexpr std::int64_t most = std::numeric_limits<int>::max();
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(current, step, &sum)) {
+        sum = step > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
+    return std::clamp(sum, std::min(least, current), std::max(most, current)) - current;
+}
+
 // Whoever wrote the room could have written anything into it, and the rules read only what a game writes.
-ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& before, const Value& room,
-                           const Value& roster) try {
+ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& room, const Value& roster) try {
     const MatchPtr match = FinishedMatch(sources.rules, room);
     if (!match) return {};
-    const FigureReader reader(sources, room, *match, RoomTime(before));
+    const FigureReader reader(sources, room, *match);
     ValueMap figures;
     for (const Seat seat : allSeats) {
         const QString id = HolderOf(roster, seat);

@@ -49,7 +49,7 @@ void MatchRosters::OnRoomWritten(const QString& roomId, const Value& before, con
     if (!room::IsFinished(after)) return;
     if (room::IsTournamentTable(after)) DecideTable(roomId, after);
     if (roster.IsNull()) return;
-    Count(before, after, roster);
+    Count(after, roster);
     // Only a match that the rules can read has an end panel to rate from.
     if (!ReadTableResult(title, after).IsNull()) OfferRatings(after, roster);
 }
@@ -64,7 +64,7 @@ std::vector<DocumentPath> MatchRosters::Counted(const QString& roomId, const Val
     return counted;
 }
 
-void MatchRosters::Count(const Value& before, const Value& room, const Value& roster) {
+void MatchRosters::Count(const Value& room, const Value& roster) {
     // Each player's document is loaded once, for the stars that his figures follow from and then to count them in.
     std::map<QString, Document> loaded;
     const auto load = [&](const QString& id) -> const Document& {
@@ -73,22 +73,26 @@ void MatchRosters::Count(const Value& before, const Value& room, const Value& ro
         return place->second;
     };
     const Value penalty = configuration.Values().Get("leave_penalty");
+    const Instant now = clock.UtcNow();
     const FigureSources sources{title.rules,
                                 [&](const QString& id) -> Value {
                                     const Value& fields = load(id).fields;
                                     return fields.IsNull() ? Value() : Value(IntegerOf(fields["stars"]));
                                 },
-                                static_cast<int>(penalty.IsInteger() ? penalty.AsInteger() : defaultLeavePenalty)};
-    for (const auto& [playerId, figures] : ReadFinishedMatch(sources, before, room, roster)) {
+                                static_cast<int>(penalty.IsInteger() ? penalty.AsInteger() : defaultLeavePenalty), now};
+    for (const auto& [playerId, figures] : ReadFinishedMatch(sources, room, roster)) {
         const DocumentPath path{collections::users, playerId};
         DocumentWrite counted{DocumentWrite::Kind::Update, path};
+        const Document& stored = load(playerId);
+        // So that no value of one player's, nor one that the count would reach, makes his account unreadable, or the
+        // count of the others fail.
         for (const auto& [field, amount] : EntriesOf(figures[u"fields"])) {
-            counted.fields[field] = Value::Increment(IntegerOf(amount));
+            const std::int64_t current = IntegerOf(NodeAt(stored.fields, field.split('.')));
+            counted.fields[field] = Value::Increment(CountedStep(current, IntegerOf(amount)));
         }
         // Replaced, not merged: those of the last match.
         if (!EntriesOf(figures[u"with"]).empty()) counted.fields["playedWith"] = figures[u"with"];
-        const Document& stored = load(playerId);
-        documents.Put(path, ApplyWrite(stored.fields, counted, clock.UtcNow()), stored);
+        documents.Put(path, ApplyWrite(stored.fields, counted, now), stored);
     }
 }
 

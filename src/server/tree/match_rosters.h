@@ -36,7 +36,7 @@ public:
     void SpendRating(const QString& raterId, const QString& targetId);
 
 private:
-    void Count(const Value& before, const Value& room, const Value& roster);
+    void Count(const Value& room, const Value& roster);
     void OfferRatings(const Value& room, const Value& roster);
     void DecideTable(const QString& roomId, const Value& room);
 

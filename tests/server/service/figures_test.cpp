@@ -14,7 +14,7 @@ const ValueMap ann{{"h", "Ann"}, {"a", 0}, {"p", 0}, {"s", 0}};
 const ValueMap bob{{"h", "Bob"}, {"a", 1}, {"p", 0}, {"s", 0}};
 
 // Ann won in seat 0; Bob lost in seat 1; a robot held seat 2. The match ended on the last day of 2025, which lies in
-// the first week of 2026 and so counts in 2025's week 1.
+// the first week of 2026 and so counts in 2025's week 1, whatever time the room holds (here that of 1970).
 class Figures : public testing::Test {
 protected:
     ValueMap Read(Seating seating, bool bobStayed) const {
@@ -24,13 +24,13 @@ protected:
         node["u"] = bobStayed ? ValueMap{{"ann", ann}, {"bob", bob}} : ValueMap{{"ann", ann}};
         Random random(1);
         AddFirstDeal(node, rules.real.StartFirstRound(node, random));
-        const ValueMap before = With(node, {{"t", endedAt}});
+        node["t"] = ToUnixMs(Instant());
         node["k"] = static_cast<int>(RoomLock::Finished);
         const Value roster = ValueMap{{"0", ValueMap{{"i", "ann"}, {"m", ann}}},
                                       {"1", ValueMap{{"i", "bob"}, {"m", bobsEntry}}},
                                       {"2", ValueMap{{"i", "robot"}}}};
-        const FigureSources sources{rules, [this](const QString& id) { return stars.Get(id); }, 20};
-        return ReadFinishedMatch(sources, before, node, roster);
+        const FigureSources sources{rules, [this](const QString& id) { return stars.Get(id); }, 20, endedAt};
+        return ReadFinishedMatch(sources, node, roster);
     }
 
     static ValueMap With(ValueMap map, const ValueMap& more) {
@@ -87,6 +87,27 @@ TEST_F(Figures, StarsStayWithinWhatClientsReadAndAnAccountIsNeeded) {
     const ValueMap figures = Read(Seating::Free, true);
     EXPECT_EQ(figures.Get("ann")["fields"]["stars"], 5);
     EXPECT_FALSE(figures.Contains("bob")) << "Bob has no account";
+}
+
+// Stars that an account's own writes left beyond what clients read are taken no further out, and never past the ends
+// of the 64-bit range; a step towards that range is counted whole. Ann wins 12, Bob loses 7.
+TEST_F(Figures, AStarsStepStopsAtTheEndsOfTheRange) {
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t least = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        std::int64_t ann, bob, annsStep, bobsStep;
+    } cases[] = {
+        {most, most, 0, -7},
+        {least, least, 12, 0},
+        {std::numeric_limits<int>::min() - std::int64_t{1}, std::numeric_limits<int>::min(), 12, 0},
+    };
+    for (const auto& [annsStars, bobsStars, annsStep, bobsStep] : cases) {
+        stars = {{"ann", annsStars}, {"bob", bobsStars}};
+        const ValueMap figures = Read(Seating::Free, true);
+        EXPECT_EQ(figures.Get("ann")["fields"]["stars"], annsStep) << annsStars;
+        EXPECT_EQ(figures.Get("bob")["fields"]["stars"], bobsStep) << bobsStars;
+        EXPECT_EQ(figures.Get("bob")["fields"]["loses"], 1);
+    }
 }
 
 // An entry that an older version let in would make every account that copied it unreadable.

@@ -455,8 +455,9 @@ TEST(Finishing, AMatchThatASweepEndsIsCountedAsTheGameCountsIt) {
     EXPECT_EQ(ann.Fields(ann.document())["totalMatches"], 1);
 }
 
-// A match counts in the week in which its players last saw the room, a moment before the write that finishes it.
-TEST(Finishing, AMatchEndedJustAfterTheWeekTurnedCountsInTheWeekThatItsPlayersSaw) {
+// A match counts in the week of the server's clock at the write that finishes it, though its players last saw the room
+// a moment before, in the week before.
+TEST(Finishing, AMatchEndedJustAfterTheWeekTurnedCountsInTheWeekOfItsFinish) {
     Rig rig;
     RawClient& ann = rig.Player();
     RawClient& bob = rig.Player();
@@ -471,10 +472,11 @@ TEST(Finishing, AMatchEndedJustAfterTheWeekTurnedCountsInTheWeekThatItsPlayersSa
     ann.Do(InRoom({{"t", Value::ServerTime()}}));
     const Instant seen = rig.clock.UtcNow();
     rig.Wait(4s);
-    last.updates["t"] = Value::ServerTime();
+    const Instant finished = rig.clock.UtcNow();
+    ASSERT_NE(WeeklyField("wins", seen), WeeklyField("wins", finished));
     bob.Do(last);
     const Value counted = ann.Fields(ann.document());
-    const QString field = WeeklyField(counted["wins"].IsNull() ? "loses" : "wins", seen);
+    const QString field = WeeklyField(counted["wins"].IsNull() ? "loses" : "wins", finished);
     EXPECT_EQ(counted[field.section('.', 0, 0)], Value(ValueMap{{field.section('.', 1), 1}}));
 }
 
