@@ -14,6 +14,8 @@ struct NodeWrite {
     Value after;
     // With paths below the node. They name what was written, also where that changes nothing.
     std::vector<Change> changes;
+    // The server's clock as the write was planned, at which its placeholders stand.
+    Instant at = {};
 
     bool Touches(QStringView child) const {
         return std::ranges::any_of(

@@ -71,6 +71,12 @@ bool Pings(const Caller& caller, const NodeWrite& w) {
     return Members(caller, w) && (w.after[u"n"].IsNull() || BySeat(w.after[u"n"], isLevel));
 }
 
+// The room's time is the server's: the week that counts a match ends by it and a turn's clock may start from it, so a
+// member writes it only as the server-time placeholder, which stands at the moment of the write.
+bool StampedNow(const NodeWrite& w) { return w.after[u"t"] == Value(ToUnixMs(w.at)); }
+
+bool Stamps(const Caller& caller, const NodeWrite& w) { return Members(caller, w) && StampedNow(w); }
+
 bool Unchanged(const Caller& caller, const NodeWrite& w) {
     return Members(caller, w) && w.before[u"o"] == w.after[u"o"];
 }
@@ -83,7 +89,7 @@ struct KeyRight {
 // Hands, which go by number, are the members' too. "v", "tor", "tc" and "ts" are the server's alone.
 constexpr auto keyRights = std::to_array<KeyRight>({
     {u"c", Members},
-    {u"t", Members},
+    {u"t", Stamps},
     {u"n", Pings},
     {u"i", Members},
     {u"l", Members},
@@ -132,6 +138,7 @@ void CheckCreation(const Caller& caller, const NodeWrite& w) {
     Require(TextOf(w.after[u"o"]).startsWith(ShortenID(caller.id)), "A room's creator is its host");
     Require(Members(caller, w) && OwnEntry(caller, w) && RequestsAndAnswers(caller, w), "Not allowed to create a room");
     Require(MaySeatAtCreation(caller, w), "A new room gathers players, and seats only its creator and robots");
+    Require(StampedNow(w), "A new room's time is the server's");
     for (const auto& [key, value] : w.after.AsMap()) Require(RightTo(key) || key == u"0", "Not a key of a new room");
 }
 

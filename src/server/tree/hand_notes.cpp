@@ -61,7 +61,7 @@ QString HistoryIdOf(const QString& roomId, std::int64_t matchesBegun) { return r
 QString HistoryIdOf(const QString& roomId, const Value& room) { return HistoryIdOf(roomId, MatchesBegun(room)); }
 
 void HandNotes::OnRoomWritten(const NodeWrite& write) {
-    const auto& [root, roomId, before, after, changes] = write;
+    const auto& [root, roomId, before, after, changes, at] = write;
     if (after.IsNull()) {
         matches.Forget(roomId);
         tree.Put(roots::turns, roomId, {});

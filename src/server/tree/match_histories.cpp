@@ -22,12 +22,11 @@ Value Joined(const Value& stored, const Value& players) {
     return ids;
 }
 
-// A new history holds the room as the game's writer last saw it, before the hand's end; its time lists the match on
-// its players' history pages, so it is never one to come.
+// A new history holds the room as the game's writer last saw it, before the hand's end. Its time, which lists the
+// match on its players' history pages, is the server's at the commit that finishes the match.
 Value NewHistory(const Value& room, Instant now) {
     Value fields = ToDeliveredForm(room);
-    const Value& time = fields[u"t"];
-    if (!time.IsInteger() || time.AsInteger() > ToUnixMs(now)) fields.EditMap()["t"] = ToUnixMs(now);
+    fields.EditMap()["t"] = ToUnixMs(now);
     return fields;
 }
 

@@ -64,16 +64,19 @@ Listeners::Subscription TreeRequests::Watch(const QString& userId, const QString
 }
 
 void TreeRequests::Set(const QString& userId, const wire::SetTree& set, const Bill& bill) {
-    Apply(Judge(userId, PlanSet(set.path, set.value, world.Now()), bill), bill);
+    const Instant now = world.Now();
+    Apply(Judge(userId, PlanSet(set.path, set.value, now), now, bill), bill);
 }
 
 void TreeRequests::Update(const QString& userId, const wire::UpdateTree& update, const Bill& bill) {
-    Apply(Judge(userId, PlanUpdate(update.path, update.updates, world.Now()), bill), bill);
+    const Instant now = world.Now();
+    Apply(Judge(userId, PlanUpdate(update.path, update.updates, now), now, bill), bill);
 }
 
 std::int64_t TreeRequests::CheckSet(const QString& userId, const wire::SetTree& set, const Bill& bill) {
     std::size_t stored = 0;
-    for (const NodeWrite& write : Judge(userId, PlanSet(set.path, set.value, world.Now()), bill)) {
+    const Instant now = world.Now();
+    for (const NodeWrite& write : Judge(userId, PlanSet(set.path, set.value, now), now, bill)) {
         stored += StoredSize(write.after);
     }
     return StoringCost(stored);
@@ -112,7 +115,7 @@ Listeners::Subscription TreeRequests::WatchNode(const QString& userId, const QSt
 std::vector<DocumentPath> TreeRequests::MatchEnds(const std::vector<NodeWrite>& writes) const {
     std::vector<DocumentPath> counted;
     bool ends = false;
-    for (const auto& [root, key, before, after, changes] : writes) {
+    for (const auto& [root, key, before, after, changes, at] : writes) {
         if (root != roots::rooms || !room::IsRunning(before) || !room::IsFinished(after)) continue;
         if (std::exchange(ends, true)) throw Refusal(ErrorCode::BadRequest, "A request ends one match at most");
         counted = rosters.Counted(key, before);
@@ -128,7 +131,7 @@ std::int64_t TreeRequests::CostOfChildren(const QString& root, const Value& chil
     return ReadingCost(static_cast<std::int64_t>(size));
 }
 
-std::vector<NodeWrite> TreeRequests::Judge(const QString& userId, const std::vector<Change>& changes,
+std::vector<NodeWrite> TreeRequests::Judge(const QString& userId, const std::vector<Change>& changes, Instant now,
                                            const Bill& bill) {
     // Each node that a write changes is gone through whole, so it is paid for, refused or not, before any is.
     std::map<std::pair<QString, QString>, std::size_t> places;
@@ -139,7 +142,7 @@ std::vector<NodeWrite> TreeRequests::Judge(const QString& userId, const std::vec
         CheckWithinNode(path);
         if (!places.try_emplace({path[0], path[1]}, writes.size()).second) continue;
         if (places.size() > limits::nodesPerWrite) throw Refusal(ErrorCode::BadRequest, "The update is too wide");
-        writes.push_back({path[0], path[1], {}, {}, {}});
+        writes.push_back({path[0], path[1], {}, {}, {}, now});
         const auto size = static_cast<std::int64_t>(tree.Size(path[0], path[1]));
         named += limits::readCost + ReadingCost(size);
         bytes += size;
@@ -168,7 +171,7 @@ void TreeRequests::Apply(const std::vector<NodeWrite>& writes, const Bill& bill)
     for (const NodeWrite& write : writes) stored += StoredSize(write.after);
     bill(StoringCost(stored));
     for (const NodeWrite& write : writes) {
-        const auto& [root, key, before, after, changes] = write;
+        const auto& [root, key, before, after, changes, at] = write;
         tree.Put(root, key, after);
         if (root == roots::currentTable && before.IsText() && before != after) keeper.Depart(key, before.AsText());
         if (root == roots::rooms && after.IsNull()) keeper.Delete(key);

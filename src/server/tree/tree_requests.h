@@ -37,7 +37,8 @@ private:
     std::int64_t CostOfChildren(const QString& root, const Value& children) const;
     // The documents that counting and recording the match that the writes end will load. Refuses writes that end more.
     std::vector<DocumentPath> MatchEnds(const std::vector<NodeWrite>& writes) const;
-    std::vector<NodeWrite> Judge(const QString& userId, const std::vector<Change>& changes, const Bill& bill);
+    std::vector<NodeWrite> Judge(const QString& userId, const std::vector<Change>& changes, Instant now,
+                                 const Bill& bill);
     void Apply(const std::vector<NodeWrite>& writes, const Bill& bill);
 
     World& world;

@@ -231,10 +231,10 @@ TEST_F(Cost, ALobbyOfLargeRoomsAnswersWithAsManyAsOneRequestMayGoThrough) {
     // A room in the answer that changes is shown as it is, within the bound; one that shrinks lets the next one in.
     const QString first = shown.back().AsMap().begin()->first;
     const std::size_t listed = shown.back().AsMap().size();
-    host.Do(UpdateTree{"r10/" + first, {{"i", QString(255'000, 'x')}, {"t", 1}}});
+    host.Do(UpdateTree{"r10/" + first, {{"i", QString(255'000, 'x')}, {"c", 1}}});
     EXPECT_TRUE(bounded(shown.back()));
     EXPECT_LE(shown.back().AsMap().size(), listed);
-    EXPECT_EQ(shown.back()[first]["t"], 1);
+    EXPECT_EQ(shown.back()[first]["c"], 1);
     host.Do(UpdateTree{"r10/" + first, {{"i", nullptr}}});
     EXPECT_TRUE(bounded(shown.back()));
     EXPECT_EQ(shown.back().AsMap().size(), listed + 1);
@@ -296,7 +296,7 @@ TEST_F(Cost, AOneKeyWriteIntoALargeRoomIsChargedAsItsRewrite) {
     CreateRoom(ann);
     const auto stepsInARow = [&](int most) {
         int written = 0;
-        while (written < most && ann.Try(SetTree{"r10/" + roomId + "/t", QString::number(written)}) == None) ++written;
+        while (written < most && ann.Try(SetTree{"r10/" + roomId + "/c", written}) == None) ++written;
         return written;
     };
     EXPECT_EQ(stepsInARow(100), 100);

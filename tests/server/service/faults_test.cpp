@@ -139,7 +139,7 @@ TEST_F(Faults, WhatOneConnectionCanHoldIsBounded) {
     bob.Do(Unlisten{first});
     EXPECT_EQ(bob.Try(lobby), None);
 
-    EXPECT_EQ(bob.Try(InRoom({{"t", QString(limits::nodeBytes, 'x')}})), BadRequest);
+    EXPECT_EQ(bob.Try(InRoom({{"i", QString(limits::nodeBytes, 'x')}})), BadRequest);
     EXPECT_EQ(bob.Try(SetTree{"r10//u", 1}), BadRequest);
     const Value hugeUnion = Value::ArrayUnion(ValueList(limits::transformItemsPerWrite + 1, 1));
     EXPECT_EQ(bob.Try(Merge(bob.document(), {{"bag", ValueMap{{"items", hugeUnion}}}})), BadRequest);
