@@ -60,7 +60,7 @@ MatchPtr Decode(const Caller& caller, const NodeWrite& w, const Value& room, con
 }
 
 // When the turn on which the write builds began: as the server noted it, or, where it has no note of that turn, at the
-// room's time, which only the server's clock stamps and which cannot be later.
+// room's time: the server's clock at the last write that stamped it, as every move of the game does.
 Instant TurnBegan(const Caller& caller, const NodeWrite& w, const Match& match) {
     const Value noted = caller.world.Node(roots::turns, w.key);
     if (noted.IsMap() && IntegerOf(noted[u"turn"]) == match.turnStart) return FromUnixMs(IntegerOf(noted[u"at"]));

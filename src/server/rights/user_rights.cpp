@@ -3,10 +3,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <limits>
 
 #include "core/constants.h"
-#include "core/ranks.h"
 #include "core/validation.h"
 #include "server/documents/handle_skeleton.h"
 #include "server/documents/indexes.h"
@@ -83,23 +81,15 @@ bool MayShowName(const Caller& owner, const Value& name, const Value& document) 
            !owner.world.IsTakenByAnother(skeletonField, HandleSkeleton(text.toLower()), owner.id);
 }
 
-// Besides the server's count of matches and a tournament's rewards, a player's stars grow only by the daily wheel,
-// whose greatest prize is 100 stars times the highest rank's multiplier. So the owner's own rise is one within that; a
-// fall costs only himself. Either way they stay what every client reads them as, a 32-bit number: beyond, his profile
-// and every list that holds it, the leaderboards too, would be unreadable.
-constexpr std::int64_t greatestStarPrize =
-    100 * static_cast<std::int64_t>(score_multiplier) * allRanks.back().multiplier;
-
-bool IsOwnStarsStep(const Value& before, const Value& after) {
-    const std::int64_t stored =
-        std::clamp<std::int64_t>(IntegerOf(before), std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    return FitsInt(after) && after.AsInteger() <= stored + greatestStarPrize;
-}
+// A player's own game raises his stars by the daily wheel's prizes, and the server's count keeps them within what every
+// client reads them as, a 32-bit number; so do his own writes, since beyond it his profile and every list that holds
+// it, the leaderboards too, would be unreadable.
+bool IsOwnStars(const Value& stars) { return FitsInt(stars); }
 
 bool OwnerMayChange(const Caller& owner, const QString& field, const Value& before, const Value& after,
                     const Value& document) {
     if (operatorFields.contains(field) || othersFields.contains(field)) return false;
-    if (field == "stars") return IsOwnStarsStep(before, after);
+    if (field == "stars") return IsOwnStars(after);
     if (IsMatchStatistic(field, owner.world.Game())) return false;
     if (IsBanField(field) || field == "adminActions") return owner.IsAdministrator();
     if (field == "userId") return after == owner.id;

@@ -104,16 +104,17 @@ TEST(Count, NoOwnValueOrRoomTimeKeepsAMatchFromBeingCountedOnceInItsWeek) {
         {"a full profile", {{"x", QString(4'193'800 - 100, 'x')}}},
         {"own stars at the top of the range", {}, {{"stars", most}}},
         {"own stars at the bottom of the range", {}, {{"stars", least}}},
-        {"own stars written beyond what they can be",
+        {"own stars written beyond what clients read",
          {},
          {},
          [](CountedTable& table) {
              const DocumentPath own = table.ann->document();
-             for (const std::int64_t stars : {most, least, mostRead + std::int64_t{1}, std::int64_t{20'001}}) {
+             for (const std::int64_t stars : {most, least, mostRead + std::int64_t{1}}) {
                  EXPECT_EQ(table.ann->Try(Update(own, {{"stars", stars}})), Denied) << stars;
              }
-             EXPECT_EQ(table.ann->Try(Update(own, {{"stars", Value::Increment(20'001)}})), Denied);
-             table.ann->Do(Update(own, {{"stars", Value::Increment(20'000)}}));  // The wheel's greatest prize.
+             table.ann->Do(Update(own, {{"stars", mostRead - 5}}));
+             EXPECT_EQ(table.ann->Try(Update(own, {{"stars", Value::Increment(6)}})), Denied);
+             table.ann->Do(Update(own, {{"stars", Value::Increment(5)}}));
          }},
         {"the room's time three weeks back", {}, {}, writesTimeFromNow(-21 * 24h)},
         {"the room's time an hour ahead", {}, {}, writesTimeFromNow(1h)},
