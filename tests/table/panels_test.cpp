@@ -31,8 +31,8 @@ TEST(Scoreboard, NamesItsColumnsAndListsTheHands) {
 
         const QString second = arabic ? "2" : "1";
         EXPECT_EQ(sam.Text("Scores/names/" + second), arabic ? "يمين & يسار" : "Robot");
-        EXPECT_EQ(sam.Text("Scores/totals/" + second), arabic ? LeftToRight("131") : "131");
-        EXPECT_EQ(sam.Text("Scores/scores/0/0"), arabic ? LeftToRight("-1") : "-1");
+        EXPECT_EQ(sam.Text("Scores/totals/" + second), "131");
+        EXPECT_EQ(sam.Find("Scores/scores/0/0").Get("text").toString(), arabic ? LeftToRight("-1") : "-1");
         EXPECT_TRUE(sam.Sees("Scores/flames/" + second));
         EXPECT_FALSE(sam.Sees("Scores/flames/0"));
         const QRectF list = sam.Find("Scores/scores").Bounds();
@@ -96,7 +96,8 @@ TEST(EndPanel, ANegativeScoreReadsAsInEnglishInArabic) {
     screen.table.ShowEndPanel(*lina.Game().rooms.state.match);
     world.time.Wait(1);
     lina.SavePicture("table/end-rout-arabic");
-    EXPECT_EQ(lina.Text("End/sc1"), LeftToRight("-2"));
+    EXPECT_EQ(lina.Text("End/sc1"), "-2");
+    EXPECT_EQ(lina.Find("End/sc1").Get("text").toString(), LeftToRight("-2"));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_P(Figures, ANegativeFigureReadsAsInEnglish) {
     sam.Tap("Main/header/profile");
     sam.WaitFor("MyProfile/bar");
     world.time.Wait(3);
-    EXPECT_TRUE(sam.Text("MyProfile/bar").contains(Shown("-6 / 500")));
+    EXPECT_EQ(sam.Find("MyProfile/bar/stars").Get("text").toString(), Shown("-6 / 500"));
     sam.SavePicture(Picture("profile"));
     sam.Back();
 

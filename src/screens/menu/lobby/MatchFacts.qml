@@ -41,7 +41,7 @@ ColumnLayout {
                 spacing: Theme.gapSmall
 
                 Icon { objectName: "score_ic"; name: "flag"; size: 1.25 * Theme.small; color: Theme.brass }
-                Label { objectName: "score"; text: Tr.number(facts.score); size: Theme.small; color: Theme.brass; bold: true }
+                Label { objectName: "score"; text: String(facts.score); size: Theme.small; color: Theme.brass; bold: true }
             }
         }
         RowLayout {
