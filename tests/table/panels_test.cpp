@@ -1,4 +1,5 @@
 #include "table/fake_game.h"
+#include "ui/text/figures.h"
 
 namespace tavlo {
 namespace {
@@ -31,6 +32,7 @@ TEST(Scoreboard, NamesItsColumnsAndListsTheHands) {
         const QString second = arabic ? "2" : "1";
         EXPECT_EQ(sam.Text("Scores/names/" + second), arabic ? "يمين & يسار" : "Robot");
         EXPECT_EQ(sam.Text("Scores/totals/" + second), "131");
+        EXPECT_EQ(sam.Find("Scores/scores/0/0").Get("text").toString(), arabic ? LeftToRight("-1") : "-1");
         EXPECT_TRUE(sam.Sees("Scores/flames/" + second));
         EXPECT_FALSE(sam.Sees("Scores/flames/0"));
         const QRectF list = sam.Find("Scores/scores").Bounds();
@@ -82,6 +84,20 @@ TEST(EndPanel, DressesItselfByTheViewersResult) {
         screen.NavigateTo("HUD");
         world.time.Wait(1);
     }
+}
+
+TEST(EndPanel, ANegativeScoreReadsAsInEnglishInArabic) {
+    const Standings four{{{Seat(0)}, 9, false}, {{Seat(1)}, -2, true}, {{Seat(2)}, 120, false}, {{Seat(3)}, 7, false}};
+    World world(Project::Hearts);
+    Player& lina = world.Join({.culture = "ar_JO"});
+    FakeScreen& screen = OpenFakeTable(lina);
+    screen.logic.writes = false;
+    screen.table.outcome = {four};
+    screen.table.ShowEndPanel(*lina.Game().rooms.state.match);
+    world.time.Wait(1);
+    lina.SavePicture("table/end-rout-arabic");
+    EXPECT_EQ(lina.Text("End/sc1"), "-2");
+    EXPECT_EQ(lina.Find("End/sc1").Get("text").toString(), LeftToRight("-2"));
 }
 
 }  // namespace

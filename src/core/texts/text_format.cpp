@@ -30,9 +30,4 @@ bool HasRightToLeft(const QString& text) {
         text, [](QChar letter) { return letter.direction() == QChar::DirAL || letter.direction() == QChar::DirR; });
 }
 
-QString LeftToRight(const QString& text) {
-    constexpr QChar embedding(0x202A), pop(0x202C);
-    return embedding + text + pop;
-}
-
 }  // namespace tavlo

@@ -19,7 +19,5 @@ QDateTime UnixTimeStampToDateTime(qint64 milliseconds);
 
 // Whether the text holds at least one right-to-left letter.
 bool HasRightToLeft(const QString& text);
-// Keeps "3:05 PM" in that order inside an Arabic sentence.
-QString LeftToRight(const QString& text);
 
 }  // namespace tavlo

@@ -26,8 +26,14 @@ QtObject {
         return id !== "" ? text(id) : pick(pair);
     }
 
-    // "12,345".
+    // "12,345", and "-6" rather than "6-" in Arabic.
     function number(value) {
-        return Words.Grouped(value);
+        return figure(Words.Grouped(value));
+    }
+
+    // A figure of signs and digits, such as "+12", "3 - 5" or "120/500", in the order that English gives it. Build
+    // the whole figure first: "-6 / 500" is one figure, not two.
+    function figure(text) {
+        return Words.language >= 0 && text !== undefined ? Words.Figure(String(text)) : "";
     }
 }

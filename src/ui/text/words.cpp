@@ -4,6 +4,7 @@
 
 #include "core/texts/text_format.h"
 #include "core/texts/translations.h"
+#include "ui/text/figures.h"
 #include "ui/text/styled_text.h"
 
 namespace tavlo {
@@ -31,6 +32,8 @@ QString Words::Capitalize(const QString& text, bool capAll, bool capFirstWord, b
 }
 
 QString Words::Grouped(int number) const { return tavlo::Grouped(number); }
+
+QString Words::Figure(const QString& figure) const { return IsRtl() ? LeftToRight(figure) : figure; }
 
 bool Words::HasRightToLeft(const QString& text) const { return tavlo::HasRightToLeft(text); }
 

@@ -28,6 +28,8 @@ public:
 
     Q_INVOKABLE QString Capitalize(const QString& text, bool capAll, bool capFirstWord, bool capStarts) const;
     Q_INVOKABLE QString Grouped(int number) const;
+    // A figure in the order that English gives it, in either language (figures.h).
+    Q_INVOKABLE QString Figure(const QString& figure) const;
     Q_INVOKABLE bool HasRightToLeft(const QString& text) const;
     Q_INVOKABLE QString Render(const QString& markup, bool rtl) const;
     Q_INVOKABLE QString RenderSprite(const QString& name) const;

@@ -61,7 +61,7 @@ Item {
                 Label {
                     objectName: "sc" + row.seat
                     anchors.fill: parent
-                    text: row.score
+                    text: Tr.figure(row.score)
                     size: Theme.heading
                     color: row.crowned ? Theme.ink : Theme.text
                     bold: true

@@ -63,7 +63,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: text !== ""
                 // A sum reads from the left in Arabic too.
-                text: group.modelData.caption !== undefined ? "\u202A" + group.modelData.caption + "\u202C"
+                text: group.modelData.caption !== undefined ? Tr.figure(group.modelData.caption)
                                                             : Tr.text(group.modelData.captionId ?? "")
                 color: Theme.brass
                 bold: true

@@ -137,7 +137,7 @@ Panel {
                             objectName: index
                             width: root.columnWidth
                             height: root.rowHeight
-                            text: modelData
+                            text: Tr.figure(modelData)
                             size: Theme.large
                             color: showsCard ? Theme.blackSuit : hand.latest ? Theme.text : Theme.quiet
                             bold: hand.latest
@@ -174,7 +174,7 @@ Panel {
                         objectName: key
                         width: root.columnWidth
                         height: 112
-                        text: total
+                        text: Tr.number(total)
                         size: Theme.display
                         color: out ? Theme.alert : Theme.brass
                         bold: true

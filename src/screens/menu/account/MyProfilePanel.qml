@@ -87,7 +87,7 @@ Page {
                     Layout.alignment: Qt.AlignHCenter
                     spacing: Theme.gap
 
-                    Label { text: root.page.starsText; size: Theme.large; bold: true }
+                    Label { objectName: "stars"; text: Tr.figure(root.page.starsText); size: Theme.large; bold: true }
                     InlineSprite { name: "star" }
                 }
                 ProgressBar {

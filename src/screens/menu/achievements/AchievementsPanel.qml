@@ -15,7 +15,7 @@ Page {
     actions: Pill {
         objectName: "total"
         sprite: "trophy"
-        text: Tr.number(root.page.owned) + "/" + Tr.number(root.page.achievements.count)
+        text: Tr.figure(Words.Grouped(root.page.owned) + "/" + Words.Grouped(root.page.achievements.count))
         size: Theme.large
     }
 
@@ -48,7 +48,7 @@ Page {
                     objectName: "progress"
                     anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                     visible: text !== ""
-                    text: row.model.progress
+                    text: Tr.figure(row.model.progress)
                     size: Theme.small
                     color: Theme.brass
                     bold: true

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "accounts/social/message_content.h"
-#include "core/texts/text_format.h"
+#include "ui/text/figures.h"
 
 namespace tavlo {
 namespace {

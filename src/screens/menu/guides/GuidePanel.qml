@@ -156,8 +156,8 @@ Page {
 
                                     anchors.verticalCenter: parent.verticalCenter
                                     visible: cell.index % 4 !== 0
-                                    text: ["", Tr.number(cell.rank.from) + "+", "×" + Tr.number(cell.rank.multiplier),
-                                           "×" + String(Math.round(cell.rank.loss * 10) / 10)][cell.index % 4]
+                                    text: Tr.figure(["", Words.Grouped(cell.rank.from) + "+", "×" + Words.Grouped(cell.rank.multiplier),
+                                                     "×" + String(Math.round(cell.rank.loss * 10) / 10)][cell.index % 4])
                                 }
                             }
                         }
@@ -188,7 +188,7 @@ Page {
             Item { Layout.fillWidth: true }
             Label {
                 objectName: "pages"
-                text: Tr.number(root.page.page + 1) + " / " + Tr.number(root.page.pageCount)
+                text: Tr.figure(Words.Grouped(root.page.page + 1) + " / " + Words.Grouped(root.page.pageCount))
                 color: Theme.quiet
             }
             Item { Layout.fillWidth: true }

@@ -49,7 +49,7 @@ ListRow {
     }
     Label {
         objectName: "stars"
-        text: line.model.score
+        text: Tr.figure(line.model.score)
         size: Theme.large
         color: Theme.brass
         bold: true

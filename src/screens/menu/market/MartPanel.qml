@@ -15,7 +15,7 @@ Page {
         Pill {
             objectName: "count"
             iconName: "inventory_2"
-            text: Tr.number(root.page.owned) + "/" + Tr.number(root.page.cards.count)
+            text: Tr.figure(Words.Grouped(root.page.owned) + "/" + Words.Grouped(root.page.cards.count))
         },
         Pill { objectName: "coins"; sprite: "coin"; text: Tr.number(root.page.coins); size: Theme.large }
     ]

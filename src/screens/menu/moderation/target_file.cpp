@@ -3,10 +3,10 @@
 #include <QLocale>
 
 #include "core/account_state.h"
-#include "core/texts/text_format.h"
 #include "platform/device/device.h"
 #include "rooms/room_controller.h"
 #include "screens/menu/shell/menu_context.h"
+#include "ui/text/figures.h"
 
 namespace tavlo {
 namespace {
@@ -26,7 +26,7 @@ Text Lines(std::initializer_list<Text> lines) {
 
 Text Stamp(Instant time, const QLocale& locale, const QString& format) {
     const QString text = locale.toString(ToDateTime(time).toLocalTime(), format);
-    return {text, LeftToRight(text)};
+    return Figure(text);
 }
 
 Text BanLines(const User& user) {

@@ -42,7 +42,7 @@ Tappable {
                     spacing: Theme.gapSmall
                     InlineSprite { objectName: "crown" + seat.index; visible: seat.modelData.crowned; name: "crown"; size: 32 }
                     Label { objectName: String(seat.index); Layout.fillWidth: true; text: Tr.pick(seat.modelData.name); size: Theme.small; shrinks: true }
-                    Label { visible: seat.index < 2; text: seat.index === 0 ? card.table.score1 : card.table.score2; size: Theme.small; bold: true; color: Theme.brass }
+                    Label { visible: seat.index < 2; text: Tr.figure(seat.index === 0 ? card.table.score1 : card.table.score2); size: Theme.small; bold: true; color: Theme.brass }
                 }
             }
         }

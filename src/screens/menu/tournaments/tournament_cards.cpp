@@ -9,6 +9,7 @@
 #include "rooms/room_controller.h"
 #include "rooms/tournament.h"
 #include "screens/menu/shell/menu_context.h"
+#include "ui/text/figures.h"
 
 namespace tavlo {
 namespace {
@@ -74,8 +75,8 @@ TournamentRow TournamentCards::RowOf(const Tournament& tournament, Instant now) 
         if (kind.contains("medallion")) row.medallion = "x " + Grouped(amount);
     }
     if (stage == Tournament::Stage::Registering) {
-        row.stateText = Text{"%1 (%2/%3)"}.Arg(row.stateText, QString::number(tournament.users.size()),
-                                               QString::number(tournament.maxPlayers));
+        row.stateText = Text{"%1 (%2)"}.Arg(
+            row.stateText, Figure(QString("%1/%2").arg(tournament.users.size()).arg(tournament.maxPlayers)));
     }
     // The words before a countdown have always been English in either language; the countdown follows the language.
     const auto until = [&](Instant target) {
@@ -97,9 +98,8 @@ TournamentRow TournamentCards::RowOf(const Tournament& tournament, Instant now) 
             break;
         case Tournament::Stage::Running:
             row.buttonTitle = {"View", "عرض"};
-            row.buttonSubtitle = Text{"Round: %1/%2", "الجولة: %1/%2"}
-                                     .Arg(QString::number(tournament.currentRound + 1))
-                                     .Arg(QString::number(tournament.totalRounds));
+            row.buttonSubtitle = Text{"Round: %1", "الجولة: %1"}.Arg(
+                Figure(QString("%1/%2").arg(tournament.currentRound + 1).arg(tournament.totalRounds)));
             break;
         case Tournament::Stage::Ended:
             row.buttonTitle = {"View", "عرض"};

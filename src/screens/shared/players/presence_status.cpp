@@ -2,7 +2,7 @@
 
 #include "accounts/time_format.h"
 #include "core/account_state.h"
-#include "core/texts/text_format.h"
+#include "ui/text/figures.h"
 
 namespace tavlo {
 

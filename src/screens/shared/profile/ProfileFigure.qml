@@ -33,7 +33,7 @@ Rectangle {
         }
         Label {
             Layout.fillWidth: true
-            text: root.figure
+            text: Tr.figure(root.figure)
             size: root.large ? Theme.display : Theme.heading
             bold: true
             centered: true

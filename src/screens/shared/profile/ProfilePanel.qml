@@ -85,7 +85,7 @@ Dialog {
             RowLayout {
                 spacing: Theme.padding
 
-                MarkupLabel { objectName: "stars"; markup: root.facts.stars; size: Theme.large; bold: true }
+                MarkupLabel { objectName: "stars"; markup: Tr.figure(root.facts.stars); size: Theme.large; bold: true }
                 TextButton {
                     objectName: "ID"
                     text: "ID: " + root.facts.shortId

@@ -52,7 +52,7 @@ Dialog {
     Label {
         objectName: "rating"
         Layout.fillWidth: true
-        text: "(" + root.rating.currentRating + "/5)"
+        text: Tr.figure("(" + root.rating.currentRating + "/5)")
         color: Theme.quiet
         centered: true
     }

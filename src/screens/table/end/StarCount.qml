@@ -16,7 +16,7 @@ Column {
         objectName: "count"
         width: 280
         sprite: "star"
-        text: root.counter.total
+        text: Tr.figure(root.counter.total)
         textColor: Theme.brass
         color: Theme.sheet
     }
@@ -29,8 +29,7 @@ Column {
         Label {
             objectName: "count (1)"
             anchors.centerIn: parent
-            // A signed number reads from left to right in either language.
-            text: Words.Render(root.counter.points, false)
+            text: Words.Render(Tr.figure(root.counter.points), false)
             textFormat: Text.StyledText
             bold: true
         }

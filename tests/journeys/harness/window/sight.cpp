@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
@@ -33,9 +34,11 @@ QString OwnText(const QQuickItem* item) {
     if (!item->inherits("QQuickText") && !item->inherits("QQuickTextEdit")) return {};
     // An icon is drawn from its name, which no player reads.
     if (item->property("font").value<QFont>().family() == "Material Icons") return {};
-    const QString text = item->property("text").toString();
     const bool plain = item->property("textFormat").toInt() == Qt::PlainText;
-    return plain ? text : QTextDocumentFragment::fromHtml(text).toPlainText();
+    QString text = item->property("text").toString();
+    if (!plain) text = QTextDocumentFragment::fromHtml(text).toPlainText();
+    // The marks that keep a figure in its order are not read: "-6" is what a player sees.
+    return text.remove(QRegularExpression("[\\x{2066}-\\x{2069}]"));
 }
 
 bool TakesPresses(const QQuickItem* item) {
