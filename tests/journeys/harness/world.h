@@ -11,8 +11,8 @@ namespace tavlo {
 // All that a journey has: one time, one service and any number of players. The same seed gives the same deals.
 class World {
 public:
-    explicit World(Project project = Project::Zamrok, std::uint64_t seed = 1)
-        : title(project), backend(time.clock, project, seed), seeds(seed) {}
+    explicit World(Project project = Project::Zamrok, std::uint64_t seed = 1, TestBackend::Disk disk = {})
+        : title(project), backend(time.clock, project, seed, std::move(disk)), seeds(seed) {}
 
     // Starts the game on one more machine.
     Player& Join(const PlayerSetup& setup = {}) { return players.emplace_back(*this, setup, seeds.Bits()); }

@@ -5,8 +5,8 @@
 
 namespace tavlo {
 
-TestBackend::TestBackend(VirtualClock& clock, Project title, std::uint64_t seed)
-    : Backend(clock, title), time(clock), seed(seed), worker(clock) {
+TestBackend::TestBackend(VirtualClock& clock, Project title, std::uint64_t seed, Disk disk)
+    : Backend(clock, title), time(clock), seed(seed), worker(clock), disk(std::move(disk)) {
     TestBackend::Start();
 }
 
@@ -22,8 +22,9 @@ void TestBackend::Stop() {
 
 void TestBackend::Start() {
     const server::Options options{.title = title, .dataDir = DataDir(), .hasty = true, .seed = seed};
-    running = std::make_unique<server::Service>(clock, worker, options,
-                                                std::make_unique<FaultyStore>(server::OpenStore(options), refuses));
+    std::unique_ptr<server::Store> store = std::make_unique<FaultyStore>(server::OpenStore(options), refuses);
+    if (disk) store = disk(std::move(store));
+    running = std::make_unique<server::Service>(clock, worker, options, std::move(store));
 }
 
 std::unique_ptr<Link> TestBackend::Dial() {

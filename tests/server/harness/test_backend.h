@@ -11,7 +11,10 @@ namespace tavlo {
 // and draws on each run, and after each restart.
 class TestBackend : public Backend {
 public:
-    explicit TestBackend(VirtualClock& clock, Project title = Project::Zamrok, std::uint64_t seed = 1);
+    // What each start of the service puts between it and its disk, for a test that reads or bends what is stored.
+    using Disk = std::function<std::unique_ptr<server::Store>(std::unique_ptr<server::Store> disk)>;
+
+    explicit TestBackend(VirtualClock& clock, Project title = Project::Zamrok, std::uint64_t seed = 1, Disk disk = {});
     ~TestBackend() override;
 
     bool RunUntil(const std::function<bool()>& condition) override { return time.AdvanceUntil(condition); }
@@ -29,6 +32,7 @@ private:
     VirtualClock& time;
     const std::uint64_t seed;
     server::InlineWorker worker;
+    const Disk disk;
     FaultyStore::Refuses refuses;
     std::unique_ptr<server::Service> running;
 };

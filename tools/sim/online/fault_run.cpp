@@ -1,10 +1,13 @@
 #include "sim/online/fault_run.h"
 
+#include <QRegularExpression>
+
 #include "core/game_rules.h"
-#include "core/ranks.h"
 #include "platform/base/utility.h"
 #include "rooms/room_paths.h"
 #include "screens/table/ui_controller.h"
+#include "server/names.h"
+#include "sim/online/match_count.h"
 #include "table/graphics_controller.h"
 
 namespace tavlo::tools {
@@ -36,7 +39,11 @@ std::map<QString, int> TableSettings(Random& random) {
 
 }  // namespace
 
-FaultRun::FaultRun(Project game, std::uint64_t seed) : random(seed), world(game, random.Bits()) {
+FaultRun::FaultRun(Project game, std::uint64_t seed, TestBackend::Disk planted)
+    : random(seed), world(game, random.Bits(), [this, planted](std::unique_ptr<server::Store> store) {
+          std::unique_ptr<server::Store> watched = disk.Watch(std::move(store), world.time.clock);
+          return planted ? planted(std::move(watched)) : std::move(watched);
+      }) {
     // Nothing here is looked at, so the pictures may decode at their own pace while the matches go on.
     world.time.awaitsPictures = false;
 }
@@ -65,7 +72,7 @@ void FaultRun::SeatEverybody() {
     host.joiner.CreateRoom(false, {}, {});
     awaitTable();
     roomId = host.state.room->id;
-    WatchTheTable();
+    disk.Follow(roomId);
     for (const Seat seat : allSeats) {
         if (SeatValue(host.state.room->dict, seat) != freeSeat) continue;
         RoomController& guest = arrive();
@@ -74,35 +81,7 @@ void FaultRun::SeatEverybody() {
     }
     arrive().joiner.JoinRoom(roomId, Seat::None());
     awaitTable();
-    for (Actor& actor : actors) {
-        const Value stars = Document({"Users", actor.Id()})["stars"];
-        starsBefore[actor.Id()] = stars.IsNull() ? 0 : stars.AsInteger();
-    }
-}
-
-// A member's seat is his until the match ends, also while he is away, and the finishing write empties every seat. The
-// listener is shown every change, but after a reconnection it starts from what is there by then.
-void FaultRun::WatchTheTable() {
-    TestPlayer& auditor = world.backend.AddPlayer();
-    connected = auditor->realtime.Listen(Realtime::connectedPath, [this](const Value& up) {
-        if (up != true) caughtUp = false;
-    });
-    table = auditor->realtime.Listen(RoomPath(roomId), [this](const Value& node) {
-        const bool sawTheChange = std::exchange(caughtUp, true);
-        if (!node.IsMap() || !finished.IsNull()) return;
-        const qint64 lock = node["k"].IsInteger() ? node["k"].AsInteger() : -1;
-        if (lock == static_cast<qint64>(RoomLock::Finished)) {
-            finished = node;
-            sawTheFinish = sawTheChange;
-        } else if (lock == static_cast<qint64>(RoomLock::Running)) {
-            for (const Seat seat : allSeats) {
-                const QString holder = SeatValue(node.AsMap(), seat).trimmed();
-                if (holder == robotSeat || (!holder.isEmpty() && node["u"][holder].IsMap())) {
-                    lastHolders[seat.Index()] = holder;
-                }
-            }
-        }
-    });
+    for (Actor& actor : actors) accountsBefore[actor.Id()] = disk.Document(server::collections::users, actor.Id());
 }
 
 void FaultRun::PlayUnderFaults() {
@@ -176,11 +155,6 @@ Value FaultRun::ServerNode() {
     return world.backend.Await<Value>(read).result;
 }
 
-Value FaultRun::Document(const DocumentPath& path) {
-    const auto read = [&](auto answer) { actors.front().Game().cloud.documents.Get(path, answer); };
-    return world.backend.Await<tavlo::Document>(read).result.fields;
-}
-
 void FaultRun::CheckClients(const Value& node) {
     for (int index = 0; Actor & actor : actors) {
         const QString who = QString("client %1 ").arg(index++);
@@ -192,58 +166,37 @@ void FaultRun::CheckClients(const Value& node) {
     }
 }
 
-// Exactly once for every seat's last human holder, as the rules give it, and with the leave penalty for each who left;
-// nothing for anybody else. Who was still in the room at the end is only known where the end itself was seen.
+// Exactly once for every seat's last human holder, as the rules give it, with the leave penalty for each who had left
+// by the finishing write, and nothing for anybody else.
 void FaultRun::CheckStatistics() {
-    Require(finished.IsMap(), "nobody saw the match end");
-    for (Actor& actor : actors) {
-        const Value account = Document({"Users", actor.Id()});
-        const qint64 stars = starsBefore.at(actor.Id());
-        const bool present = finished["u"][actor.Id()].IsMap();
-        QString wrong;
-        const auto counts = [&](const ValueMap& figures) {
-            for (const auto& [field, expected] : figures) {
-                const Value counted = account[field].IsNull() ? Value(0) : account[field];
-                if (counted != expected) {
-                    wrong = QString("has %1 %2, not %3").arg(counted.ToString(), field, expected.ToString());
-                    return false;
-                }
-            }
-            return true;
-        };
-        Require(counts(ExpectedFigures(actor.Id(), stars, present)) ||
-                    (!sawTheFinish && counts(ExpectedFigures(actor.Id(), stars, !present))),
-                "player " + actor.Id().left(6) + ' ' + wrong);
-    }
-}
-
-ValueMap FaultRun::ExpectedFigures(const QString& id, qint64 stars, bool present) {
+    Require(disk.Finishes() == 1,
+            disk.Finishes() == 0 ? "the store never holds the match's end" : "the match ends twice");
+    const Value& room = disk.Finished();
     const RoomsContext& context = actors.front().Game().rooms.context;
-    const auto seat = std::ranges::find(lastHolders, id);
-    if (seat == lastHolders.end()) return {{"totalMatches", 0}, {"runs", 0}, {"stars", stars}};
-    const Seat held(static_cast<int>(seat - lastHolders.begin()));
-    const MatchPtr match = context.rules.CreateMatch(finished);
-    if (present) {
-        const bool won = context.rules.HasWon(held, *match);
-        return {{"totalMatches", 1},
-                {"wins", won ? 1 : 0},
-                {"loses", won ? 0 : 1},
-                {"leaves", 0},
-                {"stars", stars + context.rules.GetReceivedPoints(held, stars, *match)}};
+    const MatchCount count(context.rules, room, disk.FinishedAt(), context.account.remote().leavePenalty);
+    const auto& holders = disk.LastHolders();
+    for (Actor& actor : actors) {
+        const QString& id = actor.Id();
+        ValueMap expected = count.Figures(accountsBefore.at(id));
+        const auto held = std::ranges::find(holders, id, &StoredRoom::Holder::id);
+        if (held != holders.end()) {
+            ValueMap others;
+            for (const auto& [other, entry] : holders) {
+                if (other != id && !other.isEmpty() && other != robotSeat) others[other] = entry;
+            }
+            const Seat seat(static_cast<int>(held - holders.begin()));
+            expected = count.After(std::move(expected), seat, room["u"][id].IsMap(), others);
+        }
+        const QString wrong = Difference(count.Figures(disk.Document(server::collections::users, id)), expected);
+        Require(wrong.isEmpty(), "player " + id.left(6) + ' ' + wrong);
     }
-    // Every table of the run is open to all.
-    if (!context.rules.HasAbandoned(held)) return {{"totalMatches", 0}, {"stars", stars}};
-    const double multiplier = GetLoseMultiplier(GetRankFromStars(stars));
-    return {{"totalMatches", 1},
-            {"leaves", 1},
-            {"runs", 1},
-            {"stars", stars + std::lround(multiplier * context.account.remote().leavePenalty)}};
 }
 
 void FaultRun::CheckHistory(const Value& node) {
     RoomController& rooms = actors.front().Game().rooms;
     const MatchPtr played = rooms.context.rules.CreateMatch(node);
-    const Value stored = Document({"Histories", roomId + '1'});
+    const Value stored = disk.Document(server::collections::histories, roomId + '1');
+    CheckHistoryFields(stored, played->h);
     const Value& history = stored["history"];
     qint64 total = 0;
     for (qint64 hand = 0; hand < played->h; ++hand) {
@@ -265,6 +218,28 @@ void FaultRun::CheckHistory(const Value& node) {
     replayed[QString::number(last->h + 1)] = node[QString::number(played->h)];
     const std::vector<int> scores = rooms.context.rules.CreateMatch(replayed)->scores;
     Require(scores == played->scores, "the replay scores " + Join("|", scores) + ", not " + Join("|", played->scores));
+}
+
+// The history holds this match alone, under its own id, and names exactly those who held a seat while it ran, by whom
+// the history page finds it.
+void FaultRun::CheckHistoryFields(const Value& stored, qint64 hands) {
+    Require(stored["id"] == roomId + '1', "the history is stored as " + stored["id"].ToString());
+    QStringList named;
+    for (const Value& id : stored["privateIds"].AsList()) named << id.AsText();
+    QStringList seated(disk.Seated().begin(), disk.Seated().end());
+    std::ranges::sort(named);
+    Require(named == seated, "the history names " + named.join(',') + " rather than " + seated.join(','));
+    static const QRegularExpression ofAHand(R"(\A[hs]?(\d+)\z)");
+    for (const auto& [key, value] : stored["history"].AsMap()) {
+        const QRegularExpressionMatch hand = ofAHand.match(key);
+        Require(key == "c" || (hand.hasMatch() && hand.captured(1).toLongLong() < hands),
+                "the history holds " + key + ", which the match does not have");
+    }
+    const Value& finished = disk.Finished();
+    for (const char* own : {"o", "g"})
+        Require(stored[own] == finished[own], QString("the history's %1 differs").arg(own));
+    Require(stored["t"].IsInteger() && stored["t"].AsInteger() <= ToUnixMs(disk.FinishedAt()),
+            "the history's time is " + stored["t"].ToString());
 }
 
 // Each stored hand played again from its deal, as the history shows it: it must end exactly at its last action, with

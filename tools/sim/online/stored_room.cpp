@@ -1,0 +1,79 @@
+#include "sim/online/stored_room.h"
+
+#include "platform/wire/tree.h"
+#include "rooms/room.h"
+#include "server/harness/forwarding_store.h"
+#include "server/names.h"
+#include "sim/online/ledger.h"
+
+namespace tavlo::tools {
+namespace {
+
+bool Locked(const Value& room, RoomLock lock) {
+    return room.IsMap() && room["k"].IsInteger() && room["k"].AsInteger() == static_cast<qint64>(lock);
+}
+
+}  // namespace
+
+// Holds the room's writes of the open group until the group is on disk.
+class StoredRoom::Tap : public server::ForwardingStore {
+public:
+    Tap(std::unique_ptr<Store> disk, StoredRoom& record, const Clock& clock)
+        : ForwardingStore(std::move(disk)), record(record), clock(clock) {
+        record.disk = this;
+    }
+    ~Tap() override { record.disk = nullptr; }
+
+    void PutNode(const server::StoredNode& node) override {
+        ForwardingStore::PutNode(node);
+        if (node.root == server::roots::rooms && node.key == record.roomId) {
+            pending.emplace_back(ToDeliveredForm(node.value), clock.UtcNow());
+        }
+    }
+    void Commit() override {
+        ForwardingStore::Commit();
+        for (const auto& [room, at] : std::exchange(pending, {})) record.Committed(room, at);
+    }
+    void Rollback() noexcept override {
+        ForwardingStore::Rollback();
+        pending.clear();
+    }
+
+private:
+    StoredRoom& record;
+    const Clock& clock;
+    std::vector<std::pair<Value, Instant>> pending;
+};
+
+std::unique_ptr<server::Store> StoredRoom::Watch(std::unique_ptr<server::Store> disk, const Clock& clock) {
+    return std::make_unique<Tap>(std::move(disk), *this, clock);
+}
+
+Value StoredRoom::Document(const QString& collection, const QString& id) const {
+    Require(disk != nullptr, "the store was read while the server was down");
+    return disk->GetDocument(collection, id).fields;
+}
+
+// A seat is its holder's while the match runs, also while he is away, and the finishing write empties every seat. One
+// who has left the room is no longer there to take one.
+void StoredRoom::Committed(const Value& room, Instant at) {
+    if (Locked(room, RoomLock::Running)) {
+        for (const Seat seat : allSeats) {
+            const QString holder = SeatValue(room.AsMap(), seat).trimmed();
+            const Value& entry = room["u"][holder];
+            if (holder == robotSeat) {
+                lastHolders[seat.Index()] = {holder, {}};
+            } else if (!holder.isEmpty() && entry.IsMap()) {
+                lastHolders[seat.Index()] = {holder, entry};
+                seated.insert(holder);
+            }
+        }
+    } else if (Locked(room, RoomLock::Finished) && Locked(stored, RoomLock::Running)) {
+        finished = room;
+        finishedAt = at;
+        ++finishes;
+    }
+    stored = room;
+}
+
+}  // namespace tavlo::tools
