@@ -7,8 +7,8 @@ const SettingTable& MatchSettingNames() {
         {"playerCount", 2, 0},
         {"score_limit", 1, 0},
         {"blank_score", 1, 0},
-        {"time", 60, 15},
-        {"hand_limit", unlimitedHands, 5},
+        {"time", 60, 15, 5, 30},
+        {"hand_limit", unlimitedHands, 5, 1},
     };
     return table;
 }
