@@ -14,6 +14,10 @@ bool Offers(const PackedSetting& setting, int value) {
            (value >= setting.lowest && value <= setting.highest.value_or(setting.maximum));
 }
 
+int NearestOffered(const PackedSetting& setting, int value) {
+    return std::clamp(value, setting.lowest, setting.highest.value_or(setting.maximum));
+}
+
 const PackedSetting* FindSetting(const SettingTable& table, QStringView name) {
     const auto found = std::ranges::find(table, name, &PackedSetting::name);
     return found == table.end() ? nullptr : &*found;

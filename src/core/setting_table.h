@@ -25,6 +25,7 @@ struct PackedSetting {
 using SettingTable = std::vector<PackedSetting>;
 
 bool Offers(const PackedSetting& setting, int value);
+int NearestOffered(const PackedSetting& setting, int value);
 // The setting of that name; none where the table has no such setting.
 const PackedSetting* FindSetting(const SettingTable& table, QStringView name);
 

@@ -37,11 +37,12 @@ int GetRoomQuery(RoomLock locked, Seating seating, int minRank, QuickHand quickH
 ValueMap CreateRoomDict(const GameRules& rules, const Prefs& prefs, const QString& hostId, bool useDefaults,
                         QuickHand quickHand, Instant now) {
     const int mode = quickHand.value_or(0);
-    // A preference that the pages do not offer, as an older version may have left it, gives way to the default: the
-    // server takes no other.
+    // A preference that the pages do not offer, as an older version or a first start may have left it, gives way to
+    // the nearest value that they do: the server takes no other.
     const auto chosen = [&](const PackedSetting& setting, bool (GameRules::*offers)(QStringView, int) const) {
+        if (useDefaults || quickHand) return setting.defaultValue;
         const int stored = prefs.GetInt(setting.name);
-        return useDefaults || quickHand || !(rules.*offers)(setting.name, stored) ? setting.defaultValue : stored;
+        return (rules.*offers)(setting.name, stored) ? stored : NearestOffered(setting, stored);
     };
     const auto matchSetting = [&](const PackedSetting& setting) {
         return chosen(setting, &GameRules::OffersMatchSetting);
