@@ -8,7 +8,7 @@ const SettingTable& MatchSettingNames() {
         {"score_limit", 1, 0},
         {"blank_score", 1, 0},
         {"time", 60, 15, 5, 30},
-        {"hand_limit", unlimitedHands, 5, 1},
+        {"hand_limit", unlimitedHands, 5},
     };
     return table;
 }
