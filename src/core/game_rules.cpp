@@ -1,5 +1,6 @@
 #include "core/game_rules.h"
 
+#include "core/room_settings.h"
 #include "platform/base/value.h"
 
 namespace tavlo {
@@ -14,6 +15,27 @@ Value GameRules::PackMatchSettings(int mode, const SettingSource& valueOf) const
 }
 
 Value GameRules::FourSeatSettings() const { return PackMatchSettings(0, DefaultOf); }
+
+bool GameRules::OffersMatchSetting(QStringView name, int value) const {
+    for (int mode = 0; mode < gameModeCount(); ++mode) {
+        const PackedSetting* setting = FindSetting(matchSettingNames(mode), name);
+        if (setting && Offers(*setting, value)) return true;
+    }
+    return false;
+}
+
+bool GameRules::OffersRoomSetting(QStringView name, int value) const {
+    if (name == u"quick_hand_mode") return value >= 0 && value < gameModeCount();
+    const PackedSetting* setting = FindSetting(roomSettingNames(), name);
+    return setting && Offers(*setting, value);
+}
+
+int GameRules::ShortestTurnTime() const { return FindSetting(matchSettingNames(0), u"time")->lowest; }
+
+int GameRules::LongestTurnTime() const {
+    const PackedSetting& time = *FindSetting(matchSettingNames(0), u"time");
+    return time.highest.value_or(time.maximum);
+}
 
 Action GameRules::StartFirstRound(const Value& node, Random& random) const {
     return StartRound(*CreateMatch(node), random);

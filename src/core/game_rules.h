@@ -39,6 +39,13 @@ public:
     virtual Value PackMatchSettings(int mode, const SettingSource& valueOf) const;
     // The default "g" for four seats, in two teams where the game has teams: a tournament table's.
     virtual Value FourSeatSettings() const;
+    // Whether the game's pages offer this value of the match setting, in any of the game's modes; a default counts.
+    bool OffersMatchSetting(QStringView name, int value) const;
+    // The same of a room setting ("h"): a quick hand's mode is one of the game's modes.
+    bool OffersRoomSetting(QStringView name, int value) const;
+    // The range of the turn-time slider, in seconds: the setting "time" as the pages offer it.
+    int ShortestTurnTime() const;
+    int LongestTurnTime() const;
     virtual bool ClockWise() const = 0;
 
     // Play

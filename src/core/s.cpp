@@ -31,6 +31,10 @@ MatchListing MatchListing::ScoreAndHands(int maxScore, int handLimit) {
 S::S(Project project, const GameRules& rules, const Settings& settings)
     : title(project), rules(rules), settings(settings) {}
 
+int S::minTime() const { return rules.ShortestTurnTime(); }
+
+int S::maxTime() const { return rules.LongestTurnTime(); }
+
 int S::GetDefaultTable() const { return defaultTable; }
 
 Text S::Cheer() const { return {"Seeeeeeek!", "سييييك!"}; }

@@ -42,9 +42,9 @@ public:
     virtual void SetPrefs(Prefs& prefs) const = 0;
     // The player-count code that the host's seat reservations follow.
     virtual int GetPlayerCount(const Prefs& prefs) const = 0;
-    // The range of the turn-time slider, in seconds.
-    virtual int minTime() const = 0;
-    virtual int maxTime() const = 0;
+    // The range of the turn-time slider, in seconds, as the rules offer the setting "time".
+    int minTime() const;
+    int maxTime() const;
 
     // The market items of a profile that has chosen none.
     virtual int GetDefaultTheme() const = 0;

@@ -1,11 +1,27 @@
 #include "core/setting_table.h"
 
+#include <algorithm>
+
 #include "core/codec.h"
 #include "platform/base/value.h"
 
 namespace tavlo {
 
 int DefaultOf(const PackedSetting& setting) { return setting.defaultValue; }
+
+bool Offers(const PackedSetting& setting, int value) {
+    return value == setting.defaultValue ||
+           (value >= setting.lowest && value <= setting.highest.value_or(setting.maximum));
+}
+
+int NearestOffered(const PackedSetting& setting, int value) {
+    return std::clamp(value, setting.lowest, setting.highest.value_or(setting.maximum));
+}
+
+const PackedSetting* FindSetting(const SettingTable& table, QStringView name) {
+    const auto found = std::ranges::find(table, name, &PackedSetting::name);
+    return found == table.end() ? nullptr : &*found;
+}
 
 Value PackSettings(const SettingTable& table, const SettingSource& valueOf) {
     std::vector<BoundedValue> pairs;

@@ -37,17 +37,24 @@ int GetRoomQuery(RoomLock locked, Seating seating, int minRank, QuickHand quickH
 ValueMap CreateRoomDict(const GameRules& rules, const Prefs& prefs, const QString& hostId, bool useDefaults,
                         QuickHand quickHand, Instant now) {
     const int mode = quickHand.value_or(0);
-    const auto chosen = [&](const PackedSetting& setting) {
-        return useDefaults || quickHand ? setting.defaultValue : prefs.GetInt(setting.name);
+    // A preference that the pages do not offer, as an older version or a first start may have left it, gives way to
+    // the nearest value that they do: the server takes no other.
+    const auto chosen = [&](const PackedSetting& setting, bool (GameRules::*offers)(QStringView, int) const) {
+        if (useDefaults || quickHand) return setting.defaultValue;
+        const int stored = prefs.GetInt(setting.name);
+        return (rules.*offers)(setting.name, stored) ? stored : NearestOffered(setting, stored);
+    };
+    const auto matchSetting = [&](const PackedSetting& setting) {
+        return chosen(setting, &GameRules::OffersMatchSetting);
     };
     const auto roomSetting = [&](const PackedSetting& setting) {
         if (setting.name == "quick_hand_mode") return mode;
-        return quickHand && setting.name == "quick_hand" ? 1 : chosen(setting);
+        return quickHand && setting.name == "quick_hand" ? 1 : chosen(setting, &GameRules::OffersRoomSetting);
     };
     const auto seating = static_cast<Seating>(prefs.GetInt("seatingPermissions"));
     ValueMap node{
         {"o", ShortenID(hostId) + prefs.GetString("room", "ROOM")},
-        {"g", rules.PackMatchSettings(mode, chosen)},
+        {"g", rules.PackMatchSettings(mode, matchSetting)},
         {"h", PackSettings(roomSettingNames(), roomSetting)},
         {"c", 0},
         {"k", static_cast<int>(RoomLock::Gathering)},

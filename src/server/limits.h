@@ -64,7 +64,6 @@ inline constexpr int nodesPerQuery = lobby_limit;
 inline constexpr qsizetype shortestPassword = 6;
 inline constexpr qsizetype longestEmail = 254;
 inline constexpr int pendingSlowJobs = 64;
-inline constexpr int passwordTries = 10;
 inline constexpr int resetMails = 3;
 inline constexpr std::chrono::minutes triesWindow{15};
 

@@ -134,8 +134,8 @@ struct Service::Parts {
     Sessions sessions{commits, listeners, treeRequests};
     VoiceRelay voice{tree};
 
-    Throttle passwordTries{clock, limits::passwordTries};
-    AuthContext auth{options, clock, *store, commits, documents, sessions, jobs, passwordTries};
+    PasswordWaits passwordWaits{clock};
+    AuthContext auth{options, clock, *store, commits, documents, sessions, jobs, passwordWaits};
     Accounts accounts{auth};
     PasswordReset passwordReset{auth};
     Pushes pushes{sessions, documents, world};

@@ -116,6 +116,8 @@ TEST_F(RoomsTest, APlayerWhoLeavesPaysThePenalty) {
 
 TEST_F(RoomsTest, ASlowLinkLowersThePingAndALostOneIsReported) {
     SeatBoth();
+    // Whoever is on turn, his time runs out, so that Ann may play it.
+    clock.Advance(Seconds(30));
     ann.player.link().SetDelay(Seconds(0.6));
     PlayTurn(ann);
     clock.Advance(Seconds(2));

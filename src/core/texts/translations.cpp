@@ -57,6 +57,11 @@ Translations::Translations(Prefs& prefs, ProjectSelector title) : prefs(prefs), 
 
 QString Translations::GetLanguage() const { return CodeOf(current); }
 
+Text Translations::GetBoth(const QString& id) const {
+    return {LoadTextTable(Language::English, title).value(id, id),
+            LoadTextTable(Language::Arabic, title).value(id, id)};
+}
+
 QString Translations::GetText(const QString& id) const {
     const auto entry = fields.find(id);
     return entry != fields.end() ? *entry : WithBlanks(id);

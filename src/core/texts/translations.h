@@ -39,6 +39,8 @@ public:
     // The caption of a choice in a list: the entry of its lower-case name, else the name made readable.
     QString GetChoice(const QString& name) const;
     QString Pick(const Text& text) const { return text.In(current); }
+    // The entry in both languages, for a message that follows the language once it is shown.
+    Text GetBoth(const QString& id) const;
 
     static const QStringList& engBadWords();
     static const QStringList& araBadWords();

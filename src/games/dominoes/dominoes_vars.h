@@ -11,8 +11,6 @@ public:
     MatchListing SetupMatchListing(const Match& match) const override;
     void SetPrefs(Prefs& prefs) const override;
     int GetPlayerCount(const Prefs& prefs) const override;
-    int minTime() const override { return 5; }
-    int maxTime() const override { return 30; }
 
     int GetDefaultTheme() const override { return 3; }
     int GetDefaultTable() const override { return 1; }

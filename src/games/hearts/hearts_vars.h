@@ -11,7 +11,6 @@ public:
     void SetPrefs(Prefs& prefs) const override;
     // Four players, each alone.
     int GetPlayerCount(const Prefs&) const override { return 2; }
-    int maxTime() const override { return 20; }
 
     std::vector<Achievement> GetAchievements() const override;
     std::vector<Mart> GetMarketPlaceItems(MartCategory category) const override;

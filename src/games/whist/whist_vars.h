@@ -11,7 +11,6 @@ public:
     void SetPrefs(Prefs& prefs) const override;
     // Four players in two teams.
     int GetPlayerCount(const Prefs&) const override { return 3; }
-    int maxTime() const override { return 30; }
 
     std::vector<Achievement> GetAchievements() const override;
     std::vector<Mart> GetMarketPlaceItems(MartCategory category) const override;

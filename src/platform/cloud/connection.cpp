@@ -15,6 +15,8 @@ using namespace std::chrono_literals;
 constexpr Duration beatInterval = 3s;
 constexpr int silentBeatsOfDeadLink = 3;
 constexpr int beatsToAnswer = 10;
+// No server asks for a longer wait than an hour; a larger number is no wait that the player is told of.
+constexpr std::int64_t maxWaitSeconds = 3600;
 
 constexpr Duration firstBackOff = 250ms;
 constexpr Duration longestBackOff = 8s;
@@ -123,7 +125,12 @@ void Connection::Receive(const QByteArray& frame) {
         if (!reply) {
             emit Heard(message);
         } else if (const auto request = awaited.extract(reply->id)) {
-            request.mapped().answer(reply->error, reply->value);
+            Error error = reply->error;
+            // A sign-in that is refused for too many tries says how long the account waits.
+            if (error.code == ErrorCode::TooManyRequests && reply->value.IsInteger()) {
+                error.wait = static_cast<int>(std::clamp<std::int64_t>(reply->value.AsInteger(), 0, maxWaitSeconds));
+            }
+            request.mapped().answer(error, error ? Value() : reply->value);
         }
     } catch (const DecodeError& error) {
         qCWarning(logTavlo) << "The server sent a message that cannot be read:" << error.what();

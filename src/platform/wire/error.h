@@ -39,6 +39,9 @@ enum class ErrorCode {
 struct Error {
     ErrorCode code = ErrorCode::None;
     QString message = {};
+    // For a sign-in refused with TooManyRequests: the whole seconds until the account may try again; 0 where none is
+    // known. It travels as the reply's value.
+    int wait = 0;
 
     explicit operator bool() const { return code != ErrorCode::None; }
 };
@@ -46,6 +49,7 @@ struct Error {
 // Thrown by the wire's checks and by whoever serves a request; it becomes the request's answer.
 struct Refusal : std::exception {
     Refusal(ErrorCode code, QString message) : error{code, std::move(message)} {}
+    explicit Refusal(Error error) : error(std::move(error)) {}
     const char* what() const noexcept override { return "request refused"; }
 
     Error error;

@@ -64,7 +64,7 @@ void Accounts::LogIn(const ConnectionPtr& connection, const wire::SignInWithEmai
         const QString email = CheckedEmail(login.email);
         CheckPasswordGiven(login.password);
         account = context.ActiveAccount(email);
-        context.passwordTries.Count(account.id);
+        context.passwordWaits.StartCheck(account.id);
     });
     if (refused) return done(refused, {});
 
@@ -72,15 +72,22 @@ void Accounts::LogIn(const ConnectionPtr& connection, const wire::SignInWithEmai
         return PasswordMatches(hash, password);
     };
     context.jobs.Run(verify, [=, this](const Error& error, bool matches) {
-        if (error) return done(error, {});
+        if (error) {
+            context.passwordWaits.Unanswered(account.id);
+            return done(error, {});
+        }
+        if (!matches) {
+            context.passwordWaits.Wrong(account.id);
+            return done({ErrorCode::WrongPassword, "Wrong password"}, {});
+        }
         const auto admit = [&] {
             // The password may have been reset while it was being checked.
-            if (!matches || context.ActiveAccount(account.email).passwordHash != account.passwordHash) {
+            if (context.ActiveAccount(account.email).passwordHash != account.passwordHash) {
                 throw Refusal(ErrorCode::WrongPassword, "Wrong password");
             }
-            context.passwordTries.Forgive(account.id);
             return StartSession(connection, account);
         };
+        context.passwordWaits.Right(account.id);
         Finish(admit, done);
     });
 }

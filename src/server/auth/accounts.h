@@ -25,7 +25,7 @@ struct AuthContext {
     Documents& documents;
     Sessions& sessions;
     SlowJobs& jobs;
-    Throttle& passwordTries;
+    PasswordWaits& passwordWaits;
 
     // An account lives on after an administrator has deleted its document, so that its devices learn of it.
     bool IsDisabled(const QString& userId) const;

@@ -85,7 +85,7 @@ void PasswordReset::SetPassword(const QString& token, const QByteArray& password
     context.commits.Writing().PutAccount(account);
     context.commits.Writing().RevokeSecrets(account.id);
     context.commits.OnCommit([this, userId = account.id] {
-        context.passwordTries.Forgive(userId);
+        context.passwordWaits.Right(userId);
         for (const ConnectionPtr& connection : context.sessions.OfUser(userId)) context.sessions.Close(connection->id);
     });
 }

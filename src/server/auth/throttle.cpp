@@ -1,5 +1,7 @@
 #include "server/auth/throttle.h"
 
+#include <algorithm>
+
 #include "platform/base/clock.h"
 #include "platform/wire/error.h"
 #include "server/limits.h"
@@ -12,6 +14,33 @@ void Throttle::Count(const QString& userId) {
     Window& window = windows.try_emplace(userId, Window{now + limits::triesWindow}).first->second;
     if (window.used >= tries) throw Refusal(ErrorCode::TooManyRequests, "Too many attempts");
     ++window.used;
+}
+
+void PasswordWaits::StartCheck(const QString& userId) {
+    const Duration now = clock.Now();
+    std::erase_if(accounts,
+                  [now](const auto& entry) { return !entry.second.checking && entry.second.readyAt + memory <= now; });
+    Account& account = accounts[userId];
+    const Duration left = account.checking ? Duration(firstWait) : account.readyAt - now;
+    if (left > Duration::zero()) {
+        const auto seconds = std::chrono::ceil<std::chrono::seconds>(left);
+        throw Refusal(
+            Error{ErrorCode::TooManyRequests, "Wait before signing in again", static_cast<int>(seconds.count())});
+    }
+    account.checking = true;
+}
+
+void PasswordWaits::Unanswered(const QString& userId) {
+    if (const auto found = accounts.find(userId); found != accounts.end()) found->second.checking = false;
+}
+
+void PasswordWaits::Wrong(const QString& userId) {
+    Account& account = accounts[userId];
+    account.checking = false;
+    ++account.wrong;
+    const int waited = account.wrong - freeTries;
+    const Duration wait = waited <= 0 ? Duration::zero() : firstWait * (1LL << std::min(waited - 1, 5));
+    account.readyAt = clock.Now() + std::min<Duration>(wait, longestWait);
 }
 
 }  // namespace tavlo::server

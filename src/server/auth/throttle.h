@@ -32,4 +32,36 @@ private:
     std::map<QString, Window> windows;
 };
 
+// Slows guessing an account's password and never locks its owner out. After a typo or two, each wrong password makes
+// the account's next sign-in wait, twice as long as the one before and at most `longestWait`; a sign-in before then is
+// refused with the seconds left, unchecked and without making the wait longer, and the right password after the wait
+// signs in. Each check takes the account's turn until its answer, so that however many connections guess, the account
+// is tried once a wait: twice a minute. An account that nobody has tried for a while starts afresh.
+class PasswordWaits {
+public:
+    static constexpr int freeTries = 2;
+    static constexpr std::chrono::seconds firstWait{1};
+    static constexpr std::chrono::seconds longestWait{30};
+    static constexpr std::chrono::minutes memory{15};
+
+    explicit PasswordWaits(const Clock& clock) : clock(clock) {}
+
+    // Throws a Refusal, carrying the wait, while the account waits or another check of it is under way.
+    void StartCheck(const QString& userId);
+    // The check's answer. One that could not be made gives the turn back.
+    void Wrong(const QString& userId);
+    void Right(const QString& userId) { accounts.erase(userId); }
+    void Unanswered(const QString& userId);
+
+private:
+    struct Account {
+        int wrong = 0;
+        Duration readyAt{};
+        bool checking = false;
+    };
+
+    const Clock& clock;
+    std::map<QString, Account> accounts;
+};
+
 }  // namespace tavlo::server

@@ -38,7 +38,7 @@ bool PlaysInItsTournament(const Caller& caller, const Value& room) {
 }
 
 // An invitation is a chat message of its own kind from a member of the room to the caller, naming the room first. It
-// stands as long as its sender is at the table and has not taken it back.
+// stands while the room does, whoever is still at the table, unless its sender has taken it back.
 bool InvitesTo(const Value& chat, const QString& senderId, const QString& roomId) {
     const ValueList& messages = ItemsOf(chat[u"messages"]);
     for (std::size_t at = 0; at < messages.size(); ++at) {
@@ -52,9 +52,19 @@ bool InvitesTo(const Value& chat, const QString& senderId, const QString& roomId
     return false;
 }
 
+// Those who are members, and those whom the server noted as they went out.
+QStringList MembersThenAndNow(const Caller& caller, const QString& roomId, const Value& room) {
+    QStringList members;
+    for (const Value& group : {room[u"u"], caller.world.Node(roots::departed, roomId)}) {
+        for (const auto& [memberId, entry] : EntriesOf(group)) {
+            if (!members.contains(memberId)) members << memberId;
+        }
+    }
+    return members;
+}
+
 bool WasInvited(const Caller& caller, const QString& roomId, const Value& room) {
-    return std::ranges::any_of(EntriesOf(room[u"u"]), [&](const auto& member) {
-        const QString& memberId = member.first;
+    return std::ranges::any_of(MembersThenAndNow(caller, roomId, room), [&](const QString& memberId) {
         if (memberId == caller.id) return false;
         // The conversation is named by both ids, in an order that its readers agree on; either will do here.
         for (const QString& chatId : {caller.id + '_' + memberId, memberId + '_' + caller.id}) {
@@ -69,13 +79,6 @@ bool CameBefore(const Caller& caller, const QString& roomId) {
     return !caller.world.Node(roots::departed, roomId)[caller.id].IsNull();
 }
 
-bool WatchesOrReturns(const Caller& caller, const NodeWrite& w, const RoomSettings& settings) {
-    const Value& room = w.before;
-    return settings.spectators || HoldsASeat(caller, room) || IsReserved(caller, room) || WasAccepted(caller, room) ||
-           MadeIt(caller, room) || CameBefore(caller, w.key) || PlaysInItsTournament(caller, room) ||
-           WasInvited(caller, w.key, room);
-}
-
 bool HasTheRank(const Caller& caller, const RoomSettings& settings) {
     return GetIndexOfRank(GetRankFromStars(IntegerOf(caller.Profile()[u"stars"]))) >= settings.minRank;
 }
@@ -85,6 +88,28 @@ bool MaySit(const Caller& caller, const NodeWrite& w, const RoomSettings& settin
     if (IsReserved(caller, w.before) || HoldsASeat(caller, w.before)) return true;
     const bool seatingLets = settings.seatingPermissions != Seating::ByRequest || WasAccepted(caller, w.before);
     return seatingLets && HasTheRank(caller, settings);
+}
+
+// A free seat that is kept for nobody else.
+bool HasSeatFor(const Caller& caller, const Value& room) {
+    return std::ranges::any_of(EntriesOf(room[u"p"]), [&](const auto& seat) {
+        const Value& reservation = room[u"v"][seat.first];
+        return seat.second == room::freeSeat.toString() && (reservation.IsNull() || reservation[u"i"] == caller.id);
+    });
+}
+
+// The lobby does not list the room, so its link, shared by the host, is how its players come: whoever could sit down
+// may come in first and choose his seat.
+bool ComesByTheLink(const Caller& caller, const NodeWrite& w, const RoomSettings& settings) {
+    return settings.seatingPermissions == Seating::Unlisted && HasSeatFor(caller, w.before) &&
+           MaySit(caller, w, settings);
+}
+
+bool WatchesOrReturns(const Caller& caller, const NodeWrite& w, const RoomSettings& settings) {
+    const Value& room = w.before;
+    return settings.spectators || ComesByTheLink(caller, w, settings) || HoldsASeat(caller, room) ||
+           IsReserved(caller, room) || WasAccepted(caller, room) || MadeIt(caller, room) || CameBefore(caller, w.key) ||
+           PlaysInItsTournament(caller, room) || WasInvited(caller, w.key, room);
 }
 
 }  // namespace

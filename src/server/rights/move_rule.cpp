@@ -6,16 +6,13 @@
 #include "core/seat.h"
 #include "platform/wire/tree.h"
 #include "server/names.h"
+#include "server/rights/clock_allowance.h"
 #include "server/title.h"
 #include "server/tree/room_node.h"
 #include "server/values.h"
 
 namespace tavlo::server {
 namespace {
-
-// A client counts a turn's time from when it saw the turn begin, on a clock that it sets by the server's. Its own
-// estimate may run a little ahead of the server, and a late move played then is no foul.
-constexpr std::chrono::milliseconds calibration{2000};
 
 using Indexed = std::map<std::int64_t, Value>;
 
@@ -111,7 +108,7 @@ private:
     bool Expired() const {
         const double seconds = match->byoyomi / 1000.0 + match->addedTime;
         const auto duration = std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(seconds));
-        return caller.world.Now() + calibration >= TurnBegan(caller, w, *match) + duration;
+        return caller.world.Now() + clockAllowance >= TurnBegan(caller, w, *match) + duration;
     }
 
     // The turn that had begun before the write is the only one whose time can have run out; the seat may have

@@ -9,6 +9,7 @@
 #include "server/rights/join_rights.h"
 #include "server/rights/move_rule.h"
 #include "server/rights/seat_rights.h"
+#include "server/rights/settings_rule.h"
 #include "server/rights/shapes.h"
 #include "server/tree/room_node.h"
 #include "server/values.h"
@@ -139,6 +140,7 @@ void CheckCreation(const Caller& caller, const NodeWrite& w) {
     Require(Members(caller, w) && OwnEntry(caller, w) && RequestsAndAnswers(caller, w), "Not allowed to create a room");
     Require(MaySeatAtCreation(caller, w), "A new room gathers players, and seats only its creator and robots");
     Require(StampedNow(w), "A new room's time is the server's");
+    CheckSettings(caller, w);
     for (const auto& [key, value] : w.after.AsMap()) Require(RightTo(key) || key == u"0", "Not a key of a new room");
 }
 
@@ -158,6 +160,7 @@ void CheckRoomWrite(const Caller& caller, const NodeWrite& write) {
             throw Refusal(ErrorCode::Denied, "Not allowed to write the room's " + key);
     }
     Require(IsWhole(write.after), "The room would be unreadable");
+    if (keys.contains("g") || keys.contains("h")) CheckSettings(caller, write);
     if (!ContinuesTheHand(write) || !StartsAKnownMatch(write))
         throw Refusal(ErrorCode::Conflict, "The match has moved on");
     CheckMoves(caller, write);

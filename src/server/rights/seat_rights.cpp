@@ -4,6 +4,7 @@
 
 #include "core/room_settings.h"
 #include "core/seat.h"
+#include "server/rights/clock_allowance.h"
 #include "server/tree/match_figures.h"
 #include "server/tree/room_node.h"
 #include "server/values.h"
@@ -84,14 +85,15 @@ constexpr auto seatChanges = std::to_array<bool (*)(const SeatChange&)>({
     SeatsFromTheMenu,
 });
 
-// A tournament's table gathers its players for "ts" minutes from its creation "tc".
+// A tournament's table gathers its players for "ts" minutes from its creation "tc". Its players' countdown ends by
+// their own clocks, which a turn's allowance lets run a little ahead.
 bool GatheringIsOver(const Caller& caller, const Value& table) {
     const Value& created = table[u"tc"];
     const Value& minutes = table[u"ts"];
     if (created.IsNull() || !minutes.IsInteger()) return false;
     constexpr std::int64_t longest = 1'000'000;
     const Instant since = created.IsInstant() ? created.AsInstant() : FromUnixMs(IntegerOf(created));
-    return caller.world.Now() >=
+    return caller.world.Now() + clockAllowance >=
            since + std::chrono::minutes(std::clamp<std::int64_t>(minutes.AsInteger(), 0, longest));
 }
 

@@ -44,7 +44,7 @@ bool IsOwnLine(const Caller& caller, const QString& line, std::optional<Seat> se
            ShowsWriter(caller, handle) && settings.textChat != noText && (settings.textChat != phrasesOnly || isPhrase);
 }
 
-bool IsOwnSaying(const Caller& caller, const Value& said, const Value& room) {
+bool IsOwnSaying(const Caller& caller, const Value& said, const QString& roomId, const Value& room) {
     RoomSettings settings;
     try {
         settings = RoomSettings::Unpack(room[u"h"]);
@@ -56,7 +56,9 @@ bool IsOwnSaying(const Caller& caller, const Value& said, const Value& room) {
     if (!said.IsText()) return false;
     const QString& text = said.AsText();
     if (text.startsWith('t')) return IsOwnLine(caller, text.mid(1), seat, settings);
-    return text == 'v' + caller.id && settings.voiceChat;
+    // Whoever may not be in the voice may not say that he joined it.
+    return text == 'v' + caller.id &&
+           room::MayTalk(room, roomId, caller.world.Node(roots::currentTable, caller.id), caller.id);
 }
 
 }  // namespace
@@ -64,7 +66,8 @@ bool IsOwnSaying(const Caller& caller, const Value& said, const Value& room) {
 void CheckTableTalkWrite(const Caller& caller, const NodeWrite& w) {
     const Value room = caller.world.Node(roots::rooms, w.key);
     Require(room::HasMember(room, caller.id), "Only members talk at a table");
-    Require(w.after.IsNull() || IsOwnSaying(caller, w.after, room), "Not what this member may say at this table");
+    Require(w.after.IsNull() || IsOwnSaying(caller, w.after, w.key, room),
+            "Not what this member may say at this table");
     CheckSize(w.after, limits::noticeBytes);
 }
 

@@ -40,9 +40,15 @@ int CostOf(const Operation& operation) {
     return Reads(operation) || IsOneOf<Ping, Unlisten, SendVoice>(operation) ? limits::readCost : limits::requestCost;
 }
 
+// A refusal's value is null, but for the seconds that a sign-in must wait.
+Value ValueOf(const Error& error, const Value& value) {
+    if (!error) return value;
+    return error.wait > 0 ? Value(static_cast<std::int64_t>(error.wait)) : Value();
+}
+
 // The size of the reply.
 qsizetype Answer(const Connection& connection, RequestId id, const Error& error, const Value& value = {}) {
-    return id == noReply ? 0 : connection.Send(Reply{id, error, error ? Value() : value});
+    return id == noReply ? 0 : connection.Send(Reply{id, error, ValueOf(error, value)});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ids.h"
+#include "core/room_settings.h"
 #include "server/values.h"
 
 namespace tavlo::server::room {
@@ -39,6 +40,16 @@ QStringList SeatedUsers(const Value& room) {
         if (!id.isEmpty() && id != robotSeat) users << id;
     }
     return users;
+}
+
+bool MayTalk(const Value& room, const QString& roomId, const Value& currentTable, const QString& userId) {
+    if (!room.IsMap() || !HasMember(room, userId) || !SeatedUsers(room).contains(userId)) return false;
+    if (currentTable != Value(roomId)) return false;
+    try {
+        return RoomSettings::Unpack(room[u"h"]).voiceChat;
+    } catch (const DecodeError&) {
+        return false;
+    }
 }
 
 std::optional<std::int64_t> LobbyOrder(const Value& room) {

@@ -26,6 +26,10 @@ bool HasMember(const Value& room, const QString& userId);
 // The host, or in the host's absence the first member.
 bool HasMaster(const Value& room, const QString& userId);
 QStringList SeatedUsers(const Value& room);
+// Whether the user may speak and hear at the room's voice, and send its voice notices: he holds a seat there, is one of
+// its members, his current table ("s") is that room, and the room allows voice. A seat stays its holder's while his
+// match runs after he has gone, so the seat alone does not say that he is there.
+bool MayTalk(const Value& room, const QString& roomId, const Value& currentTable, const QString& userId);
 // Its "q" while the lobby may show it.
 std::optional<std::int64_t> LobbyOrder(const Value& room);
 

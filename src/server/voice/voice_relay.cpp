@@ -2,33 +2,27 @@
 
 #include <algorithm>
 
-#include "core/room_settings.h"
 #include "server/names.h"
 #include "server/tree/room_node.h"
 #include "server/tree/tree.h"
 
 namespace tavlo::server {
-namespace {
-
-bool MayTalk(const Value& room, const QString& user) {
-    if (!room.IsMap() || !room::SeatedUsers(room).contains(user)) return false;
-    try {
-        return RoomSettings::Unpack(room[u"h"]).voiceChat;
-    } catch (const DecodeError&) {
-        return false;
-    }
-}
-
-}  // namespace
 
 VoiceRelay::VoiceRelay(Tree& tree) : tree(tree) {
-    tree.Observe(roots::rooms,
-                 [this](const QString& key, const Value&, const Value& after) { OnRoomChanged(key, after); });
+    tree.Observe(roots::rooms, [this](const QString& key, const Value&, const Value&) { OnRoomChanged(key); });
+    // Going out of a room is removing s/id, and that may come before the room hears of it.
+    tree.Observe(roots::currentTable, [this](const QString&, const Value& before, const Value&) {
+        if (before.IsText()) OnRoomChanged(before.AsText());
+    });
+}
+
+bool VoiceRelay::MayTalk(const QString& roomId, const QString& user) const {
+    return room::MayTalk(tree.Get(roots::rooms, roomId), roomId, tree.Get(roots::currentTable, user), user);
 }
 
 void VoiceRelay::Join(const ConnectionPtr& connection, const QString& channel) {
     if (!connection->IsSignedIn()) throw Refusal(ErrorCode::NotSignedIn, "Sign in first");
-    if (!MayTalk(tree.Get(roots::rooms, channel), connection->userId)) {
+    if (!MayTalk(channel, connection->userId)) {
         throw Refusal(ErrorCode::Denied, "Only the players seated at a table with voice may talk there");
     }
     const auto joined = channelOf.find(connection->id);
@@ -74,12 +68,12 @@ void VoiceRelay::Relay(const Connection& connection, const wire::SendVoice& fram
     }
 }
 
-void VoiceRelay::OnRoomChanged(const QString& roomId, const Value& room) {
+void VoiceRelay::OnRoomChanged(const QString& roomId) {
     const auto channel = channels.find(roomId);
     if (channel == channels.end()) return;
     std::vector<ConnectionId> out;
     for (const auto& [id, member] : channel->second) {
-        if (!MayTalk(room, member.user)) out.push_back(id);
+        if (!MayTalk(roomId, member.user)) out.push_back(id);
     }
     for (const ConnectionId id : out) PutOut(roomId, id, false);
 }

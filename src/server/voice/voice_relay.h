@@ -8,8 +8,8 @@ namespace tavlo::server {
 
 class Tree;
 
-// The voice channels, one for each room. A member is a connection whose user holds a seat in a room that allows voice,
-// and is put out as soon as either ends. Frames go to the other members as they come, stamped with their sender, and
+// The voice channels, one for each room. A member is a connection whose user may talk there (room::MayTalk), and is
+// put out as soon as he may not. Frames go to the other members as they come, stamped with their sender, and
 // are dropped for a reader that is behind, so that moves never wait behind sound.
 class VoiceRelay {
 public:
@@ -30,7 +30,8 @@ private:
     };
     using Channel = std::map<ConnectionId, Member>;
 
-    void OnRoomChanged(const QString& roomId, const Value& room);
+    bool MayTalk(const QString& roomId, const QString& user) const;
+    void OnRoomChanged(const QString& roomId);
     // Tells the others, and the member itself when it did not ask.
     void PutOut(const QString& channel, ConnectionId id, bool asked);
 

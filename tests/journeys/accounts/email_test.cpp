@@ -8,6 +8,12 @@ namespace {
 
 const QString address = "sam@example.com";
 
+void EmailJourneyLogin(Player& player, const QString& password) {
+    player.Type("Login/loginEmail", address);
+    player.Type("Login/loginPassword", password);
+    player.Tap("Login/ok");
+}
+
 class EmailJourney : public AccountJourney {
 protected:
     static void OpenRegister(Player& player) {
@@ -22,11 +28,7 @@ protected:
         player.Tap("Register/ok");
     }
 
-    static void Login(Player& player, const QString& password) {
-        player.Type("Login/loginEmail", address);
-        player.Type("Login/loginPassword", password);
-        player.Tap("Login/ok");
-    }
+    static void Login(Player& player, const QString& password) { EmailJourneyLogin(player, password); }
 
     void RegisterSam() {
         OpenRegister(sam);
@@ -35,6 +37,18 @@ protected:
         sam.Tap("Confirmation Email/ok");
         sam.WaitForText("Account registered successfully");
         Settle();
+    }
+
+    // Guesses until the account's next sign-in waits, which the banner says.
+    void GuessUntilTheWait(Player& player, const QString& wrong, const QString& wait) {
+        for (int guess = 0; guess < 12; ++guess) {
+            EmailJourneyLogin(player, "guessed");
+            ASSERT_TRUE(
+                world.time.WaitUntil([&] { return player.Text().contains(wrong) || player.Text().contains(wait); }));
+            if (player.Text().contains(wait)) return;
+            world.time.Wait(3.5);
+        }
+        FAIL() << "no sign-in waited";
     }
 
     Player& sam = world.Join({.handle = "Sam", .account = {{"coins", 340}}});
@@ -87,6 +101,24 @@ TEST_F(EmailJourney, AnAccountIsCarriedToASecondProfile) {
     EXPECT_EQ(Top(second), "Main");
     EXPECT_EQ(second.Text("Main/profile/username"), "Sam");
     EXPECT_TRUE(second.Text("Main/coins").endsWith("340"));
+}
+
+TEST_F(EmailJourney, WrongPasswordsMakeTheNextSignInWaitAndTheScreenSaysHowLong) {
+    RegisterSam();
+    Player& english = world.Join({.newcomer = true});
+    Player& arabic = world.Join({.culture = "ar_JO", .newcomer = true});
+    english.Tap("Set Username/restore");
+    arabic.Tap("Set Username/restore");
+
+    ASSERT_NO_FATAL_FAILURE(GuessUntilTheWait(english, "Wrong password", "Too many attempts. Try again in"));
+    english.SavePicture("accounts/login-wait");
+    world.time.Wait(3.5);
+    ASSERT_NO_FATAL_FAILURE(GuessUntilTheWait(arabic, "كلمة المرور خاطئة", "الرجاء المحاولة بعد"));
+    arabic.SavePicture("accounts/login-wait-arabic");
+
+    world.time.Wait(31);
+    EmailJourneyLogin(english, "secret");
+    english.WaitForText("Logged in successfully");
 }
 
 TEST_F(EmailJourney, AResetLinkWorksOnceAndSignsTheOldDeviceOut) {

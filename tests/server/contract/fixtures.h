@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "core/game_rules.h"
+#include "games/titles/titles.h"
 #include "server/harness/backend.h"
 #include "support/printers.h"
 
@@ -41,7 +43,7 @@ inline ValueMap With(ValueMap map, const ValueMap& more) {
 // The update that creates a room, with its host in seat 0.
 inline ValueMap NewRoom(const TestPlayer& host, int lobbyValue = 7) {
     return {{"o", host.id().left(10) + "ROOM"},
-            {"g", 0},
+            {"g", RulesOf(Project::Zamrok).PackMatchSettings(0, DefaultOf)},
             {"h", 0},
             {"c", 0},
             {"k", 0},

@@ -68,11 +68,33 @@ TEST_F(SignIn, OfTwoWhoLinkOneAddressAtOnceTheSecondIsRefused) {
     EXPECT_EQ(bob.replies.at(first).error.code, None);
 }
 
-TEST_F(SignIn, GuessingIsThrottledAcrossConnections) {
-    for (int guess = 0; guess < limits::passwordTries; ++guess) Visitor().Try(SignInWithEmail{email, "guess"});
-    EXPECT_EQ(Visitor().Try(SignInWithEmail{email, password}), TooManyRequests);
-    Wait(limits::triesWindow);
-    EXPECT_EQ(Visitor().Try(SignInWithEmail{email, password}), None);
+// Twenty strangers guess the owner's password every second. They learn of a few guesses a minute, and the owner, told
+// how long the account waits, signs in once he has waited, though they go on guessing meanwhile.
+TEST_F(SignIn, GuessingIsSlowedAcrossConnectionsAndNeverLocksTheOwnerOut) {
+    std::vector<RawClient*> strangers;
+    for (int i = 0; i < 20; ++i) strangers.push_back(&Visitor());
+    const auto guessFor = [&](std::chrono::seconds span) {
+        int answered = 0;
+        for (auto second = 0s; second < span; second += 1s) {
+            for (RawClient* stranger : strangers)
+                answered += stranger->Try(SignInWithEmail{email, "guess"}) == WrongPassword;
+            Wait(1s);
+        }
+        return answered;
+    };
+    EXPECT_LE(guessFor(2min), 11);
+    EXPECT_LE(guessFor(2min), 5);
+
+    RawClient& owner = Visitor();
+    const Reply told = owner.Ask(SignInWithEmail{email, password});
+    ASSERT_EQ(told.error.code, TooManyRequests);
+    ASSERT_TRUE(told.value.IsInteger());
+    const auto wait = std::chrono::seconds(told.value.AsInteger());
+    EXPECT_GT(wait, 0s);
+    EXPECT_LE(wait, 30s);
+    guessFor(wait - 1s);
+    Wait(1s);
+    EXPECT_EQ(owner.Try(SignInWithEmail{email, password}), None);
 }
 
 TEST_F(SignIn, ChangingAccountLeavesTheOldOneBehind) {

@@ -71,5 +71,7 @@ std::vector<Hole> RoomHoles();
 // Of what strangers may write into a player's lists, his name and pushes, and handles that look like his.
 std::vector<Hole> StrangerHoles();
 std::vector<Hole> MoveHoles();
+// Of who hears a table, and who comes in by its link, an invitation, a tournament's start or a creation's settings.
+std::vector<Hole> DoorHoles();
 
 }  // namespace tavlo::server

@@ -13,6 +13,7 @@ std::vector<Hole> AllHoles() {
     std::ranges::move(FigureHoles(), std::back_inserter(holes));
     std::ranges::move(RoomHoles(), std::back_inserter(holes));
     std::ranges::move(MoveHoles(), std::back_inserter(holes));
+    std::ranges::move(DoorHoles(), std::back_inserter(holes));
     return holes;
 }
 

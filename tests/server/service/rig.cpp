@@ -2,6 +2,7 @@
 
 #include "core/game_rules.h"
 #include "core/user.h"
+#include "games/titles/titles.h"
 #include "platform/base/random.h"
 #include "platform/wire/session.h"
 #include "platform/wire/tree.h"
@@ -140,9 +141,9 @@ ValueMap With(ValueMap map, const ValueMap& more) {
 
 ValueMap ShortMap(const QString& handle) { return {{"h", handle}, {"a", 1}, {"p", 0}, {"s", 20}}; }
 
-ValueMap NewRoom(const QString& hostId) {
+ValueMap NewRoom(const QString& hostId, Project title) {
     return {{"o", hostId.left(10) + "ROOM"},
-            {"g", 1},
+            {"g", RulesOf(title).PackMatchSettings(0, DefaultOf)},
             {"h", 1776},
             {"c", 1},
             {"k", 0},
@@ -160,7 +161,7 @@ ValueMap NewRoom(const QString& hostId) {
 
 void CreateRoom(RawClient& host, const QString& id, const ValueMap& more) {
     host.Do(wire::SetTree{"s/" + host.id, id});
-    host.Do(wire::UpdateTree{"r10/" + id, With(NewRoom(host.id), more)});
+    host.Do(wire::UpdateTree{"r10/" + id, With(NewRoom(host.id, host.Host().options.title), more)});
 }
 
 void Join(RawClient& player, std::optional<int> seat, const QString& id) {

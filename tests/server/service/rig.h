@@ -110,7 +110,8 @@ ValueMap With(ValueMap map, const ValueMap& more);
 inline const QString nameless = QStringLiteral("Unknown");
 // A player's own short map, as the game writes it where others read it; the rig's players have no marks.
 ValueMap ShortMap(const QString& handle = nameless);
-ValueMap NewRoom(const QString& hostId);
+// The match settings are the title's defaults.
+ValueMap NewRoom(const QString& hostId, Project title = Project::Zamrok);
 void CreateRoom(RawClient& host, const QString& id = roomId, const ValueMap& more = {});
 // Without a seat, as a spectator.
 void Join(RawClient& player, std::optional<int> seat = {}, const QString& id = roomId);

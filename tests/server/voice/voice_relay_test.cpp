@@ -120,7 +120,9 @@ TEST_F(VoiceRelay, AUsersNewConnectionTakesThePlaceOfTheOld) {
     ann.Do(StartMatch());
     ann.Do(JoinVoice{roomId});
     bob.Do(JoinVoice{roomId});
+    // The old link's going takes him out of the room, and the table's reconnect joins it again.
     RawClient& again = Reconnect(bob);
+    Join(again);
     again.Do(JoinVoice{roomId});
     EXPECT_EQ(Heard(ann), (std::vector<QString>{"+" + ann.id, "+" + bob.id, "-" + bob.id, "+" + bob.id}));
     EXPECT_EQ(Heard(bob).back(), "-" + bob.id);

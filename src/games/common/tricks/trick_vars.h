@@ -13,7 +13,6 @@ public:
     void SetPrefs(Prefs& prefs) const override;
     QString SetSliderText(const Prefs& prefs, const QString& slider, int value) const final;
 
-    int minTime() const final { return 5; }
     int GetDefaultTheme() const final { return 3; }
     int GetDefaultCards() const final { return 0; }
 

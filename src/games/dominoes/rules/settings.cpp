@@ -7,7 +7,7 @@ const SettingTable& MatchSettingNames() {
         {"playerCount", 2, 0},
         {"score_limit", 1, 0},
         {"blank_score", 1, 0},
-        {"time", 60, 15},
+        {"time", 60, 15, 5, 30},
         {"hand_limit", unlimitedHands, 5},
     };
     return table;

@@ -7,7 +7,8 @@
 
 namespace tavlo::hearts {
 
-inline constexpr TrickSettings settings{.lowestScoreLimit = 21, .scoreLimitStep = 10, .defaultTime = 10};
+inline constexpr TrickSettings settings{
+    .lowestScoreLimit = 21, .scoreLimitStep = 10, .defaultTime = 10, .longestTime = 20};
 
 // Four seats, each for itself, avoid the hearts and the queen of spades. The highest total wins.
 // `prevMiddles` holds a completed trick only until the next card is played.

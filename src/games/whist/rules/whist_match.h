@@ -7,7 +7,8 @@
 
 namespace tavlo::whist {
 
-inline constexpr TrickSettings settings{.lowestScoreLimit = 10, .scoreLimitStep = 5, .defaultTime = 15};
+inline constexpr TrickSettings settings{
+    .lowestScoreLimit = 10, .scoreLimitStep = 5, .defaultTime = 15, .longestTime = 30};
 
 // Seats 0 and 2 play seats 1 and 3. The last seat to call a number declares, and the suit that it leads is trump.
 // `scores` has two entries, and the first two lists of `rounds` go with them: one for each team.

@@ -27,14 +27,14 @@ const SystemTraits& TraitsOf(ScoringSystem system) {
 SettingTable MakeTable(ScoringSystem mode) {
     return {
         {"scoringSystem", 2, static_cast<int>(mode)},
-        {"min_meld", 150, TraitsOf(mode).defaultMinMeld},
+        {"min_meld", 150, TraitsOf(mode).defaultMinMeld, 30, 120},
         {"jokers", 2, 2},
-        {"card_sets", 4, 4},
+        {"card_sets", 4, 4, 1},
         {"penalties", 1, mode == ScoringSystem::fifties ? 0 : 1},
         {"fixed_meld", 1, 0},
-        {"playerCount", 5, 0},
-        {"elimination", 5, 1},
-        {"time", 120, 15},
+        {"playerCount", 5, 0, 0, static_cast<int>(PlayerCount::teams)},
+        {"elimination", 5, 1, 0, highestElimination},
+        {"time", 120, 15, 5, 30},
         {"random_seats", 1, 0},
         {"quick_hand", 1, 0},
     };

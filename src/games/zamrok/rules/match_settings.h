@@ -19,6 +19,9 @@ namespace item {
 enum { scoringSystem, minMeld, jokers, cardSets, penalties, fixedMeld, playerCount, elimination, time };
 }
 
+// The last "elimination" that has a threshold. Older versions offered more.
+inline constexpr int highestElimination = 3;
+
 // The total at which a seat, or a team, is out. Throws for a setting outside 0 to 3.
 int GetElim(ScoringSystem system, int setting, PlayerCount playerCount);
 

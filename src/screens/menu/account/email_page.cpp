@@ -3,6 +3,7 @@
 #include "accounts/user_manager.h"
 #include "core/account_state.h"
 #include "core/banners.h"
+#include "core/texts/translations.h"
 #include "core/validation.h"
 #include "platform/device/device.h"
 #include "screens/menu/shell/menu_shell.h"
@@ -76,7 +77,10 @@ Callback<Text> EmailPage::Await(const Text& success, std::function<void()> then)
     SetBusy(true);
     const auto answered = [this, success, then](const Error& error, const Text& complaint) {
         SetBusy(false);
-        context.banners.ShowBanner(error ? complaint : success);
+        // Wrong passwords make the account's next sign-in wait, and the server says for how long.
+        const bool waits = error.code == ErrorCode::TooManyRequests && error.wait > 0;
+        const Text told = waits ? context.translations.GetBoth("sign_in_wait").Arg(qint64{error.wait}) : complaint;
+        context.banners.ShowBanner(error ? told : success);
         if (!error && then) then();
     };
     return {this, answered};

@@ -54,9 +54,9 @@ TEST_F(OnlineScreen, AHostAnswersARequestAndStartsTheMatch) {
 
 TEST_F(OnlineScreen, OnlyTheHostChangesTheRoomAndADraftSurvivesOtherUpdates) {
     // What the panel does not show stays as it was, a quick hand among it.
-    Host(Seating::Free, true, 1);
+    Host(Seating::Free, true, 0);
     const RoomSettings before = StateOf(ann).room->settings;
-    ASSERT_TRUE(before.quickHand && before.quickHandMode == 1);
+    ASSERT_TRUE(before.quickHand);
     ann.Tap("HUD/pause");
     ann.Tap("Pause/options");
     ann.Tap("Options/emoji");

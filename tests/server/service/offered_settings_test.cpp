@@ -1,0 +1,101 @@
+#include "core/room_settings.h"
+#include "games/titles/titles.h"
+#include "server/service/rig.h"
+
+namespace tavlo::server {
+namespace {
+
+using namespace wire;
+
+// What each title's pages offer for one setting, as the game's own screens show it, and values just beside them.
+struct Offer {
+    Project title;
+    const char* setting;
+    std::vector<int> offered;
+    std::vector<int> refused;
+};
+
+std::vector<int> Span(int from, int to, std::vector<int> more = {}) {
+    for (int value = from; value <= to; ++value) more.push_back(value);
+    return more;
+}
+
+const std::vector<Offer>& MatchOffers() {
+    static const std::vector<Offer> offers{
+        {Project::Whist, "score_limit", Span(0, 8), {}},
+        {Project::Whist, "hand_limit", Span(0, 26), {27}},
+        {Project::Whist, "time", Span(5, 30), {0, 1, 2, 4, 31, 120}},
+        {Project::Hearts, "time", Span(5, 20), {2, 4, 21, 30}},
+        {Project::Dominoes, "playerCount", Span(0, 2), {}},
+        {Project::Dominoes, "score_limit", Span(0, 1), {}},
+        {Project::Dominoes, "blank_score", Span(0, 1), {}},
+        {Project::Dominoes, "time", Span(5, 30), {1, 4, 31, 60}},
+        {Project::Dominoes, "hand_limit", Span(0, 26), {}},
+        // The fifties system's minimum meld is its own, above the slider.
+        {Project::Zamrok, "scoringSystem", Span(0, 2), {3}},
+        {Project::Zamrok, "min_meld", Span(30, 120, {150}), {0, 29, 121, 149}},
+        {Project::Zamrok, "jokers", Span(0, 2), {3}},
+        {Project::Zamrok, "card_sets", Span(1, 4), {0, 5}},
+        {Project::Zamrok, "penalties", Span(0, 1), {}},
+        {Project::Zamrok, "fixed_meld", Span(0, 1), {}},
+        {Project::Zamrok, "playerCount", Span(0, 3), {4, 5}},
+        {Project::Zamrok, "elimination", Span(0, 3), {4, 5}},
+        {Project::Zamrok, "time", Span(5, 30), {1, 2, 4, 31}},
+        {Project::Zamrok, "random_seats", Span(0, 1), {}},
+        {Project::Zamrok, "quick_hand", Span(0, 1), {}},
+    };
+    return offers;
+}
+
+// The room settings, which every title offers alike but for its quick hands' modes.
+const std::vector<Offer>& RoomOffers() {
+    static const std::vector<Offer> offers{
+        {Project::Zamrok, "min_rank", Span(0, 7), {}},    {Project::Zamrok, "seatingPermissions", Span(0, 2), {3}},
+        {Project::Zamrok, "text_chat", Span(0, 2), {3}},  {Project::Zamrok, "quick_hand_mode", Span(0, 2), {3, 7}},
+        {Project::Whist, "quick_hand_mode", {0}, {1, 2}}, {Project::Hearts, "quick_hand_mode", {0}, {1}},
+        {Project::Dominoes, "quick_hand_mode", {0}, {1}},
+    };
+    return offers;
+}
+
+// Packs the table's defaults with one setting changed. A value above the setting's width is cut to it, as "g" holds it.
+Value PackedWith(const SettingTable& table, const QString& name, int value) {
+    return PackSettings(table, [&](const PackedSetting& setting) {
+        return setting.name == name ? std::min(value, setting.maximum) : setting.defaultValue;
+    });
+}
+
+class OfferedSettings : public testing::TestWithParam<bool> {};
+
+// Every value that a page offers makes a room; each beside them is refused, and the refusal names its setting.
+TEST_P(OfferedSettings, MakeRoomsAndNoOthersDo) {
+    const bool room = GetParam();
+    for (const Offer& offer : room ? RoomOffers() : MatchOffers()) {
+        Rig rig(offer.title);
+        RawClient& host = rig.Player();
+        host.Do(SetTree{"s/" + host.id, roomId});
+        const GameRules& rules = RulesOf(offer.title);
+        const SettingTable& table = room ? roomSettingNames() : rules.matchSettingNames(0);
+        const auto create = [&](int value, int at) {
+            const QString id = QString("Offer%1").arg(at, 5, 10, QChar('0'));
+            const ValueMap settings{{room ? "h" : "g", PackedWith(table, offer.setting, value)}};
+            return host.Ask(UpdateTree{"r10/" + id, With(NewRoom(host.id, offer.title), settings)});
+        };
+        int at = 0;
+        for (const int value : offer.offered) {
+            EXPECT_EQ(create(value, ++at).error.code, ErrorCode::None) << offer.setting << " " << value;
+        }
+        for (const int value : offer.refused) {
+            if (value > FindSetting(table, QString(offer.setting))->maximum) continue;
+            const Error refused = create(value, ++at).error;
+            EXPECT_EQ(refused.code, ErrorCode::Denied) << offer.setting << " " << value;
+            EXPECT_TRUE(refused.message.contains(offer.setting)) << refused.message.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, OfferedSettings, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Room" : "Match"; });
+
+}  // namespace
+}  // namespace tavlo::server
