@@ -16,8 +16,9 @@ using namespace std::chrono_literals;
 using namespace wire;
 using enum ErrorCode;
 
-// How a step of a request goes wrong once others of it have written: a rule refuses it, or the store fails.
-enum class Fault { Refusal, Failure };
+// How a step of a request goes wrong once others of it have written: a rule refuses it, the store fails, or the store
+// fails so badly that it loses the whole transaction with the write.
+enum class Fault { Refusal, Failure, Loss };
 
 // Which of the request's writes goes wrong: its first, one in the middle, its last, or the first that the server's own
 // count of a finished match makes.
@@ -54,31 +55,31 @@ public:
         : ForwardingStore(std::move(store)), breaker(breaker) {}
 
     void PutDocument(const QString& collection, const QString& id, const StoredDocument& document) override {
-        breaker.Note("document", collection + '/' + id);
+        Note("document", collection + '/' + id);
         ForwardingStore::PutDocument(collection, id, document);
     }
     void AddToIndex(const IndexEntry& entry) override {
-        breaker.Note("index", entry.index);
+        Note("index", entry.index);
         ForwardingStore::AddToIndex(entry);
     }
     void RemoveFromIndex(const IndexEntry& entry) override {
-        breaker.Note("index", entry.index);
+        Note("index", entry.index);
         ForwardingStore::RemoveFromIndex(entry);
     }
     void PutSequence(const QString& userId, const QString& origin, std::int64_t sequence) override {
-        breaker.Note("sequence", userId);
+        Note("sequence", userId);
         ForwardingStore::PutSequence(userId, origin, sequence);
     }
     void PutNode(const StoredNode& node) override {
-        breaker.Note("node", node.root + '/' + node.key);
+        Note("node", node.root + '/' + node.key);
         ForwardingStore::PutNode(node);
     }
     void PutAccount(const Account& account) override {
-        breaker.Note("account", account.id);
+        Note("account", account.id);
         ForwardingStore::PutAccount(account);
     }
     void AddToken(const QByteArray& tokenHash, const QString& userId) override {
-        breaker.Note("token", userId);
+        Note("token", userId);
         ForwardingStore::AddToken(tokenHash, userId);
     }
 
@@ -90,6 +91,15 @@ public:
     }
 
 private:
+    void Note(const QString& what, const QString& where) {
+        try {
+            breaker.Note(what, where);
+        } catch (const StoreError&) {
+            if (breaker.fault == Fault::Loss) Inner().Rollback();
+            throw;
+        }
+    }
+
     Breaker& breaker;
 };
 
@@ -329,20 +339,19 @@ std::string NameOf(const testing::TestParamInfo<Case>& info) {
            (info.param.fault == Fault::Refusal ? "Refused" : "Failed");
 }
 
+// Every place as the reader reads it. The boards are stamped with the time of every read.
+std::vector<Value> Read(RawClient& reader, const std::vector<Place>& places) {
+    std::vector<Value> read;
+    for (const Place& place : places) {
+        Value value = reader.Do(place.Read());
+        if (place.document == boards.document) value.EditMap()["fields"].EditMap().Erase("time");
+        read.push_back(std::move(value));
+    }
+    return read;
+}
+
 class Whole : public testing::TestWithParam<Case>, protected BreakingRig {
 protected:
-    // Reads every place as the writer does.
-    // The boards are stamped with the time of every read.
-    std::vector<Value> Read(RawClient& reader, const std::vector<Place>& places) {
-        std::vector<Value> read;
-        for (const Place& place : places) {
-            Value value = reader.Do(place.Read());
-            if (place.document == boards.document) value.EditMap()["fields"].EditMap().Erase("time");
-            read.push_back(std::move(value));
-        }
-        return read;
-    }
-
     // Learns which writes the request makes, served whole in a service of its own.
     static std::vector<Written> WritesOf(const QString& kind) {
         BreakingRig rig;
@@ -421,6 +430,40 @@ std::vector<Case> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, Whole, testing::ValuesIn(Cases()), NameOf);
+
+class LostGroup : public testing::Test, protected BreakingRig {};
+
+// Where the store loses the whole transaction with a write of the finish, nothing of the group can stand: Carl's write
+// ahead of the finish is undone too, and he hears so, while his write behind it is stored in a group of its own.
+TEST_F(LostGroup, AStoreThatLosesTheTransactionUndoesTheWholeGroup) {
+    RawClient& carl = Player();
+    const ValueList& carlHeard = carl.Listen(ListenToDocument{carl.document()});
+    const Scene scene = Stage(*this, "Finish");
+    RawClient& writer = *scene.writer;
+    const std::vector<Value> before = Read(writer, scene.places);
+    const std::map<QString, Value> storedBefore = store->Nodes();
+
+    const Commit earn = Update(carl.document(), {{"coins", Value::Increment(1)}});
+    const RequestId ahead = carl.Post(earn);
+    breaker = {.armed = true, .breaking = 3, .fault = Fault::Loss};
+    const RequestId refused = writer.Post(scene.request);
+    breaker.armed = false;
+    const RequestId behind = carl.Post(earn);
+    ASSERT_TRUE(
+        clock.AdvanceUntil([&] { return carl.replies.contains(behind) && writer.replies.contains(refused); }, 1ms));
+
+    EXPECT_TRUE(breaker.broke);
+    EXPECT_EQ(writer.replies.at(refused).error.code, Storage);
+    EXPECT_EQ(carl.replies.at(ahead).error.code, Storage);
+    EXPECT_EQ(carl.replies.at(behind).error.code, None);
+    EXPECT_EQ(carlHeard.back()["coins"], 1);
+    EXPECT_EQ(carl.Fields(carl.document())["coins"], 1);
+    EXPECT_EQ(Read(writer, scene.places), before);
+    EXPECT_EQ(store->Nodes(), storedBefore);
+
+    writer.Do(scene.request);
+    scene.servedWhole();
+}
 
 }  // namespace
 }  // namespace tavlo::server
