@@ -30,6 +30,9 @@ Error GroupCommit::Try(const Task& check) {
         error = refusal.error;
     } catch (const DecodeError& malformed) {
         error = {ErrorCode::BadRequest, malformed.what()};
+    } catch (const StoreError& failure) {
+        qCWarning(logTavlo) << "Storage failed:" << failure.what();
+        error = StorageFailed();
     } catch (const std::exception& failure) {
         qCWarning(logTavlo) << "A change failed:" << failure.what();
         error = StorageFailed();
