@@ -138,7 +138,7 @@ struct Service::Parts {
     AuthContext auth{options, clock, *store, commits, documents, sessions, jobs, passwordWaits};
     Accounts accounts{auth};
     PasswordReset passwordReset{auth};
-    Pushes pushes{sessions, documents, world};
+    Pushes pushes{commits, sessions, documents, world};
     Analytics analytics{clock, options.dataDir};
     TournamentDirector director{{options, clock, commits, tree, documents, keeper, pushes}};
 

@@ -179,10 +179,8 @@ void Documents::Put(const DocumentPath& path, const Value& fields, const Documen
     lastRead.reset();
     if (meter) meter->kept.erase(path);
     Outdate(path);
-    if (uncommitted.empty()) {
-        commits.OnCommit([this] { uncommitted.clear(); });
-        commits.OnRollback([this] { uncommitted.clear(); });
-    }
+    // Not the writing change's own, which may be given up while the others of the group commit.
+    if (uncommitted.empty()) commits.OnGroupEnd([this] { uncommitted.clear(); });
     uncommitted.insert(path);
     commits.OnRollback([this, path] {
         lastRead.reset();

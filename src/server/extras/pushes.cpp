@@ -7,6 +7,7 @@
 #include "server/rights/caller.h"
 #include "server/rights/shapes.h"
 #include "server/sessions/sessions.h"
+#include "server/store/group_commit.h"
 #include "server/values.h"
 
 namespace tavlo::server {
@@ -44,7 +45,9 @@ void CheckWords(const Caller& sender, const Value& addressee, const Notification
 void Pushes::Send(const QString& userId, const Notification& notification) const {
     const auto& [title, body, type, content] = notification;
     const wire::Push push{{{"title", title}, {"body", body}, {"type", type}, {"content", content}}};
-    for (const ConnectionPtr& connection : sessions.OfUser(userId)) connection->Send(push);
+    commits.OnCommit([this, userId, push] {
+        for (const ConnectionPtr& connection : sessions.OfUser(userId)) connection->Send(push);
+    });
 }
 
 void Pushes::SendNotification(const QString& senderId, const ValueMap& arguments, const Bill& bill) const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/wire/error.h"
@@ -18,6 +19,12 @@ class Store;
 
 // Writes that arrive in one turn of the event loop share a commit. Each takes effect at once for the writes behind it,
 // but nobody hears of it until the group is on disk; should that fail, the whole group is undone.
+//
+// Each change is whole or nothing within its group: it writes behind a savepoint of its own, and whatever it registers
+// through Writing, OnCommit and OnRollback, itself or through whatever it calls, belongs to it. A change that refuses
+// or fails at any step has its writes rolled back to its savepoint, its undos run in reverse and its OnCommit steps
+// dropped, while the other changes of the group stay and commit. So state that a change alters in memory is sound only
+// where it registers its undo, or defers the alteration to the commit.
 class GroupCommit {
 public:
     using Task = std::function<void()>;
@@ -25,18 +32,20 @@ public:
 
     GroupCommit(Clock& clock, Store& store) : clock(clock), store(store) {}
 
-    // Runs `change`, which either throws a Refusal before it writes anything or goes through. `done` hears the outcome
-    // once that is certain, after what the change left for OnCommit: at once when no group is open.
+    // Runs `change` whole or not at all. `done` hears the outcome once that is certain, after what the change left for
+    // OnCommit: at once when no group is open.
     void Run(const Task& change, Done done);
-    // For a check that writes nothing, and whose outcome need not wait.
+    // The same, for a check or a change whose outcome need not wait.
     Error Try(const Task& check);
     // For the server's own changes, which nobody else would repeat: tries again until the store takes it.
     void Insist(Task change);
 
-    // For use inside a change. Each joins the open group, or opens one.
+    // For use inside a change. Each joins the open group, or opens one, and belongs to the change that calls it.
     Store& Writing();
     void OnCommit(Task task);
     void OnRollback(Task undo);
+    // Runs once the open group has settled, committed or undone, whichever change asked for it.
+    void OnGroupEnd(Task task);
 
     // While a group is open, the state is not fit to be shown.
     bool IsOpen() const { return open; }
@@ -48,6 +57,17 @@ public:
     void Flush();
 
 private:
+    // What one change, or the group outside any, has registered.
+    struct Scope {
+        bool marked = false;  // whether the store holds a savepoint for it
+        std::vector<Done> steps;
+        std::vector<Task> undos;
+    };
+
+    Scope& Innermost() { return scopes.empty() ? group : scopes.back(); }
+    // Ends the innermost change, which kept its work where `error` is none and gives it up otherwise; gives the
+    // outcome.
+    Error Close(Error error);
     void Open();
     Error Abandon(const char* why);
     void Conclude(const Error& outcome);
@@ -56,8 +76,10 @@ private:
     Store& store;
     bool open = false;
     std::uint64_t writings = 0;
-    std::vector<Done> steps;
-    std::vector<Task> undos;
+    Scope group;
+    std::vector<Scope> scopes;
+    // Set while changes are still running whose group the store has lost; they fail with it.
+    std::optional<Error> broken;
     Task settled;
     QObject owner;
 };

@@ -141,6 +141,19 @@ public:
         }
     }
 
+    void Savepoint() override {
+        Begin();
+        database.Query("SAVEPOINT change").Next();
+    }
+
+    void ReleaseSavepoint() override { database.Query("RELEASE change").Next(); }
+
+    // A failure that has rolled the whole transaction back leaves no savepoint to go back to, which fails here.
+    void RollbackToSavepoint() override {
+        database.Query("ROLLBACK TO change").Next();
+        database.Query("RELEASE change").Next();
+    }
+
     EncodedDocument GetEncodedDocument(const QString& collection, const QString& id) override {
         auto rows = database.Query(documentRead, collection, id);
         if (!rows.Next()) return {};

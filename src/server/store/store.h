@@ -91,6 +91,13 @@ public:
 
     virtual void Commit() = 0;
     virtual void Rollback() noexcept = 0;
+    // A savepoint within the transaction, which it begins where none is open. Savepoints nest; Commit and Rollback end
+    // those still open with the transaction.
+    virtual void Savepoint() = 0;
+    // Ends the last savepoint, keeping its writes in the transaction.
+    virtual void ReleaseSavepoint() = 0;
+    // Undoes the writes made since the last savepoint, and ends it.
+    virtual void RollbackToSavepoint() = 0;
 
     StoredDocument GetDocument(const QString& collection, const QString& id) {
         return Decoded(GetEncodedDocument(collection, id));

@@ -78,9 +78,7 @@ void TournamentDirector::MakeRound(Value& tournament, const QStringList& field) 
                 ToStoredForm(ValueList(players.begin(), players.end()), now));
 
         const Notification invite{TextOf(tournament["n"]), "Your table is ready\nطاولتك جاهزة", "invite", roomId};
-        context.commits.OnCommit([this, players, invite] {
-            for (const QString& player : players) context.pushes.Send(player, invite);
-        });
+        for (const QString& player : players) context.pushes.Send(player, invite);
     }
     PutNode(tournament, {"s"}, round + 1);
 }

@@ -73,14 +73,17 @@ void HandNotes::OnRoomWritten(const NodeWrite& write) {
     if (!TouchesAHand(write) && !starts && !(running && write.Touches(u"p"))) return;
 
     if (TouchesAHand(write) || starts) {
+        // Only the match's reading is caught: a write that fails fails the request.
+        MatchPtr match;
         try {
-            const MatchPtr match = matches.Read(roomId, after);
-            const Value noted = tree.Get(roots::turns, roomId);
-            if (starts || noted.IsNull() || IntegerOf(noted[u"turn"]) != match->turnStart) {
-                tree.Put(roots::turns, roomId, ValueMap{{"turn", match->turnStart}, {"at", ToUnixMs(clock.UtcNow())}});
-            }
+            match = matches.Read(roomId, after);
         } catch (const std::exception&) {
+        }
+        const Value noted = tree.Get(roots::turns, roomId);
+        if (!match) {
             tree.Put(roots::turns, roomId, {});
+        } else if (starts || noted.IsNull() || IntegerOf(noted[u"turn"]) != match->turnStart) {
+            tree.Put(roots::turns, roomId, ValueMap{{"turn", match->turnStart}, {"at", ToUnixMs(clock.UtcNow())}});
         }
     }
     if (!running) return;

@@ -11,7 +11,8 @@ struct Title;
 
 // Reading a room's match replays its current hand, and every move is judged on the match before it and after it. So
 // the match of each room's node is kept while the node stays as it is: the node that a write stores is the one that
-// the next write finds.
+// the next write finds. An entry stands for the node's whole value, not for what the tree holds, so one that a change
+// left behind as it was given up is never taken for the stored match; it needs no undo.
 class MatchCache {
 public:
     explicit MatchCache(const Title& title) : title(title) {}

@@ -13,6 +13,9 @@ public:
 
     void Commit() override { inner->Commit(); }
     void Rollback() noexcept override { inner->Rollback(); }
+    void Savepoint() override { inner->Savepoint(); }
+    void ReleaseSavepoint() override { inner->ReleaseSavepoint(); }
+    void RollbackToSavepoint() override { inner->RollbackToSavepoint(); }
 
     EncodedDocument GetEncodedDocument(const QString& collection, const QString& id) override {
         return inner->GetEncodedDocument(collection, id);
