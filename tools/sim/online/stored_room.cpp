@@ -15,7 +15,7 @@ bool Locked(const Value& room, RoomLock lock) {
 
 }  // namespace
 
-// Holds the room's writes of the open group until the group is on disk.
+// Holds the room's writes of the open group until the group is on disk, and forgets those of a request that is undone.
 class StoredRoom::Tap : public server::ForwardingStore {
 public:
     Tap(std::unique_ptr<Store> disk, StoredRoom& record, const Clock& clock)
@@ -32,17 +32,33 @@ public:
     }
     void Commit() override {
         ForwardingStore::Commit();
+        marks.clear();
         for (const auto& [room, at] : std::exchange(pending, {})) record.Committed(room, at);
     }
     void Rollback() noexcept override {
         ForwardingStore::Rollback();
         pending.clear();
+        marks.clear();
+    }
+    void Savepoint() override {
+        ForwardingStore::Savepoint();
+        marks.push_back(pending.size());
+    }
+    void ReleaseSavepoint() override {
+        ForwardingStore::ReleaseSavepoint();
+        marks.pop_back();
+    }
+    void RollbackToSavepoint() override {
+        ForwardingStore::RollbackToSavepoint();
+        pending.resize(marks.back());
+        marks.pop_back();
     }
 
 private:
     StoredRoom& record;
     const Clock& clock;
     std::vector<std::pair<Value, Instant>> pending;
+    std::vector<std::size_t> marks;  // How many were pending as each open savepoint was taken.
 };
 
 std::unique_ptr<server::Store> StoredRoom::Watch(std::unique_ptr<server::Store> disk, const Clock& clock) {
