@@ -41,8 +41,9 @@ const std::vector<Offer>& MatchOffers() {
         {Project::Zamrok, "playerCount", Span(0, 3), {4, 5}},
         {Project::Zamrok, "elimination", Span(0, 3), {4, 5}},
         {Project::Zamrok, "time", Span(5, 30), {1, 2, 4, 31}},
-        {Project::Zamrok, "random_seats", Span(0, 1), {}},
-        {Project::Zamrok, "quick_hand", Span(0, 1), {}},
+        // Carried in "g" and read by no game, and no page has a control for them.
+        {Project::Zamrok, "random_seats", {0}, {1}},
+        {Project::Zamrok, "quick_hand", {0}, {1}},
     };
     return offers;
 }
