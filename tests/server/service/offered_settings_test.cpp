@@ -95,6 +95,29 @@ TEST_P(OfferedSettings, MakeRoomsAndNoOthersDo) {
     }
 }
 
+// The page packs a Zamrok table of four seats with two card sets at the least, since one set cannot deal four hands:
+// a room that held fewer could not be read by any player who came.
+TEST(OfferedCombinations, AreThoseThatThePagePacks) {
+    struct Case {
+        int playerCount;
+        int cardSets;
+        bool offered;
+    };
+    for (const auto [playerCount, cardSets, offered] :
+         {Case{1, 1, true}, Case{2, 1, false}, Case{3, 1, false}, Case{2, 2, true}, Case{3, 4, true}}) {
+        Rig rig(Project::Zamrok);
+        RawClient& host = rig.Player();
+        host.Do(SetTree{"s/" + host.id, roomId});
+        const Value g = PackSettings(RulesOf(Project::Zamrok).matchSettingNames(0), [&](const PackedSetting& setting) {
+            if (setting.name == "playerCount") return playerCount;
+            return setting.name == "card_sets" ? cardSets : setting.defaultValue;
+        });
+        const Error error = host.Ask(UpdateTree{roomPath, With(NewRoom(host.id), {{"g", g}})}).error;
+        EXPECT_EQ(error.code, offered ? ErrorCode::None : ErrorCode::Denied) << playerCount << " " << cardSets;
+        EXPECT_EQ(error.message.contains("card_sets"), !offered) << error.message.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Server, OfferedSettings, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Room" : "Match"; });
 
