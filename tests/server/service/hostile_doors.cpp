@@ -215,6 +215,13 @@ std::vector<Hole> DoorHoles() {
         {"a tournament table's start before its deadline", GatheringCupTable,
          [](Hostile& r) { return Room(r, cupTable)["k"]; }, [](Hostile& r) { StartAtTheDeadline(r, 5s); },
          [](Hostile& r) { StartAtTheDeadline(r, 1s); }},
+        {"a tournament table's settings rewritten by its player", GatheringCupTable,
+         [](Hostile& r) { return Room(r, cupTable); },
+         [](Hostile& r) {
+             const Value twoSeats = RulesOf(r.options.title).PackMatchSettings(0, DefaultOf);
+             Latest(r, r.entitled).Try(UpdateTree{"r10/" + cupTable, {{"g", twoSeats}}});
+         },
+         [](Hostile& r) { StartAtTheDeadline(r, 0s); }},
         {"a turn time that the host page does not offer", [](Hostile&) {}, [](Hostile& r) { return Room(r); },
          [](Hostile& r) { TryCreate(r.hostile, TurnsOf(r, 2)); },
          [](Hostile& r) { CreateRoom(r.entitled, roomId, TurnsOf(r, 5)); }, Project::Whist},
