@@ -57,9 +57,11 @@ bool RequestsAndAnswers(const Caller& caller, const NodeWrite& w) {
            std::ranges::all_of(ChangedKeys(w.before[u"w"], w.after[u"w"]), mayChange);
 }
 
-// Every hand is read by the match settings, so they are settled with the first deal.
+// Every hand is read by the match settings, so they are settled with the first deal. A tournament's table has the
+// server's, which seat its two teams, and the game writes them only where a room has none.
 bool MembersBeforeTheDeal(const Caller& caller, const NodeWrite& w) {
-    return Members(caller, w) && (w.before[u"0"].IsNull() || w.before[u"g"] == w.after[u"g"]);
+    const bool settled = !w.before[u"0"].IsNull() || (room::IsTournamentTable(w.before) && !w.before[u"g"].IsNull());
+    return Members(caller, w) && (!settled || w.before[u"g"] == w.after[u"g"]);
 }
 
 bool Seats(const Caller& caller, const NodeWrite& w) { return Members(caller, w) && MayChangeSeats(caller, w); }

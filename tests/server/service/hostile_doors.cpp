@@ -28,6 +28,15 @@ Value Heard(const RawClient& player) {
     return heard;
 }
 
+// The same, of every connection that the player has had.
+Value HeardBy(Hostile& rig, const RawClient& player) {
+    ValueList heard;
+    for (const RawClient& client : rig.clients) {
+        if (client.id == player.id) std::ranges::copy(Heard(client).AsList(), std::back_inserter(heard));
+    }
+    return heard;
+}
+
 // "entitled" hosts in seat 0 and "hostile" plays seat 1 of a running match; robots hold the others.
 void Playing(Hostile& rig) {
     CreateRoom(rig.entitled);
@@ -122,10 +131,38 @@ void TryCreate(RawClient& host, const ValueMap& more) {
     host.Try(UpdateTree{roomPath, With(NewRoom(host.id, host.Host().options.title), more)});
 }
 
+// The ways out of a table other than removing s/id, each giving the connection by which the player would come back
+// without joining again.
+struct WayOut {
+    const char* name;
+    RawClient& (*leave)(Hostile&);
+};
+
+constexpr WayOut waysOut[] = {
+    {"the voice kept by one who moved to another table",
+     [](Hostile& r) -> RawClient& {
+         r.hostile.Do(SetTree{"s/" + r.hostile.id, "Other01234"});
+         return r.hostile;
+     }},
+    {"the voice kept by one who took his entry out",
+     [](Hostile& r) -> RawClient& {
+         r.hostile.Do(InRoom({{"u/" + r.hostile.id, nullptr}}));
+         return r.hostile;
+     }},
+    {"the voice kept by one whose link dropped",
+     [](Hostile& r) -> RawClient& {
+         r.service->Disconnect(r.hostile.connection);
+         r.hostile.closed = true;
+         RawClient& back = r.Reconnect(r.hostile);
+         back.Do(SetTree{"s/" + back.id, roomId});
+         return back;
+     }},
+};
+
 }  // namespace
 
 std::vector<Hole> DoorHoles() {
-    return {
+    std::vector<Hole> holes{
         // The voice is for the members who sit at the table.
         {"the voice heard by one who has left the table", Talking, [](Hostile& r) { return Heard(r.hostile); },
          [](Hostile& r) {
@@ -178,10 +215,28 @@ std::vector<Hole> DoorHoles() {
         {"a tournament table's start before its deadline", GatheringCupTable,
          [](Hostile& r) { return Room(r, cupTable)["k"]; }, [](Hostile& r) { StartAtTheDeadline(r, 5s); },
          [](Hostile& r) { StartAtTheDeadline(r, 1s); }},
+        {"a tournament table's settings rewritten by its player", GatheringCupTable,
+         [](Hostile& r) { return Room(r, cupTable); },
+         [](Hostile& r) {
+             const Value twoSeats = RulesOf(r.options.title).PackMatchSettings(0, DefaultOf);
+             Latest(r, r.entitled).Try(UpdateTree{"r10/" + cupTable, {{"g", twoSeats}}});
+         },
+         [](Hostile& r) { StartAtTheDeadline(r, 0s); }},
         {"a turn time that the host page does not offer", [](Hostile&) {}, [](Hostile& r) { return Room(r); },
          [](Hostile& r) { TryCreate(r.hostile, TurnsOf(r, 2)); },
          [](Hostile& r) { CreateRoom(r.entitled, roomId, TurnsOf(r, 5)); }, Project::Whist},
     };
+    // Whichever way he went, the seat that his match keeps neither lets him hear nor lets him in again.
+    for (const WayOut& way : waysOut) {
+        const auto leaveAndTry = [leave = way.leave](Hostile& r) {
+            RawClient& gone = leave(r);
+            Settle(r);
+            gone.Try(JoinVoice{roomId});
+            Speak(r);
+        };
+        holes.push_back({way.name, Talking, [](Hostile& r) { return HeardBy(r, r.hostile); }, leaveAndTry, Speak});
+    }
+    return holes;
 }
 
 }  // namespace tavlo::server

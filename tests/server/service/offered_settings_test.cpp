@@ -41,8 +41,9 @@ const std::vector<Offer>& MatchOffers() {
         {Project::Zamrok, "playerCount", Span(0, 3), {4, 5}},
         {Project::Zamrok, "elimination", Span(0, 3), {4, 5}},
         {Project::Zamrok, "time", Span(5, 30), {1, 2, 4, 31}},
-        {Project::Zamrok, "random_seats", Span(0, 1), {}},
-        {Project::Zamrok, "quick_hand", Span(0, 1), {}},
+        // Carried in "g" and read by no game, and no page has a control for them.
+        {Project::Zamrok, "random_seats", {0}, {1}},
+        {Project::Zamrok, "quick_hand", {0}, {1}},
     };
     return offers;
 }
@@ -91,6 +92,29 @@ TEST_P(OfferedSettings, MakeRoomsAndNoOthersDo) {
             EXPECT_EQ(refused.code, ErrorCode::Denied) << offer.setting << " " << value;
             EXPECT_TRUE(refused.message.contains(offer.setting)) << refused.message.toStdString();
         }
+    }
+}
+
+// The page packs a Zamrok table of four seats with two card sets at the least, since one set cannot deal four hands:
+// a room that held fewer could not be read by any player who came.
+TEST(OfferedCombinations, AreThoseThatThePagePacks) {
+    struct Case {
+        int playerCount;
+        int cardSets;
+        bool offered;
+    };
+    for (const auto [playerCount, cardSets, offered] :
+         {Case{1, 1, true}, Case{2, 1, false}, Case{3, 1, false}, Case{2, 2, true}, Case{3, 4, true}}) {
+        Rig rig(Project::Zamrok);
+        RawClient& host = rig.Player();
+        host.Do(SetTree{"s/" + host.id, roomId});
+        const Value g = PackSettings(RulesOf(Project::Zamrok).matchSettingNames(0), [&](const PackedSetting& setting) {
+            if (setting.name == "playerCount") return playerCount;
+            return setting.name == "card_sets" ? cardSets : setting.defaultValue;
+        });
+        const Error error = host.Ask(UpdateTree{roomPath, With(NewRoom(host.id), {{"g", g}})}).error;
+        EXPECT_EQ(error.code, offered ? ErrorCode::None : ErrorCode::Denied) << playerCount << " " << cardSets;
+        EXPECT_EQ(error.message.contains("card_sets"), !offered) << error.message.toStdString();
     }
 }
 

@@ -35,8 +35,9 @@ SettingTable MakeTable(ScoringSystem mode) {
         {"playerCount", 5, 0, 0, static_cast<int>(PlayerCount::teams)},
         {"elimination", 5, 1, 0, highestElimination},
         {"time", 120, 15, 5, 30},
-        {"random_seats", 1, 0},
-        {"quick_hand", 1, 0},
+        // Carried and read by no game; no page offers anything but 0 for them.
+        {"random_seats", 1, 0, 0, 0},
+        {"quick_hand", 1, 0, 0, 0},
     };
 }
 
