@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# check_floors.sh SOURCES: fails on an include or a QML import that floors.txt does not allow, and on headers that
-# include each other.
+# check_floors.sh SOURCES [TABLE]: fails on an include or a QML import that the table of floors (floors.txt beside this
+# script unless another is given, as the build gives the one that it makes from the targets' links) does not allow, and
+# on headers that include each other.
 set -euo pipefail
-floors=$(realpath "$(dirname "$0")/floors.txt")
+floors=$(realpath "${2:-$(dirname "$0")/floors.txt}")
 cd "$1"
 
 # "file used" for each of our own includes and imports. The module Tavlo.Games.Common is the folder games/common.

@@ -1,7 +1,7 @@
 #include "server/operator.h"
 
 #include "server/auth/secrets.h"
-#include "server/names.h"
+#include "server/base/names.h"
 #include "server/operator_desk.h"
 #include "server/store/sqlite_store.h"
 

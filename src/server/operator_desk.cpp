@@ -1,12 +1,12 @@
 #include "server/operator_desk.h"
 
 #include "platform/base/clock.h"
+#include "server/base/names.h"
+#include "server/base/values.h"
 #include "server/documents/documents.h"
-#include "server/names.h"
 #include "server/store/group_commit.h"
 #include "server/store/store.h"
 #include "server/tree/tree.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 

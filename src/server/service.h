@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "server/options.h"
-#include "server/peer.h"
-#include "server/reset_page.h"
-#include "server/worker.h"
+#include "server/auth/reset_page.h"
+#include "server/base/options.h"
+#include "server/base/peer.h"
+#include "server/base/worker.h"
 
 namespace tavlo {
 class Clock;

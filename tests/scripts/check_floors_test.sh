@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 set -euo pipefail
+# check_floors_test.sh CHECK [TABLE]: the verdicts hold for floors.txt and for the table that the build makes of the
+# targets' links alike.
 check=$1
+table=(${2:+"$2"})
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 
@@ -11,7 +14,7 @@ expect() {
     echo '#include "core/seat.h"' >"$tree/core/match.h"
     echo "$3" >"$tree/$2"
     local verdict=allowed
-    "$check" "$tree" >/dev/null 2>&1 || verdict=refused
+    "$check" "$tree" "${table[@]}" >/dev/null 2>&1 || verdict=refused
     [ $verdict = "$1" ] || { echo "$2 with '$3' was $verdict"; exit 1; }
 }
 
@@ -24,3 +27,10 @@ expect refused games/whist/rules/robot.cpp '#include "games/whist/vars.h"'
 expect refused core/user.cpp '#include "core/../rooms/room.h"'
 expect refused ui/Panel.qml 'import Tavlo.Screens.Menu'
 expect refused core/seat.h '#include "core/match.h"'
+expect allowed server/requests/tree_requests.cpp '#include "server/tree/tree.h"'
+expect allowed server/voice/voice_relay.cpp '#include "server/sessions/connection.h"'
+expect refused server/tree/tree.cpp '#include "server/requests/tree_requests.h"'
+expect refused server/documents/documents.cpp '#include "server/tree/tree.h"'
+expect refused server/rights/caller.cpp '#include "server/auth/accounts.h"'
+expect refused server/base/values.cpp '#include "server/store/store.h"'
+expect refused server/voice/voice_relay.cpp '#include "server/router.h"'

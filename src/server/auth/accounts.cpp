@@ -6,10 +6,10 @@
 #include "server/auth/credentials.h"
 #include "server/auth/secrets.h"
 #include "server/auth/slow_jobs.h"
+#include "server/base/names.h"
+#include "server/base/options.h"
 #include "server/documents/documents.h"
-#include "server/names.h"
-#include "server/options.h"
-#include "server/sessions/sessions.h"
+#include "server/requests/sessions.h"
 #include "server/store/group_commit.h"
 
 namespace tavlo::server {

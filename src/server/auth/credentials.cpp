@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "platform/wire/error.h"
-#include "server/limits.h"
+#include "server/base/limits.h"
 
 namespace tavlo::server {
 

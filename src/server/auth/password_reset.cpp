@@ -6,7 +6,7 @@
 #include "server/auth/reset_mail.h"
 #include "server/auth/secrets.h"
 #include "server/auth/slow_jobs.h"
-#include "server/sessions/sessions.h"
+#include "server/requests/sessions.h"
 #include "server/store/group_commit.h"
 
 namespace tavlo::server {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/auth/accounts.h"
-#include "server/reset_page.h"
+#include "server/auth/reset_page.h"
 
 namespace tavlo::server {
 

@@ -4,7 +4,7 @@
 #include <QProcess>
 #include <QTemporaryFile>
 
-#include "server/reset_page.h"
+#include "server/auth/reset_page.h"
 
 namespace tavlo::server {
 namespace {

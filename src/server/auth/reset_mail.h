@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "server/options.h"
+#include "server/base/options.h"
 
 namespace tavlo::server {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "server/options.h"
+#include "server/base/options.h"
 
 namespace tavlo::server {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "platform/base/owned.h"
 #include "platform/wire/error.h"
-#include "server/limits.h"
-#include "server/worker.h"
+#include "server/base/limits.h"
+#include "server/base/worker.h"
 
 namespace tavlo::server {
 

@@ -4,7 +4,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/wire/error.h"
-#include "server/limits.h"
+#include "server/base/limits.h"
 
 namespace tavlo::server {
 

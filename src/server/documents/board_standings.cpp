@@ -7,11 +7,11 @@
 #include <ranges>
 
 #include "core/calendar.h"
+#include "server/base/names.h"
+#include "server/base/title.h"
+#include "server/base/values.h"
 #include "server/documents/documents.h"
 #include "server/documents/indexes.h"
-#include "server/names.h"
-#include "server/title.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

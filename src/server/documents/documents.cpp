@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "platform/wire/error.h"
+#include "server/base/worker.h"
 #include "server/documents/indexes.h"
 #include "server/sessions/listeners.h"
 #include "server/store/group_commit.h"
 #include "server/store/store.h"
-#include "server/worker.h"
 
 namespace tavlo::server {
 

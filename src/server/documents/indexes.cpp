@@ -2,10 +2,10 @@
 
 #include <limits>
 
+#include "server/base/names.h"
+#include "server/base/title.h"
+#include "server/base/values.h"
 #include "server/documents/handle_skeleton.h"
-#include "server/names.h"
-#include "server/title.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -3,11 +3,11 @@
 #include <QRegularExpression>
 
 #include "platform/base/clock.h"
+#include "server/base/names.h"
+#include "server/base/title.h"
+#include "server/base/values.h"
 #include "server/documents/board_standings.h"
 #include "server/documents/indexes.h"
-#include "server/names.h"
-#include "server/title.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "platform/base/clock.h"
 #include "platform/wire/error.h"
-#include "server/limits.h"
-#include "server/values.h"
+#include "server/base/limits.h"
+#include "server/base/values.h"
 
 namespace tavlo::server {
 namespace {

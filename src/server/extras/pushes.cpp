@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "server/base/names.h"
+#include "server/base/values.h"
 #include "server/documents/documents.h"
-#include "server/names.h"
+#include "server/requests/sessions.h"
 #include "server/rights/caller.h"
-#include "server/rights/shapes.h"
-#include "server/sessions/sessions.h"
 #include "server/store/group_commit.h"
-#include "server/values.h"
+#include "server/tree/shapes.h"
 
 namespace tavlo::server {
 namespace {

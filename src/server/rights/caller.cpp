@@ -1,10 +1,10 @@
 #include "server/rights/caller.h"
 
 #include "core/user.h"
-#include "server/names.h"
-#include "server/rights/shapes.h"
+#include "server/base/names.h"
+#include "server/base/values.h"
 #include "server/tree/room_node.h"
-#include "server/values.h"
+#include "server/tree/shapes.h"
 
 namespace tavlo::server {
 

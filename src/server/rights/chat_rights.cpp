@@ -4,9 +4,9 @@
 #include <span>
 
 #include "core/constants.h"
-#include "server/names.h"
-#include "server/rights/shapes.h"
-#include "server/values.h"
+#include "server/base/names.h"
+#include "server/base/values.h"
+#include "server/tree/shapes.h"
 
 namespace tavlo::server {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/ids.h"
-#include "server/names.h"
+#include "server/base/names.h"
+#include "server/base/values.h"
 #include "server/rights/chat_rights.h"
 #include "server/rights/history_rule.h"
 #include "server/rights/public_profile.h"
 #include "server/rights/user_rights.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

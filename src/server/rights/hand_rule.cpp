@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "server/values.h"
+#include "server/base/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/rights/node_write.h"
+#include "server/tree/node_write.h"
 
 namespace tavlo::server {
 

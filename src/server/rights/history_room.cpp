@@ -6,11 +6,11 @@
 #include "core/room_settings.h"
 #include "core/seat.h"
 #include "platform/wire/tree.h"
-#include "server/limits.h"
-#include "server/rights/shapes.h"
-#include "server/title.h"
+#include "server/base/limits.h"
+#include "server/base/title.h"
+#include "server/base/values.h"
 #include "server/tree/room_node.h"
-#include "server/values.h"
+#include "server/tree/shapes.h"
 
 namespace tavlo::server {
 namespace {

@@ -3,10 +3,10 @@
 #include "core/ids.h"
 #include "core/seat.h"
 #include "platform/wire/tree.h"
-#include "server/names.h"
+#include "server/base/names.h"
+#include "server/base/values.h"
 #include "server/rights/history_room.h"
-#include "server/rights/shapes.h"
-#include "server/values.h"
+#include "server/tree/shapes.h"
 
 namespace tavlo::server {
 namespace {

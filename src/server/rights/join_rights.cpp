@@ -5,9 +5,9 @@
 #include "core/ids.h"
 #include "core/ranks.h"
 #include "core/room_settings.h"
-#include "server/names.h"
+#include "server/base/names.h"
+#include "server/base/values.h"
 #include "server/tree/room_node.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -5,11 +5,11 @@
 #include "core/game_rules.h"
 #include "core/seat.h"
 #include "platform/wire/tree.h"
-#include "server/names.h"
+#include "server/base/names.h"
+#include "server/base/title.h"
+#include "server/base/values.h"
 #include "server/rights/clock_allowance.h"
-#include "server/title.h"
 #include "server/tree/room_node.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

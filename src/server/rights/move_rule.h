@@ -1,7 +1,7 @@
 #pragma once
 
 #include "server/rights/caller.h"
-#include "server/rights/node_write.h"
+#include "server/tree/node_write.h"
 
 namespace tavlo::server {
 

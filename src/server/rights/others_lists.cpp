@@ -5,8 +5,8 @@
 
 #include "core/constants.h"
 #include "platform/wire/error.h"
-#include "server/rights/shapes.h"
-#include "server/values.h"
+#include "server/base/values.h"
+#include "server/tree/shapes.h"
 
 namespace tavlo::server {
 namespace {

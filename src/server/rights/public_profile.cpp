@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "server/rights/shapes.h"
-#include "server/values.h"
+#include "server/base/values.h"
+#include "server/tree/shapes.h"
 
 namespace tavlo::server {
 namespace {

@@ -4,15 +4,15 @@
 
 #include "core/ids.h"
 #include "core/seat.h"
-#include "server/names.h"
+#include "server/base/names.h"
+#include "server/base/values.h"
 #include "server/rights/hand_rule.h"
 #include "server/rights/join_rights.h"
 #include "server/rights/move_rule.h"
 #include "server/rights/seat_rights.h"
 #include "server/rights/settings_rule.h"
-#include "server/rights/shapes.h"
 #include "server/tree/room_node.h"
-#include "server/values.h"
+#include "server/tree/shapes.h"
 
 namespace tavlo::server {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "core/room_settings.h"
 #include "core/seat.h"
+#include "server/base/values.h"
+#include "server/matches/match_figures.h"
 #include "server/rights/clock_allowance.h"
-#include "server/tree/match_figures.h"
 #include "server/tree/room_node.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/game_rules.h"
 #include "core/room_settings.h"
-#include "server/title.h"
+#include "server/base/title.h"
 
 namespace tavlo::server {
 namespace {

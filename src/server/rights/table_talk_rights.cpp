@@ -4,10 +4,10 @@
 
 #include "core/room_settings.h"
 #include "core/seat.h"
-#include "server/limits.h"
-#include "server/names.h"
+#include "server/base/limits.h"
+#include "server/base/names.h"
+#include "server/base/values.h"
 #include "server/tree/room_node.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -1,8 +1,8 @@
 #include "server/rights/tournament_rights.h"
 
 #include "core/ranks.h"
-#include "server/rights/shapes.h"
-#include "server/values.h"
+#include "server/base/values.h"
+#include "server/tree/shapes.h"
 
 namespace tavlo::server {
 namespace {

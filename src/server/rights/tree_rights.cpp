@@ -1,12 +1,12 @@
 #include "server/rights/tree_rights.h"
 
-#include "server/names.h"
+#include "server/base/names.h"
+#include "server/base/values.h"
 #include "server/rights/room_rights.h"
-#include "server/rights/shapes.h"
 #include "server/rights/table_talk_rights.h"
 #include "server/rights/tournament_rights.h"
 #include "server/tree/room_node.h"
-#include "server/values.h"
+#include "server/tree/shapes.h"
 
 namespace tavlo::server {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/wire/tree.h"
 #include "server/rights/caller.h"
-#include "server/rights/node_write.h"
+#include "server/tree/node_write.h"
 
 // Who may do what in the realtime tree. Whatever is not allowed here is refused, by throwing a Refusal.
 namespace tavlo::server {

@@ -6,14 +6,14 @@
 
 #include "core/constants.h"
 #include "core/validation.h"
+#include "server/base/names.h"
+#include "server/base/title.h"
+#include "server/base/values.h"
 #include "server/documents/handle_skeleton.h"
 #include "server/documents/indexes.h"
-#include "server/names.h"
 #include "server/rights/chat_rights.h"
 #include "server/rights/others_lists.h"
-#include "server/rights/shapes.h"
-#include "server/title.h"
-#include "server/values.h"
+#include "server/tree/shapes.h"
 
 namespace tavlo::server {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/instant.h"
-#include "server/limits.h"
+#include "server/base/limits.h"
 
 namespace tavlo::server {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "server/limits.h"
+#include "server/base/limits.h"
 
 namespace tavlo::server {
 

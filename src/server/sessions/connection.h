@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/wire/messages.h"
-#include "server/peer.h"
+#include "server/base/peer.h"
 #include "server/sessions/allowance.h"
 
 namespace tavlo::server {

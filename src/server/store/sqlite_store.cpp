@@ -10,8 +10,8 @@
 #include <mutex>
 
 #include "platform/wire/cbor.h"
+#include "server/base/values.h"
 #include "server/store/sqlite.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "server/options.h"
+#include "server/base/options.h"
 #include "server/store/store.h"
 
 namespace tavlo::server {

@@ -6,7 +6,7 @@
 #include "core/ids.h"
 #include "core/room_settings.h"
 #include "core/shuffle.h"
-#include "server/values.h"
+#include "server/base/values.h"
 
 namespace tavlo::server::bracket {
 namespace {

@@ -4,17 +4,17 @@
 #include "games/titles/titles.h"
 #include "platform/base/clock.h"
 #include "platform/wire/tree.h"
+#include "server/base/names.h"
+#include "server/base/options.h"
+#include "server/base/title.h"
+#include "server/base/values.h"
 #include "server/documents/documents.h"
 #include "server/extras/pushes.h"
-#include "server/names.h"
-#include "server/options.h"
+#include "server/matches/match_figures.h"
 #include "server/store/group_commit.h"
-#include "server/title.h"
 #include "server/tournaments/bracket.h"
-#include "server/tree/match_figures.h"
 #include "server/tree/room_keeper.h"
 #include "server/tree/tree.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 

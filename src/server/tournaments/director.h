@@ -4,7 +4,7 @@
 
 #include "platform/base/random.h"
 #include "platform/base/value.h"
-#include "server/title.h"
+#include "server/base/title.h"
 
 namespace tavlo {
 class Clock;

@@ -4,7 +4,7 @@
 
 #include "core/ranks.h"
 #include "core/seat.h"
-#include "server/options.h"
+#include "server/base/options.h"
 #include "server/tournaments/bracket.h"
 
 namespace tavlo::server {

@@ -1,12 +1,12 @@
 #include "server/tree/hand_notes.h"
 
 #include "platform/base/clock.h"
-#include "server/names.h"
-#include "server/rights/node_write.h"
+#include "server/base/names.h"
+#include "server/base/values.h"
 #include "server/tree/match_cache.h"
+#include "server/tree/node_write.h"
 #include "server/tree/room_node.h"
 #include "server/tree/tree.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -1,7 +1,7 @@
 #include "server/tree/listing.h"
 
+#include "server/base/values.h"
 #include "server/tree/tree.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/game_rules.h"
 #include "platform/wire/tree.h"
-#include "server/title.h"
+#include "server/base/title.h"
 
 namespace tavlo::server {
 namespace {

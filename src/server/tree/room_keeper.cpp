@@ -1,11 +1,11 @@
 #include "server/tree/room_keeper.h"
 
 #include "platform/wire/tree.h"
-#include "server/names.h"
+#include "server/base/names.h"
+#include "server/base/values.h"
 #include "server/store/group_commit.h"
 #include "server/tree/room_node.h"
 #include "server/tree/tree.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/ids.h"
 #include "core/room_settings.h"
-#include "server/values.h"
+#include "server/base/values.h"
 
 namespace tavlo::server::room {
 namespace {

@@ -1,9 +1,9 @@
 #include "server/tree/tree.h"
 
+#include "server/base/values.h"
 #include "server/sessions/listeners.h"
 #include "server/store/group_commit.h"
 #include "server/store/store.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "server/names.h"
+#include "server/base/names.h"
 #include "server/tree/room_node.h"
 #include "server/tree/tree.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/validation.h"
+#include "server/base/title.h"
 #include "server/documents/indexes.h"
 #include "server/operator.h"
 #include "server/rights/user_rights.h"
 #include "server/store/sqlite_store.h"
-#include "server/title.h"
 
 namespace tavlo {
 

@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "server/limits.h"
+#include "server/base/limits.h"
 #include "server/service/rig.h"
 
 namespace tavlo::server {

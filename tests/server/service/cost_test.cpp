@@ -3,11 +3,11 @@
 
 #include "core/room_settings.h"
 #include "platform/wire/tree.h"
-#include "server/limits.h"
+#include "server/base/limits.h"
+#include "server/base/values.h"
 #include "server/service/rig.h"
 #include "server/store/sqlite.h"
 #include "server/store/sqlite_store.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

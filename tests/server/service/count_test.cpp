@@ -2,8 +2,8 @@
 #include "core/room_settings.h"
 #include "games/titles/titles.h"
 #include "platform/wire/tree.h"
+#include "server/base/values.h"
 #include "server/service/hostile.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -6,7 +6,7 @@
 #include <csignal>
 
 #include "platform/base/random.h"
-#include "server/limits.h"
+#include "server/base/limits.h"
 #include "server/operator.h"
 #include "server/service/rig.h"
 #include "server/store/sqlite.h"

@@ -4,7 +4,7 @@
 #include "platform/base/random.h"
 #include "rooms/fake_rules.h"
 #include "rooms/room_node.h"
-#include "server/tree/match_figures.h"
+#include "server/matches/match_figures.h"
 #include "support/printers.h"
 
 namespace tavlo::server {

@@ -9,11 +9,11 @@
 #include "platform/wire/tree.h"
 #include "rooms/hand_history.h"
 #include "rooms/table_state.h"
-#include "server/limits.h"
+#include "server/base/limits.h"
+#include "server/base/values.h"
 #include "server/local_link.h"
 #include "server/service/hostile.h"
 #include "server/tree/room_node.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

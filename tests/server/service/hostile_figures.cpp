@@ -5,10 +5,10 @@
 #include "core/room_settings.h"
 #include "games/titles/titles.h"
 #include "platform/wire/tree.h"
+#include "server/base/values.h"
 #include "server/operator.h"
 #include "server/service/hostile.h"
 #include "server/tournaments/bracket.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

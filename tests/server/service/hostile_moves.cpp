@@ -4,8 +4,8 @@
 #include "platform/base/random.h"
 #include "platform/wire/tree.h"
 #include "rooms/room_node.h"
+#include "server/base/values.h"
 #include "server/service/hostile.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -1,8 +1,8 @@
 #include "core/room_settings.h"
+#include "server/base/values.h"
 #include "server/operator.h"
 #include "server/service/hostile.h"
 #include "server/tournaments/bracket.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -1,7 +1,7 @@
 #include "server/service/hostile.h"
 
 #include "core/constants.h"
-#include "server/values.h"
+#include "server/base/values.h"
 
 namespace tavlo::server {
 namespace {

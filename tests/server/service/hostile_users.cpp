@@ -1,8 +1,8 @@
 #include "server/service/hostile.h"
 
 #include "core/texts/translations.h"
+#include "server/base/values.h"
 #include "server/operator.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

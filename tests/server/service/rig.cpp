@@ -8,11 +8,11 @@
 #include "platform/wire/tree.h"
 #include "rooms/match_results.h"
 #include "rooms/room_node.h"
+#include "server/base/title.h"
+#include "server/base/values.h"
 #include "server/documents/indexes.h"
 #include "server/operator.h"
 #include "server/store/sqlite_store.h"
-#include "server/title.h"
-#include "server/values.h"
 
 #include <set>
 

@@ -2,8 +2,8 @@
 #include "games/titles/titles.h"
 #include "platform/base/random.h"
 #include "platform/wire/tree.h"
+#include "server/base/values.h"
 #include "server/service/rig.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -1,7 +1,7 @@
 #include <QTemporaryDir>
 
+#include "server/base/values.h"
 #include "server/store/sqlite_store.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "core/constants.h"
 #include "server/documents/handle_skeleton.h"
-#include "server/rights/shapes.h"
 #include "server/service/rig.h"
 #include "server/store/sqlite.h"
 #include "server/store/sqlite_store.h"
+#include "server/tree/shapes.h"
 
 namespace tavlo::server {
 namespace {

@@ -1,5 +1,5 @@
+#include "server/base/limits.h"
 #include "server/harness/forwarding_store.h"
-#include "server/limits.h"
 #include "server/service/rig.h"
 
 namespace tavlo::server {

@@ -8,9 +8,9 @@
 #include "core/game_rules.h"
 #include "platform/wire/tree.h"
 #include "rooms/room.h"
+#include "server/base/names.h"
+#include "server/base/title.h"
 #include "server/harness/forwarding_store.h"
-#include "server/names.h"
-#include "server/title.h"
 #include "sim/online/fault_run.h"
 
 namespace tavlo::tools {

@@ -8,8 +8,8 @@
 #include "common/commands.h"
 #include "platform/wire/messages.h"
 #include "platform/wire/session.h"
-#include "server/limits.h"
-#include "server/values.h"
+#include "server/base/limits.h"
+#include "server/base/values.h"
 
 namespace tavlo::tools {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/base/utility.h"
 #include "rooms/room_paths.h"
 #include "screens/table/ui_controller.h"
-#include "server/names.h"
+#include "server/base/names.h"
 #include "sim/online/match_count.h"
 #include "table/graphics_controller.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/wire/tree.h"
 #include "rooms/room.h"
+#include "server/base/names.h"
 #include "server/harness/forwarding_store.h"
-#include "server/names.h"
 #include "sim/online/ledger.h"
 
 namespace tavlo::tools {

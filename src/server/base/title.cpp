@@ -1,4 +1,4 @@
-#include "server/title.h"
+#include "server/base/title.h"
 
 #include "core/game_rules.h"
 #include "games/titles/titles.h"

@@ -1,18 +1,18 @@
-#include "server/tree/tree_requests.h"
+#include "server/requests/tree_requests.h"
 
 #include <utility>
 
+#include "server/base/names.h"
+#include "server/base/values.h"
 #include "server/documents/documents.h"
-#include "server/documents/profile_facts.h"
-#include "server/names.h"
+#include "server/matches/match_histories.h"
+#include "server/matches/match_rosters.h"
+#include "server/rights/profile_facts.h"
 #include "server/rights/tree_rights.h"
 #include "server/tree/hand_notes.h"
-#include "server/tree/match_histories.h"
-#include "server/tree/match_rosters.h"
 #include "server/tree/room_keeper.h"
 #include "server/tree/room_node.h"
 #include "server/tree/tree.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

@@ -1,13 +1,13 @@
-#include "server/sessions/dispatcher.h"
+#include "server/dispatcher.h"
 
 #include "platform/base/clock.h"
 #include "platform/base/owned.h"
+#include "server/base/worker.h"
 #include "server/documents/documents.h"
+#include "server/requests/sessions.h"
+#include "server/router.h"
 #include "server/sessions/bill.h"
-#include "server/sessions/router.h"
-#include "server/sessions/sessions.h"
 #include "server/store/group_commit.h"
-#include "server/worker.h"
 
 namespace tavlo::server {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "server/rights/node_write.h"
 #include "server/sessions/bill.h"
 #include "server/tree/listing.h"
+#include "server/tree/node_write.h"
 
 namespace tavlo::server {
 

@@ -1,14 +1,14 @@
-#include "server/tree/match_histories.h"
+#include "server/matches/match_histories.h"
 
 #include "platform/base/clock.h"
 #include "platform/wire/tree.h"
+#include "server/base/limits.h"
+#include "server/base/names.h"
+#include "server/base/values.h"
 #include "server/documents/documents.h"
-#include "server/limits.h"
-#include "server/names.h"
 #include "server/tree/hand_notes.h"
 #include "server/tree/room_node.h"
 #include "server/tree/tree.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

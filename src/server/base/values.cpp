@@ -1,4 +1,4 @@
-#include "server/values.h"
+#include "server/base/values.h"
 
 #include <algorithm>
 

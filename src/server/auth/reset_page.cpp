@@ -1,6 +1,6 @@
-#include "server/reset_page.h"
+#include "server/auth/reset_page.h"
 
-#include "server/limits.h"
+#include "server/base/limits.h"
 
 namespace tavlo::server {
 namespace {

@@ -1,10 +1,10 @@
-#include "server/rights/shapes.h"
+#include "server/tree/shapes.h"
 
 #include <algorithm>
 
 #include "core/seat.h"
+#include "server/base/values.h"
 #include "server/tree/room_node.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

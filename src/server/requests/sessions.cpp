@@ -1,8 +1,8 @@
-#include "server/sessions/sessions.h"
+#include "server/requests/sessions.h"
 
+#include "server/requests/tree_requests.h"
 #include "server/sessions/listeners.h"
 #include "server/store/group_commit.h"
-#include "server/tree/tree_requests.h"
 
 namespace tavlo::server {
 

@@ -1,18 +1,18 @@
-#include "server/documents/document_requests.h"
+#include "server/requests/document_requests.h"
 
 #include <optional>
 #include <set>
 
+#include "server/base/names.h"
+#include "server/base/values.h"
 #include "server/documents/documents.h"
 #include "server/documents/indexes.h"
 #include "server/documents/leaderboards.h"
-#include "server/documents/profile_facts.h"
-#include "server/names.h"
+#include "server/matches/match_rosters.h"
 #include "server/rights/document_rights.h"
+#include "server/rights/profile_facts.h"
 #include "server/rights/user_rights.h"
 #include "server/store/group_commit.h"
-#include "server/tree/match_rosters.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

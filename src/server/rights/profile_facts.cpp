@@ -1,7 +1,7 @@
-#include "server/documents/profile_facts.h"
+#include "server/rights/profile_facts.h"
 
+#include "server/base/names.h"
 #include "server/documents/documents.h"
-#include "server/names.h"
 #include "server/rights/caller.h"
 
 namespace tavlo::server {

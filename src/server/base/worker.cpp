@@ -1,4 +1,4 @@
-#include "server/worker.h"
+#include "server/base/worker.h"
 
 #include "platform/base/clock.h"
 

@@ -1,4 +1,4 @@
-#include "server/tree/match_rosters.h"
+#include "server/matches/match_rosters.h"
 
 #include <algorithm>
 #include <map>
@@ -6,14 +6,14 @@
 #include "core/room_settings.h"
 #include "platform/base/clock.h"
 #include "platform/wire/tree.h"
+#include "server/base/configuration.h"
+#include "server/base/names.h"
+#include "server/base/title.h"
+#include "server/base/values.h"
 #include "server/documents/documents.h"
-#include "server/extras/configuration.h"
-#include "server/names.h"
-#include "server/title.h"
-#include "server/tree/match_figures.h"
+#include "server/matches/match_figures.h"
 #include "server/tree/room_node.h"
 #include "server/tree/tree.h"
-#include "server/values.h"
 
 namespace tavlo::server {
 namespace {

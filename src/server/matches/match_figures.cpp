@@ -1,4 +1,4 @@
-#include "server/tree/match_figures.h"
+#include "server/matches/match_figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +10,10 @@
 #include "core/room_settings.h"
 #include "platform/base/utility.h"
 #include "platform/wire/tree.h"
-#include "server/rights/shapes.h"
-#include "server/title.h"
+#include "server/base/title.h"
+#include "server/base/values.h"
 #include "server/tree/room_node.h"
-#include "server/values.h"
+#include "server/tree/shapes.h"
 
 namespace tavlo::server {
 namespace {

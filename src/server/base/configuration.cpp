@@ -1,4 +1,4 @@
-#include "server/extras/configuration.h"
+#include "server/base/configuration.h"
 
 #include <QDir>
 #include <QFile>
