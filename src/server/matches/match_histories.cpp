@@ -22,13 +22,8 @@ Value Joined(const Value& stored, const Value& players) {
     return ids;
 }
 
-// A new history holds the room as the game's writer last saw it, before the hand's end. Its time, which lists the
-// match on its players' history pages, is the server's at the commit that finishes the match.
-Value NewHistory(const Value& room, Instant now) {
-    Value fields = ToDeliveredForm(room);
-    fields.EditMap()["t"] = ToUnixMs(now);
-    return fields;
-}
+// A new history holds the room as the game's writer last saw it, before the hand's end.
+Value NewHistory(const Value& room) { return ToDeliveredForm(room); }
 
 std::size_t EntrySize(const QString& key, const Value& value) {
     return static_cast<std::size_t>(key.size()) + StoredSize(value);
@@ -48,7 +43,10 @@ void MatchHistories::OnRoomWritten(const QString& roomId, const Value& before, c
     if (!notes.IsMap()) return;
     const Value stored = documents.Get(path).fields;
 
-    Value fields = stored.IsMap() ? stored : NewHistory(before, clock.UtcNow());
+    Value fields = stored.IsMap() ? stored : NewHistory(before);
+    // Its time, which lists the match on its players' history pages, is the server's at the commit that finishes the
+    // match, whatever a member's write of it made it before.
+    fields.EditMap()["t"] = ToUnixMs(clock.UtcNow());
     Value history = fields["history"].IsMap() ? fields["history"] : ValueMap();
     history.EditMap()["c"] = IntegerOf(history["c"]);
     fields.EditMap()["privateIds"] = Joined(fields["privateIds"], notes[u"players"]);

@@ -131,7 +131,8 @@ Value ApplyPermitted(const Caller& caller, const Value& before, const DocumentWr
 
     const CollectionRights& rights = RightsOf(write.path.collection);
     Require(rights.writes(caller, write.path.id), "Not allowed to write this document");
-    const Value after = ApplyWrite(before, write, caller.world.Now());
+    Value after = ApplyWrite(before, write, caller.world.Now());
+    if (write.path.collection == collections::histories) after = WithHistoryTime(caller, before, std::move(after));
     Require(rights.may(caller, {before, after, write.path.id}), "Not allowed to change this document in that way");
     return after;
 }

@@ -52,12 +52,6 @@ bool Integer(const Judged&, const Value& value) { return value.IsInteger(); }
 bool Lock(const Judged&, const Value& value) { return IsCount(value) && value.AsInteger() <= lastLock; }
 bool MatchNumber(const Judged&, const Value& value) { return IsCount(value) && FitsInt(value); }
 
-// The page lists a player's matches by it, newest first.
-bool Past(const Judged& j, const Value& value) {
-    const Instant now = j.caller.world.Now();
-    return value.IsInstant() ? value.AsInstant() <= now : value.IsInteger() && value.AsInteger() <= ToUnixMs(now);
-}
-
 bool Members(const Judged&, const Value& value) { return ById(value, IsShortMap); }
 bool Requests(const Judged&, const Value& value) { return ById(value, IsJoinRequest); }
 
@@ -92,7 +86,6 @@ constexpr auto keyForms = std::to_array<KeyForm>({
     {u"q", Integer},
     {u"k", Lock},
     {u"m", MatchNumber},
-    {u"t", Past},
     {u"u", Members},
     {u"w", Requests},
     {u"p", Seats},
@@ -111,6 +104,7 @@ bool AsTheHandStood(const Judged& j, const QString& key, const Value& value) {
 
 bool Fits(const Judged& j, const QString& key, const Value& value) {
     if (std::ranges::find(fixedKeys, QStringView(key)) != fixedKeys.end()) return true;  // judged below
+    if (key == u"t") return true;  // the server's own (see WithHistoryTime)
     if (const auto hand = IntegerKey(key)) return *hand >= 0 && AsTheHandStood(j, key, value);
     const auto form = std::ranges::find(keyForms, QStringView(key), &KeyForm::key);
     return form != keyForms.end() && form->fits(j, value);

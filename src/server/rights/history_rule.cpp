@@ -89,6 +89,13 @@ bool NamesThosePlayed(const Value& before, const Value& after, const Value& play
 
 }  // namespace
 
+Value WithHistoryTime(const Caller& caller, const Value& before, Value after) {
+    if (!after.IsMap()) return after;
+    const Value& stored = before[u"t"];
+    after.EditMap()["t"] = stored.IsNull() ? Value(ToUnixMs(caller.world.Now())) : stored;
+    return after;
+}
+
 void CheckHistoryWrite(const Caller& caller, const QString& historyId, const Value& before, const Value& after) {
     Require(after.IsMap(), "A history is kept");
     const QString roomId = historyId.left(room_id_max_length);

@@ -14,6 +14,7 @@ namespace tavlo {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 const QString room = "r10/roomroom01";
 
@@ -35,9 +36,9 @@ protected:
 };
 
 // Robots play a new room's first hand out, its host writing every turn, and the host stores it as the game does: a
-// history that the server takes only from one who saw the hand played, beside the room as he saw it then, its time
-// `time`.
-void RecordAHand(Backend& backend, TestPlayer& host, const QString& roomId, std::int64_t time) {
+// history that the server takes only from one who saw the hand played, beside the room as he saw it then. Its time is
+// the server's, whatever the host writes.
+void RecordAHand(Backend& backend, TestPlayer& host, const QString& roomId) {
     const GameRules& rules = RulesOf(Project::Zamrok);
     const QString path = "r10/" + roomId;
     Random random(1);
@@ -64,7 +65,7 @@ void RecordAHand(Backend& backend, TestPlayer& host, const QString& roomId, std:
                 {"0", actions}, {"h0", update.At("0")}, {"s0", ValueMap()}, {"c", std::ssize(actions)}};
             const ValueMap fields =
                 With(seen.AsMap(),
-                     {{"t", time}, {"privateIds", ValueList{host.id()}}, {"history", history}, {"id", roomId + "1"}});
+                     {{"t", 1}, {"privateIds", ValueList{host.id()}}, {"history", history}, {"id", roomId + "1"}});
             ASSERT_EQ(backend.Await([&](Done done) {
                 host->documents.Set({"Histories", roomId + "1"}, fields, done);
             }),
@@ -171,16 +172,23 @@ TEST_P(Contract, QueriesFindPlayersAndPageThroughHistories) {
     using Match = DocumentQuery::Match;
     // Before she has a handle, as her entry in the room shows.
     ASSERT_EQ(UpdateNode(backend, ann, room, NewRoom(ann)), ok);
-    for (const int match : {1, 2, 3}) RecordAHand(backend, ann, "roomroom0" + QString::number(match + 1), match);
+    for (const int match : {1, 2, 3}) RecordAHand(backend, ann, "roomroom0" + QString::number(match + 1));
     ASSERT_EQ(UpdateOwn(backend, ann, {{"handle", "Samir"}, {"handleLower", "samir"}}), ok);
     ASSERT_EQ(UpdateOwn(backend, bob, {{"handle", "Salma"}, {"handleLower", "salma"}}), ok);
     EXPECT_THAT(ids({"Users", "handleLower", Match::Prefix, "sa", 10}), ElementsAre(bob.id(), ann.id()));
     EXPECT_THAT(ids({"Users", "handleLower", Match::Equal, "samir", 1, ann.id()}), ElementsAre());
 
+    // Newest first, by the server's time at each history's making, then by id.
+    const QStringList order = ids({"Histories", "privateIds", Match::Contains, ann.id(), 10});
+    ASSERT_THAT(order, UnorderedElementsAre("roomroom021", "roomroom031", "roomroom041"));
+    std::vector<std::int64_t> times;
+    for (const QString& id : order) times.push_back(ReadDocument(backend, ann, {"Histories", id})["t"].AsInteger());
+    EXPECT_TRUE(std::ranges::is_sorted(times, std::greater()));
+    EXPECT_NE(times.back(), 1) << "the time is the server's";
     DocumentQuery page{"Histories", "privateIds", Match::Contains, ann.id(), 2};
-    EXPECT_THAT(ids(page), ElementsAre("roomroom041", "roomroom031"));
-    page.after = "roomroom031";
-    EXPECT_THAT(ids(page), ElementsAre("roomroom021"));
+    EXPECT_THAT(ids(page), ElementsAre(order[0], order[1]));
+    page.after = order[1];
+    EXPECT_THAT(ids(page), ElementsAre(order[2]));
 }
 
 TEST_P(Contract, AListenerSeesEveryChangeOnceAndBeforeTheWriterIsAnswered) {

@@ -107,8 +107,10 @@ protected:
         ValueMap first;
         for (const PlayedMatch::Write& turn : played.turns) {
             const Value before = Room();
-            if (&turn == &played.turns.back()) beforeTheEnd = before;
+            const bool last = &turn == &played.turns.back();
+            if (last) beforeTheEnd = before, finishedFrom = ToUnixMs(rig.clock.UtcNow());
             (turn.seat == Seat(1) ? rig.hostile : rig.victim).Do(InRoom(turn.update));
+            if (last) finishedBy = ToUnixMs(rig.clock.UtcNow());
             if (!turn.update.Contains("l") || !first.empty() || GetParam().written == Written::None) continue;
             const ValueMap hand{{"0", hands.At("0")},
                                 {"h0", hands.At("h0")},
@@ -134,6 +136,9 @@ protected:
     Hostile rig;
     const GameRules& rules;
     Value beforeTheEnd;
+    // The server's clock as the finishing write was sent and as it was answered.
+    std::int64_t finishedFrom = 0;
+    std::int64_t finishedBy = 0;
 };
 
 TEST_P(Histories, AFinishedMatchHoldsEveryHandThatWasPlayedAndKeepsTheOnesWritten) {
@@ -150,13 +155,24 @@ TEST_P(Histories, AFinishedMatchHoldsEveryHandThatWasPlayedAndKeepsTheOnesWritte
     if (written.empty()) {
         EXPECT_EQ(EntriesOf(history).size(), expected.size()) << "the server wrote only what was played";
         ValueMap room = stored.AsMap();
-        for (const QString field : {"history", "privateIds", "id"}) room.Erase(field);
-        EXPECT_EQ(Value(room), ToDeliveredForm(beforeTheEnd)) << "a new history holds the room before the end";
+        for (const QString field : {"history", "privateIds", "id", "t"}) room.Erase(field);
+        ValueMap node = ToDeliveredForm(beforeTheEnd).AsMap();
+        node.Erase("t");
+        EXPECT_EQ(Value(room), Value(node)) << "a new history holds the room before the end";
         EXPECT_EQ(stored["id"], History().id);
     } else {
         EXPECT_EQ(history["s0"], written.At("history")["s0"]) << "the written hand was rewritten";
-        EXPECT_EQ(stored["t"], 5) << "the room of the written history was rewritten";
-        EXPECT_EQ(stored["u"], written.At("u"));
+        EXPECT_EQ(stored["u"], written.At("u")) << "the room of the written history was rewritten";
+    }
+    // The history's time is the server's at the finish, whatever a member wrote it as.
+    ASSERT_TRUE(stored["t"].IsInteger());
+    EXPECT_GE(stored["t"].AsInteger(), finishedFrom);
+    EXPECT_LE(stored["t"].AsInteger(), finishedBy);
+    const Value finishedAt = stored["t"];
+    rig.Wait(std::chrono::hours(1));
+    for (const Value& time : {Value(5), Value(ToUnixMs(rig.clock.UtcNow())), Value(ValueMap{{"t", 1}})}) {
+        rig.victim.Do(Set(History(), With(stored.AsMap(), {{"t", time}})));
+        EXPECT_EQ(rig.entitled.Fields(History())["t"], finishedAt) << "a later write keeps it";
     }
     QStringList ids;
     for (const Value& id : ItemsOf(stored["privateIds"])) ids << TextOf(id);

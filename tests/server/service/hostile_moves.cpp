@@ -263,22 +263,9 @@ std::vector<Hole> HistoryRoomHoles() {
                      {"n", ValueList{"fast"}},
                      {"0", played.At("history")["h0"].AsInteger() + 1},
                      {"9", ValueList{played.At("history")["0"][0]}},
-                     {"t", "soon"},
                  };
                  for (const auto& field : fields) changed.push_back(With(played, {field}));
                  return changed;
-             });
-         },
-         TheGamesOwnHistory},
-        {"a history dated after now", HandTable, HistoryOf,
-         [](Hostile& rig) {
-             WriteEach(rig, [&](const ValueMap& played) {
-                 const Instant tomorrow = rig.clock.UtcNow() + std::chrono::hours(24);
-                 return std::vector<ValueMap>{
-                     With(played, {{"t", ToUnixMs(tomorrow)}}),
-                     With(played, {{"t", tomorrow}}),
-                     With(played, {{"t", std::numeric_limits<std::int64_t>::max()}}),
-                 };
              });
          },
          TheGamesOwnHistory},
@@ -335,7 +322,7 @@ std::vector<Hole> FlagAndHistoryHoles() {
              rig.hostile.Ask(Set(History(), With(stored, {{"history", ValueMap{{"c", 0}}}})));
          },
          [](Hostile& rig) {
-             rig.entitled.Do(Set(History(), With(HistoryOf(rig).AsMap(), {{"t", 6}})));
+             rig.entitled.Do(Set(History(), With(HistoryOf(rig).AsMap(), {{"c", 6}})));
          }},
         {"a planted history that heads another's page", HandTable,
          [](Hostile& rig) {

@@ -221,7 +221,7 @@ void FaultRun::CheckHistory(const Value& node) {
 }
 
 // The history holds this match alone, under its own id, and names exactly those who held a seat while it ran, by whom
-// the history page finds it.
+// the history page finds it; its time is the server's at the finishing commit.
 void FaultRun::CheckHistoryFields(const Value& stored, qint64 hands) {
     Require(stored["id"] == roomId + '1', "the history is stored as " + stored["id"].ToString());
     QStringList named;
@@ -238,8 +238,7 @@ void FaultRun::CheckHistoryFields(const Value& stored, qint64 hands) {
     const Value& finished = disk.Finished();
     for (const char* own : {"o", "g"})
         Require(stored[own] == finished[own], QString("the history's %1 differs").arg(own));
-    Require(stored["t"].IsInteger() && stored["t"].AsInteger() <= ToUnixMs(disk.FinishedAt()),
-            "the history's time is " + stored["t"].ToString());
+    Require(stored["t"] == ToUnixMs(disk.FinishedAt()), "the history's time is " + stored["t"].ToString());
 }
 
 // Each stored hand played again from its deal, as the history shows it: it must end exactly at its last action, with
