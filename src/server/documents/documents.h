@@ -9,6 +9,7 @@
 
 #include "platform/wire/document.h"
 #include "server/sessions/bill.h"
+#include "server/sessions/prefetched.h"
 
 namespace tavlo::server {
 
@@ -18,15 +19,6 @@ class Store;
 class Worker;
 struct IndexEntry;
 struct Title;
-
-// The documents that one request goes through, loaded for it off the event loop while it waits: decoding one of many
-// small values holds the loop far longer than reading it. One that is written or undone meanwhile is dropped from here,
-// and loaded again where the request needs it, as is one that the worker could not read.
-struct Prefetched {
-    std::map<DocumentPath, Document> documents;
-    std::set<DocumentPath> stale;
-};
-using PrefetchedPtr = std::shared_ptr<Prefetched>;
 
 // The documents, as the server itself sees them: no rights apply here.
 class Documents {

@@ -8,10 +8,9 @@
 #include "platform/wire/messages.h"
 #include "server/base/peer.h"
 #include "server/sessions/allowance.h"
+#include "server/sessions/prefetched.h"
 
 namespace tavlo::server {
-
-struct Prefetched;
 
 // One client's link. It may outlive the link in the hands of unfinished work, and is then deaf.
 struct Connection {
