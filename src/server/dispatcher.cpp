@@ -3,10 +3,10 @@
 #include "platform/base/clock.h"
 #include "platform/base/owned.h"
 #include "server/base/worker.h"
+#include "server/connections/bill.h"
 #include "server/documents/documents.h"
 #include "server/requests/sessions.h"
 #include "server/router.h"
-#include "server/sessions/bill.h"
 #include "server/store/group_commit.h"
 
 namespace tavlo::server {

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "server/sessions/connection.h"
+#include "server/connections/connection.h"
 
 namespace tavlo {
 class Clock;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/sessions/completion.h"
-#include "server/sessions/connection.h"
+#include "server/connections/completion.h"
+#include "server/connections/connection.h"
 
 namespace tavlo {
 class Clock;

@@ -4,8 +4,8 @@
 
 #include "platform/base/random.h"
 #include "server/auth/throttle.h"
-#include "server/sessions/completion.h"
-#include "server/sessions/connection.h"
+#include "server/connections/completion.h"
+#include "server/connections/connection.h"
 #include "server/store/store.h"
 
 namespace tavlo::server {

@@ -5,8 +5,8 @@
 
 #include "platform/wire/error.h"
 #include "server/base/worker.h"
+#include "server/connections/listeners.h"
 #include "server/documents/indexes.h"
-#include "server/sessions/listeners.h"
 #include "server/store/group_commit.h"
 #include "server/store/store.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/wire/document.h"
-#include "server/sessions/bill.h"
-#include "server/sessions/prefetched.h"
+#include "server/connections/bill.h"
+#include "server/connections/prefetched.h"
 
 namespace tavlo::server {
 

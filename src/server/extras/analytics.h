@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/value.h"
-#include "server/sessions/bill.h"
+#include "server/connections/bill.h"
 
 namespace tavlo {
 class Clock;

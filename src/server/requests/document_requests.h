@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/sessions/bill.h"
-#include "server/sessions/listeners.h"
+#include "server/connections/bill.h"
+#include "server/connections/listeners.h"
 
 namespace tavlo::server {
 

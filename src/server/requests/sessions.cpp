@@ -1,7 +1,7 @@
 #include "server/requests/sessions.h"
 
+#include "server/connections/listeners.h"
 #include "server/requests/tree_requests.h"
-#include "server/sessions/listeners.h"
 #include "server/store/group_commit.h"
 
 namespace tavlo::server {

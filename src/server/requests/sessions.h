@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "server/sessions/connection.h"
+#include "server/connections/connection.h"
 
 namespace tavlo::server {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/sessions/bill.h"
+#include "server/connections/bill.h"
 #include "server/tree/listing.h"
 #include "server/tree/node_write.h"
 

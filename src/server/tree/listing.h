@@ -3,7 +3,7 @@
 #include <map>
 #include <optional>
 
-#include "server/sessions/listeners.h"
+#include "server/connections/listeners.h"
 
 namespace tavlo::server {
 

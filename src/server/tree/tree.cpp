@@ -1,7 +1,7 @@
 #include "server/tree/tree.h"
 
 #include "server/base/values.h"
-#include "server/sessions/listeners.h"
+#include "server/connections/listeners.h"
 #include "server/store/group_commit.h"
 #include "server/store/store.h"
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "server/sessions/connection.h"
+#include "server/connections/connection.h"
 
 namespace tavlo::server {
 

@@ -1,4 +1,4 @@
-#include "server/sessions/listeners.h"
+#include "server/connections/listeners.h"
 
 #include "server/store/store.h"
 

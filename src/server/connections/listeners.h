@@ -6,7 +6,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "server/sessions/connection.h"
+#include "server/connections/connection.h"
 
 namespace tavlo::server {
 

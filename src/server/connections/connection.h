@@ -7,8 +7,8 @@
 
 #include "platform/wire/messages.h"
 #include "server/base/peer.h"
-#include "server/sessions/allowance.h"
-#include "server/sessions/prefetched.h"
+#include "server/connections/allowance.h"
+#include "server/connections/prefetched.h"
 
 namespace tavlo::server {
 
