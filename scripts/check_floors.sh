@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # check_floors.sh SOURCES [TABLE]: fails on an include or a QML import that the table of floors (floors.txt beside this
 # script unless another is given, as the build gives the one that it makes from the targets' links) does not allow, and
-# on headers that include each other.
+# on headers that include each other, or floors that stand on each other.
 set -euo pipefail
 floors=$(realpath "${2:-$(dirname "$0")/floors.txt}")
 cd "$1"
@@ -13,6 +13,9 @@ uses() {
             -e 's|:#include "([^"]*)".*| \1|' \
             -e '/:import /{ s|:import Tavlo\.([A-Za-z.]*).*| \L\1/|; s| engine/| platform/engine/|; :dot; s|( .*)\.|\1/|; t dot }'
 }
+
+# The floors themselves stand in one order: a circle among them would allow everything in it.
+awk '!/^#/ { for (i = 2; i <= NF; i++) print $1, $i }' "$floors" | tsort >/dev/null
 
 uses | awk '
     function floor_of(path) {
