@@ -116,6 +116,25 @@ public:
         return opened;
     }
 
+    // Carl's writes just ahead of and behind the writer's request, which the breaker breaks as it is told; all three
+    // are answered when this returns.
+    struct Around {
+        RequestId ahead;
+        RequestId broken;
+        RequestId behind;
+    };
+    Around PostBetween(RawClient& carl, const Commit& earn, RawClient& writer, const Operation& request,
+                       Breaker armed) {
+        const RequestId ahead = carl.Post(earn);
+        breaker = std::move(armed);
+        const RequestId broken = writer.Post(request);
+        breaker.armed = false;
+        const RequestId behind = carl.Post(earn);
+        EXPECT_TRUE(
+            clock.AdvanceUntil([&] { return carl.replies.contains(behind) && writer.replies.contains(broken); }, 1ms));
+        return {ahead, broken, behind};
+    }
+
     Breaker breaker;
     BreakingStore* store = nullptr;
 };
@@ -386,13 +405,9 @@ TEST_P(Whole, ARequestThatGoesWrongAtAnyStepLeavesNothingAndTheRestOfItsGroupSta
     const std::map<QString, Value> storedBefore = store->Nodes();
 
     const Commit earn = Update(carl.document(), {{"coins", Value::Increment(1)}});
-    const RequestId ahead = carl.Post(earn);
-    breaker = {.armed = true, .breaking = breaking, .fault = fault};
-    const RequestId refused = writer.Post(scene.request);
-    breaker.armed = false;
-    const RequestId behind = carl.Post(earn);
-    ASSERT_TRUE(
-        clock.AdvanceUntil([&] { return carl.replies.contains(behind) && writer.replies.contains(refused); }, 1ms));
+    const auto [ahead, refused, behind] =
+        PostBetween(carl, earn, writer, scene.request, {.armed = true, .breaking = breaking, .fault = fault});
+    ASSERT_TRUE(carl.replies.contains(behind) && writer.replies.contains(refused));
 
     EXPECT_TRUE(breaker.broke);
     EXPECT_EQ(writer.replies.at(refused).error.code, fault == Fault::Refusal ? Denied : Storage);
@@ -444,13 +459,9 @@ TEST_F(LostGroup, AStoreThatLosesTheTransactionUndoesTheWholeGroup) {
     const std::map<QString, Value> storedBefore = store->Nodes();
 
     const Commit earn = Update(carl.document(), {{"coins", Value::Increment(1)}});
-    const RequestId ahead = carl.Post(earn);
-    breaker = {.armed = true, .breaking = 3, .fault = Fault::Loss};
-    const RequestId refused = writer.Post(scene.request);
-    breaker.armed = false;
-    const RequestId behind = carl.Post(earn);
-    ASSERT_TRUE(
-        clock.AdvanceUntil([&] { return carl.replies.contains(behind) && writer.replies.contains(refused); }, 1ms));
+    const auto [ahead, refused, behind] =
+        PostBetween(carl, earn, writer, scene.request, {.armed = true, .breaking = 3, .fault = Fault::Loss});
+    ASSERT_TRUE(carl.replies.contains(behind) && writer.replies.contains(refused));
 
     EXPECT_TRUE(breaker.broke);
     EXPECT_EQ(writer.replies.at(refused).error.code, Storage);
