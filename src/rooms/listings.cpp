@@ -75,7 +75,7 @@ void Listings::OnLobbySnapshot(const Realtime::Children& nodes) {
 RoomPtr Listings::Listed(const QString& id, const Value& node) const {
     const RoomPtr known = listed.value(id);
     if (known && node.IsMap() && known->dict == node.AsMap()) return known;
-    return Room::Read(context.rules, id, node, context.clock.UtcNow());
+    return Room::Read(context.rules, id, node, context.clock.UtcNow(), known.get());
 }
 
 void Listings::OnTournamentsSnapshot(const Realtime::Children& nodes) {

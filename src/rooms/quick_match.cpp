@@ -61,11 +61,14 @@ std::vector<QuickMatch::Opening> QuickMatch::Openings(const Realtime::Children& 
 }
 
 std::vector<Seat> QuickMatch::SeatsOnOffer(const Room& room) const {
-    if (const Seat own = SeatOf(room.seats, context.account.GetUserId()); own.IsValid()) return {own};
+    const QString me = context.account.GetUserId();
+    if (const Seat own = SeatOf(room.seats, me); own.IsValid()) return {own};
+    // The server kept the seat of one who went out while its match ran.
+    if (const Seat kept = SeatOf(room.absent, me); kept.IsValid()) return {kept};
     const MatchPtr match = context.rules.CreateMatch(room.dict);
     std::vector<Seat> seats;
     std::ranges::copy_if(allSeats, std::back_inserter(seats),
-                         [&](Seat seat) { return !match->Excluded(seat) && !room.seats[seat]; });
+                         [&](Seat seat) { return !match->Excluded(seat) && !room.Holder(seat); });
     return seats;
 }
 

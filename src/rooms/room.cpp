@@ -31,6 +31,17 @@ UserPtr Reservation(const ValueMap& node, Seat seat) {
     return entry.IsNull() ? nullptr : MakeUser(entry.AsMap().At("i").ToString(), entry);
 }
 
+// One who holds a seat but has left the room: as the room before knew him, else by his id alone.
+UserPtr GoneHolder(const QString& id, const Room* before) {
+    if (before) {
+        for (const Seat seat : allSeats) {
+            if (const UserPtr& held = before->Holder(seat); held && held->id == id) return held;
+        }
+        if (UserPtr user = before->FindUser(id)) return user;
+    }
+    return std::make_shared<User>(User::FromShortMap(id));
+}
+
 }  // namespace
 
 Seat SeatOf(const SeatedUsers& seats, const QString& userId) {
@@ -78,7 +89,7 @@ Instant AddMinutes(Instant start, qint64 minutes) {
     return start + std::chrono::minutes(minutes);
 }
 
-Room::Room(QString roomId, const ValueMap& node, Instant now) : id(std::move(roomId)), dict(node) {
+Room::Room(QString roomId, const ValueMap& node, Instant now, const Room* before) : id(std::move(roomId)), dict(node) {
     settings = RoomSettings::Unpack(node.At("h"));
     autoStart = settings.autoStart || settings.seatingPermissions == Seating::Free;
     textChat = static_cast<TextChat>(static_cast<int>(TextChat::Free) - settings.textChat);
@@ -95,7 +106,7 @@ Room::Room(QString roomId, const ValueMap& node, Instant now) : id(std::move(roo
     if (node.Get("history").IsMap()) history = node.At("history");
 
     ReadMatchStarts();
-    ReadPeople();
+    ReadPeople(before);
     ReadTournament(now);
 }
 
@@ -107,11 +118,12 @@ void Room::ReadMatchStarts() {
     if (!starts.empty()) sLast = starts.back().AsInteger();
 }
 
-void Room::ReadPeople() {
+void Room::ReadPeople(const Room* before) {
     users = DecodeUsers(dict.Get("u"));
     for (const Seat seat : allSeats) {
         const QString value = SeatValue(dict, seat);
         seats[seat] = SeatedUser(value, users);
+        if (!seats[seat] && !value.trimmed().isEmpty()) absent[seat] = GoneHolder(value, before);
         reservations[seat] = Reservation(dict, seat);
         if (value == freeSeat) ++availableSeats;
     }
@@ -134,9 +146,10 @@ bool Room::IsValid(const GameRules& rules, const QString& id, const Value& node)
     return Read(rules, id, node, Instant()) != nullptr;
 }
 
-std::shared_ptr<const Room> Room::Read(const GameRules& rules, const QString& id, const Value& node, Instant now) {
+std::shared_ptr<const Room> Room::Read(const GameRules& rules, const QString& id, const Value& node, Instant now,
+                                       const Room* before) {
     try {
-        auto room = std::make_shared<Room>(id, node.AsMap(), now);
+        auto room = std::make_shared<Room>(id, node.AsMap(), now, before);
         room->match = rules.CreateMatch(node);
         return room;
     } catch (const std::exception& error) {

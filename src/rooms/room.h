@@ -45,19 +45,23 @@ Seat SeatOf(const SeatedUsers& seats, const QString& userId);
 // One table, decoded from its node.
 class Room {
 public:
-    // Throws when the node cannot be decoded. `now` stands in for the times that it lacks.
-    Room(QString id, const ValueMap& node, Instant now);
+    // Throws when the node cannot be decoded. `now` stands in for the times that it lacks. The room as it stood
+    // before this node names those who held a seat there and have gone since.
+    Room(QString id, const ValueMap& node, Instant now, const Room* before = nullptr);
 
     // Whether both the room and the game's match can be decoded.
     static bool IsValid(const GameRules& rules, const QString& id, const Value& node);
     // The room, when both it and the game's match can be decoded; nothing otherwise.
-    static std::shared_ptr<const Room> Read(const GameRules& rules, const QString& id, const Value& node, Instant now);
+    static std::shared_ptr<const Room> Read(const GameRules& rules, const QString& id, const Value& node, Instant now,
+                                            const Room* before = nullptr);
 
     bool Excluded(const GameRules& rules, Seat seat) const;
     // Whether that user may sit.
     bool HasPermission(const QString& userId) const;
     // Null for somebody who is not in the room.
     UserPtr FindUser(const QString& userId) const;
+    // Whoever holds that seat, present or gone; null for a free or excluded seat.
+    const UserPtr& Holder(Seat seat) const { return seats[seat] ? seats[seat] : absent[seat]; }
     const JoinRequest* FindRequest(const QString& userId) const;
     bool Running() const { return locked == RoomLock::Running; }
     bool IsTournament() const { return !tournamentId.isEmpty(); }
@@ -80,7 +84,10 @@ public:
 
     std::vector<UserPtr> users;  // In the order of their ids, which all clients share.
     std::vector<UserPtr> spectators;
-    SeatedUsers seats;
+    SeatedUsers seats;  // Of the room's users and robots; a seat whose holder has gone reads as null here.
+    // Seats whose holder has gone out of the room and is still kept there, for the count of the match. Only his id is
+    // known of one who left before this client saw him.
+    SeatedUsers absent;
     SeatedUsers reservations;
     int availableSeats = 0;
     std::vector<JoinRequest> joinRequests;
@@ -96,7 +103,7 @@ public:
 
 private:
     void ReadMatchStarts();
-    void ReadPeople();
+    void ReadPeople(const Room* before);
     void ReadTournament(Instant now);
 };
 

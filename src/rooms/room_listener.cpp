@@ -41,7 +41,7 @@ void RoomListener::OnRoomSnapshot(const QString& roomId, const Value& node) {
     RoomPtr room;
     MatchPtr match;
     try {
-        room = std::make_shared<Room>(roomId, node.AsMap(), context.clock.UtcNow());
+        room = std::make_shared<Room>(roomId, node.AsMap(), context.clock.UtcNow(), state.oldRoom.get());
         match = context.rules.CreateMatch(node);
     } catch (const std::exception& error) {
         TAVLO_DEBUG() << "Room " << roomId << " is unreadable: " << error.what();

@@ -24,7 +24,7 @@ bool TableManagement::IsMaster() const {
     return std::ranges::none_of(room.users, isHost) && !room.users.empty() && room.users.front()->id == userId;
 }
 
-void TableManagement::UpdateSeat(Seat seat, const QString& id) {
+void TableManagement::UpdateSeat(Seat seat, const QString& id, Done failed) {
     if (!state.room) return;
     const Room& room = *state.room;
     ValueMap update{{SeatKey("p", seat), id}, {SeatKey("i", seat), nullptr}};
@@ -33,7 +33,9 @@ void TableManagement::UpdateSeat(Seat seat, const QString& id) {
 
     // Of two players who sit down at once, only one may deal. The other still gets the seat.
     const auto written = [=, this, dealt = Undealt(), roomId = room.id](const Error& error) {
-        if (error && dealt && state.IsAt(roomId) && !Undealt()) UpdateSeat(seat, id);
+        if (!error) return;
+        if (dealt && state.IsAt(roomId) && !Undealt()) return UpdateSeat(seat, id, failed);
+        failed(error);
     };
     writer.UpdateRoom(std::move(update), {this, written});
 }

@@ -18,8 +18,9 @@ public:
 
     // The host manages the table; while the host is away, the first of the room's users does.
     bool IsMaster() const;
-    // Puts a user's id, robotSeat or freeSeat into a seat. Filling the last one may start the match.
-    void UpdateSeat(Seat seat, const QString& id);
+    // Puts a user's id, robotSeat or freeSeat into a seat. Filling the last one may start the match. `failed` hears of
+    // a write that did not take.
+    void UpdateSeat(Seat seat, const QString& id, Done failed = {});
     // Starts the next match. Outside a tournament only the master can, and only with every seat taken.
     void LockRoom();
 

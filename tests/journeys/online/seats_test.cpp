@@ -110,6 +110,75 @@ TEST_F(SeatsJourney, AWatcherWhoFollowsASeatMayNotSitUntilTheyStop) {
     EXPECT_FALSE(StateOf(salma).perspective.IsValid());
 }
 
+// Carl sits across from Ann at a running table for two and goes; Bob and سلمى watch.
+TEST(LeaversSeatJourney, TheSeatOfOneWhoLeftIsHisUntilTheHostFreesItAndThenAWatcherSitsAndPlays) {
+    World world{Project::Dominoes};
+    Player& ann = JoinOnline(world, {.handle = "Ann"});
+    Player& carl = JoinOnline(world, {.handle = "Carl"});
+    Player& bob = JoinOnline(world, {.handle = "Bob"});
+    Player& salma = JoinOnline(world, {.handle = "سلمى", .prefs = {{"language", 1}}});
+    ann.prefs.SetInt("playerCount", 0);
+    ann.Game().rooms.joiner.CreateRoom(false, PerSeat<QString>{{ann.Game().account.GetUserId(), "", "", ""}}, {});
+    ann.WaitForScene("Game");
+    const QString roomId = StateOf(ann).room->id;
+    carl.Game().rooms.joiner.JoinRoom(roomId, Seat(2), StateOf(ann).room);
+    for (Player* player : {&bob, &salma}) {
+        player->Game().rooms.joiner.JoinRoom(roomId, Seat::None(), StateOf(ann).room);
+        player->WaitForScene("Game");
+    }
+    // Free seating starts the table as its last seat fills.
+    ASSERT_TRUE(world.time.WaitUntil([&] { return StateOf(bob).room->Running() && StateOf(salma).room->Running(); }));
+
+    const QString carlId = carl.Game().account.GetUserId();
+    carl.Game().rooms.joiner.LeaveRoom({});
+    const auto carlGone = [&](Player& player) {
+        const RoomPtr& room = StateOf(player).room;
+        return !room->FindUser(carlId) && room->absent[Seat(2)] && room->absent[Seat(2)]->id == carlId;
+    };
+    ASSERT_TRUE(world.time.WaitUntil([&] { return carlGone(bob) && carlGone(salma) && carlGone(ann); }));
+
+    // The server keeps his seat for the count: it is drawn taken, in the colour of one who has gone, without a rank.
+    for (Player* watcher : {&bob, &salma}) {
+        EXPECT_TRUE(world.time.WaitUntil([&] { return Reads(*watcher, "PlayerTags/plr2/username", "Carl"); }));
+        EXPECT_EQ(watcher->Find("PlayerTags/plr2").Get("tone").value<QColor>(), QColor("#712B2F"));
+        EXPECT_FALSE(watcher->Find("PlayerTags/plr2").Get("offered").toBool());
+        EXPECT_EQ(watcher->Text("PlayerTags/plr2/masterRank"), "");
+        EXPECT_FALSE(watcher->Sees("PlayerTags/plr2/remove"));
+    }
+    world.time.Wait(8);  // for the banners to go
+    bob.SavePicture("online/leavers-seat");
+    salma.SavePicture("online/leavers-seat-arabic");
+
+    // A watcher's tap opens the card of the one who left rather than trying a seat that the server keeps.
+    bob.Tap("PlayerTags/plr2");
+    bob.WaitFor("PlayerProfile");
+    EXPECT_TRUE(Reads(bob, "PlayerProfile/username", "Carl"));
+    bob.Tap("PlayerProfile/Back");
+    EXPECT_EQ(StateOf(bob).room->absent[Seat(2)]->id, carlId);
+
+    ann.WaitFor("PlayerTags/plr2/remove");
+    ann.SavePicture("online/leavers-seat-host");
+    ann.Tap("PlayerTags/plr2/remove");
+    ASSERT_TRUE(world.time.WaitUntil([&] { return !StateOf(salma).room->Holder(Seat(2)); }));
+    salma.WaitFor("PlayerTags/plr2");
+    EXPECT_TRUE(salma.Find("PlayerTags/plr2").Get("offered").toBool());
+    EXPECT_TRUE(Reads(salma, "PlayerTags/plr2/username", "اختيار"));
+    salma.SavePicture("online/leavers-seat-freed-arabic");
+
+    salma.Tap("PlayerTags/plr2");
+    const QString salmaId = salma.Game().account.GetUserId();
+    ASSERT_TRUE(world.time.WaitUntil([&] {
+        const UserPtr& held = StateOf(ann).room->seats[Seat(2)];
+        return held && held->id == salmaId;
+    }));
+    EXPECT_TRUE(Reads(salma, "PlayerTags/plr0/username", "سلمى"));
+    salma.SavePicture("online/leavers-seat-taken-arabic");
+
+    // She plays the seat from there on, to the end of the match.
+    PlayToTheEnd(world, {&ann, &salma});
+    salma.SavePicture("online/leavers-seat-end-arabic");
+}
+
 TEST(SeatMenuJourney, AnAdministratorPutsAWatcherOrARobotOnAnEmptySeat) {
     World world{Project::Dominoes};
     Player& ann = JoinOnline(world, {.handle = "Ann"});

@@ -88,7 +88,7 @@ ListRow {
                 objectName: seat.index + "b"
                 radius: Theme.radius
                 color: [Theme.empty_color, Theme.sit_color, Theme.robot_color, Theme.my_tag_color,
-                        Theme.player_tag_color][seat.tone]
+                        Theme.player_tag_color, Theme.inactive_color][seat.tone]
                 border.color: seat.hovered ? Theme.text : Theme.hairline
                 border.width: Theme.line
             }

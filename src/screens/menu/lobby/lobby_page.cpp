@@ -1,5 +1,6 @@
 #include "screens/menu/lobby/lobby_page.h"
 
+#include "accounts/user_manager.h"
 #include "core/account_state.h"
 #include "core/banners.h"
 #include "core/game_rules.h"
@@ -124,13 +125,16 @@ LobbyRow LobbyPage::RowOf(const RoomPtr& listedRoom) {
 }
 
 QVariantMap LobbyPage::SeatOf(const Room& room, Seat seat, bool sitsHere, bool excluded) const {
-    const UserPtr& user = room.seats[seat];
+    const UserPtr& user = room.Holder(seat);
     LobbySeatTone tone = sitsHere ? LobbySeatTone::Empty : LobbySeatTone::Sit;
     Text label = sitsHere ? Text{"Empty", "فارغ"} : Text{"Select", "اختيار"};
     if (user) {
-        const QString handle = GetFullHandle(*user);
+        // One who has gone out of the room keeps his seat for the count of its match.
+        const UserPtr cached = user->handle.isEmpty() ? context.users.cache.GetCachedUser(user->id) : nullptr;
+        const QString handle = GetFullHandle(cached ? *cached : *user);
         label = {handle, handle};
         tone = user->isRobot                             ? LobbySeatTone::Robot
+               : !room.seats[seat]                       ? LobbySeatTone::Gone
                : user->id == context.account.GetUserId() ? LobbySeatTone::Mine
                                                          : LobbySeatTone::Player;
     }
@@ -175,7 +179,7 @@ void LobbyPage::TapSeat(const QString& roomId, int seatIndex) {
     const Seat seat(seatIndex);
     if (!room || !seat.IsValid()) return;
     const QString userId = context.account.GetUserId();
-    if (const UserPtr& user = room->seats[seat]; user && user->id != userId) {
+    if (const UserPtr& user = room->Holder(seat); user && user->id != userId) {
         if (!user->isRobot) profiles.OpenPlayerProfile(user->id);
         return;
     }

@@ -13,7 +13,7 @@ namespace tavlo {
 class PlayerProfilePage;
 
 // How a seat of a listed room looks.
-enum class LobbySeatTone { Empty, Sit, Robot, Mine, Player };
+enum class LobbySeatTone { Empty, Sit, Robot, Mine, Player, Gone };
 
 // One room of the lobby. Its seats are maps of "label", "tone" (a LobbySeatTone) and "shown".
 struct LobbyRow {

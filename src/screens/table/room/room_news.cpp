@@ -17,6 +17,8 @@ RoomNews DoorNews(const Room& fuller, const Room& other, const QString& viewerId
 RoomNews SeatNews(const UserPtr& before, const UserPtr& now, const QString& viewerId) {
     const User& user = now ? *now : *before;
     if (user.id == viewerId) return {.peopleChanged = true, .viewerMoved = true};
+    // One who left before this table saw him is known by his id alone.
+    if (user.handle.isEmpty()) return {.peopleChanged = true};
     const Text event =
         now ? Text{"%1 sat at the table", "جلس %1 في الطاولة"} : Text{"%1 left their seat", "غادر %1 مقعده"};
     return {.peopleChanged = true, .banner = About(user, event)};
@@ -32,8 +34,8 @@ RoomNews CompareRooms(const Room& before, const Room& now, const QString& viewer
 
     RoomNews news;
     for (const Seat seat : allSeats) {
-        if (!SameUser(before.seats[seat], now.seats[seat]))
-            return SeatNews(before.seats[seat], now.seats[seat], viewerId);
+        if (!SameUser(before.Holder(seat), now.Holder(seat)))
+            return SeatNews(before.Holder(seat), now.Holder(seat), viewerId);
         if (SameUser(before.reservations[seat], now.reservations[seat])) continue;
         news.peopleChanged = true;
         if (const UserPtr& reserved = now.reservations[seat]) {

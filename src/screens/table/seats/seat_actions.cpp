@@ -21,7 +21,7 @@ void SeatActions::ShowUserProfile(int position) {
     if (!state.room || !state.match) return;
     const Seat seat = context.rooms.seats.UnFixTurn(position);
     const QString own = context.rooms.seats.ViewerId();
-    const UserPtr& occupant = state.room->seats[seat];
+    const UserPtr& occupant = state.room->Holder(seat);
     if (occupant && occupant->id == own) return;
 
     if (tags.GetCanSit(seat)) {
@@ -33,7 +33,8 @@ void SeatActions::ShowUserProfile(int position) {
             return;
         }
         if (state.room->Running()) state.mySeat = seat;
-        context.rooms.management.UpdateSeat(seat, own);
+        context.rooms.management.UpdateSeat(seat, own,
+                                            Refused({"You can't sit in this seat", "لا يمكنك الجلوس في هذا المقعد"}));
         return;
     }
     const UserPtr& reserved = state.room->reservations[seat];
@@ -80,14 +81,23 @@ void SeatActions::StandUp() {
 void SeatActions::RemoveFromTable(int position) {
     if (!context.state.room) return;
     ConfigRemoveButtons(true);
-    context.rooms.management.UpdateSeat(context.rooms.seats.UnFixTurn(position), freeSeat);
+    context.rooms.management.UpdateSeat(context.rooms.seats.UnFixTurn(position), freeSeat,
+                                        Refused({"This seat can't be freed now", "لا يمكن إخلاء هذا المقعد الآن"}));
+}
+
+// The server turns a seat's change down when the table has moved on since this screen drew it; where the link is down,
+// the connection's own warning says so.
+Done SeatActions::Refused(Text why) {
+    return {this, [this, why](const Error& error) {
+                if (error.code == ErrorCode::Denied) context.banners.ShowBanner(why);
+            }};
 }
 
 // A seat's occupant who is no member of the room is a robot or somebody who has left.
 void SeatActions::ConfigRemoveButtons(bool forceDisable) {
     const RoomPtr room = context.state.room;
     for (const Seat seat : allSeats) {
-        const UserPtr& occupant = room ? room->seats[seat] : nullptr;
+        const UserPtr& occupant = room ? room->Holder(seat) : nullptr;
         const bool absent = occupant && !room->FindUser(occupant->id);
         removable[context.rooms.seats.FixTurn(seat)] =
             !forceDisable && room && (absent || room->reservations[seat] != nullptr);

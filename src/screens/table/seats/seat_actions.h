@@ -4,6 +4,8 @@
 #include <QObject>
 
 #include "core/seat.h"
+#include "core/texts/text.h"
+#include "platform/cloud/callback.h"
 
 namespace tavlo {
 
@@ -42,6 +44,8 @@ signals:
 
 private:
     void SetPerspective(Seat seat);
+    // Tells the player why the server turned his seat's change down.
+    Done Refused(Text why);
 
     const ScreenContext& context;
     PlayerTags& tags;

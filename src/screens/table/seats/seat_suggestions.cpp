@@ -15,7 +15,7 @@ void SeatSuggestions::ConfigSugg(bool forceDisable) {
         room && !room->IsTournament() && ((me && me->admin) || room->settings.seatingPermissions == Seating::Unlisted);
     for (const Seat seat : allSeats) {
         suggestible[context.rooms.seats.FixTurn(seat)] =
-            !forceDisable && open && !room->seats[seat] && !room->reservations[seat];
+            !forceDisable && open && !room->Holder(seat) && !room->reservations[seat];
     }
     // A seat that somebody has taken needs its menu no more.
     if (menuPosition >= 0 && !suggestible[menuPosition]) menuPosition = -1;

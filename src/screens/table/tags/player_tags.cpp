@@ -25,8 +25,9 @@ void PlayerTags::SetupTags(const Match* shown, bool force) {
     if (!room.Running()) state.mySeat = Seat::None();
 
     for (const Seat seat : allSeats) {
+        LookUpGone(room.absent[seat]);
         const TagRow tag = TagOf(seat, shown ? shown : state.match.get());
-        if (room.Running() && tag.look.occupied) state.cachedSeats[seat] = room.seats[seat];
+        if (room.Running() && room.seats[seat]) state.cachedSeats[seat] = room.seats[seat];
         rows.Put(tag);
     }
 
@@ -56,7 +57,7 @@ void PlayerTags::SetupNetworkBars(Seat seat, int level) {
 
 bool PlayerTags::GetCanSit(Seat seat) const {
     const TableState& state = context.state;
-    if (!state.room || !canSit || state.room->seats[seat]) return false;
+    if (!state.room || !canSit || state.room->Holder(seat)) return false;
     const QString viewer = context.rooms.seats.ViewerId();
     if (SeatOf(state.room->seats, viewer).IsValid()) return false;
     // Whoever has held a seat in the running hand has seen its cards.
@@ -81,7 +82,7 @@ TagRow PlayerTags::TagOf(Seat seat, const Match* match) const {
     tag.onTurn = match && match->ActualTurn() == seat;
     tag.snoozing = IsSnoozing(seat);
     tag.canSpectate = CanSpectate(seat);
-    if (const UserPtr& user = (canSit ? room.seats : context.state.cachedSeats)[seat])
+    if (const UserPtr user = canSit ? Known(room.Holder(seat)) : context.state.cachedSeats[seat])
         ShowOccupant(tag, *user, match ? match->pings[seat] : Match::bestPing);
     else
         tag.look = LookOfEmpty(seat);
@@ -108,6 +109,21 @@ SeatLook PlayerTags::LookOfEmpty(Seat seat) const {
         reserved || (!context.state.isWatching && !SeatOf(reservations, viewer).IsValid() && GetCanSit(seat));
     if (offered) return {.username = {"Select", "اختيار"}, .tone = "sit_color"};
     return {.username = {"Open", "مفتوح"}, .tone = "empty_color"};
+}
+
+// One who left before this table saw him is known by his id alone, until his profile comes.
+UserPtr PlayerTags::Known(const UserPtr& holder) const {
+    if (!holder || !holder->handle.isEmpty()) return holder;
+    const UserPtr cached = context.users.cache.GetCachedUser(holder->id);
+    return cached ? cached : holder;
+}
+
+void PlayerTags::LookUpGone(const UserPtr& holder) {
+    if (!holder || !holder->handle.isEmpty() || context.users.cache.GetCachedUser(holder->id)) return;
+    if (!lookedUp.insert(holder->id).second) return;
+    context.users.cache.GetUserById(holder->id, {this, [this](const Error&, const UserPtr& user) {
+                                                     if (user) SetupTags();
+                                                 }});
 }
 
 bool PlayerTags::CanSpectate(Seat seat) const {

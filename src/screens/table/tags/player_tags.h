@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "rooms/room.h"
 #include "screens/table/tags/seat_look.h"
 #include "ui/lists/row_model.h"
@@ -82,6 +84,8 @@ private:
     bool CanSpectate(Seat seat) const;
     bool IsSnoozing(Seat seat) const;
     TagRow RowOf(Seat seat) const;
+    UserPtr Known(const UserPtr& holder) const;
+    void LookUpGone(const UserPtr& holder);
 
     const ScreenContext& context;
     RowModel<TagRow> rows{&TagRow::position};
@@ -89,6 +93,7 @@ private:
     bool canUnspectate = false;
     bool canUnsit = false;
     bool viewerInactive = false;
+    std::set<QString> lookedUp;  // The gone holders whose profiles have been asked for.
 };
 
 }  // namespace tavlo
