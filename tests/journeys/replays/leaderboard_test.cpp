@@ -75,5 +75,42 @@ TEST(Leaderboard, TheOwnRowBringsAPlayerFarDownTheBoardIntoView) {
     dee.SavePicture("replays/leaderboard-scrolled");
 }
 
+// Hearts names its feat one way on the own profile, another player's card and the week's board, in both languages.
+TEST(Leaderboard, HeartsCallsItsFeatByTheProfilesWordEverywhere) {
+    World world{Project::Hearts};
+    const Instant now = world.time.clock.UtcNow();
+    const ValueMap feats{{"saimahs", 7},
+                         {WeeklyMap("saimahs", ToDateTime(now).date().year()), ValueMap{{WeekKey(now), 2}}}};
+    QTemporaryDir rival;
+    world.backend.PrepareProfile(rival.path(), "Rival", feats);
+    Player& ann = world.Join({.handle = "Ann", .account = feats});
+    Player& salma = world.Join({.handle = "سلمى", .account = feats, .prefs = {{"language", 1}}});
+
+    const auto expectTheWord = [&](Player& player, const QString& word, const QString& picture) {
+        player.Tap("Main/profile");
+        player.WaitFor("MyProfile/seek");
+        EXPECT_TRUE(Reads(player, "MyProfile/seek", word)) << player.Text("MyProfile/seek").toStdString();
+        player.Back();
+
+        player.Tap("Main/Leaderboard");
+        player.Tap("Leaderboard/tabs/2");
+        player.WaitForText("Rival");
+        EXPECT_TRUE(Reads(player, "Leaderboard/tabs/2", word)) << player.Text("Leaderboard/tabs/2").toStdString();
+        player.SavePicture("replays/hearts-feat-board" + picture);
+        const auto& board = player.Game().users.leaderboards.Of(Leaderboards::Board::WeeklyFeat);
+        const auto rivalRow =
+            std::ranges::find(board, QString("Rival"), [](const UserPtr& user) { return user->handle; });
+        ASSERT_NE(rivalRow, board.end());
+        player.Tap("Leaderboard/leaders/" + (*rivalRow)->id);
+        player.WaitFor("PlayerProfile/seek");
+        EXPECT_TRUE(Reads(player, "PlayerProfile/username", "Rival"));
+        EXPECT_TRUE(Reads(player, "PlayerProfile/seek", word)) << player.Text("PlayerProfile/seek").toStdString();
+        EXPECT_TRUE(Reads(player, "PlayerProfile/seek", "7"));
+        player.SavePicture("replays/hearts-feat-card" + picture);
+    };
+    expectTheWord(ann, "Heartless", "");
+    expectTheWord(salma, "تهديف", "-arabic");
+}
+
 }  // namespace
 }  // namespace tavlo
