@@ -114,6 +114,40 @@ TEST_F(RoomsTest, APlayerWhoLeavesPaysThePenalty) {
     EXPECT_EQ(leaver["leavesWeekly2025"][WeekKey(clock.UtcNow())], 1);
 }
 
+// Bob goes; Ann frees his seat and Eve, who watched, plays it to the end. Bob pays for leaving all the same, and Eve is
+// counted as the seat's player.
+TEST_F(RoomsTest, ALeaverWhoseSeatGoesToAnotherStillPaysAndTheNewcomerIsCounted) {
+    SeatBoth();
+    Guest eve(backend, clock, 3);
+    eve.rooms.joiner.JoinRoom(ann.state.room->id, Seat::None());
+    Settle();
+    const Seat seat = bob.rooms.seats.GetRealIndex();
+    bob.rooms.joiner.LeaveRoom();
+    Settle();
+    ASSERT_TRUE(eve.state.room->absent[seat]);
+    ASSERT_FALSE(eve.state.room->absent[seat]->handle.isEmpty()) << "he was known before he went";
+    ann.rooms.management.UpdateSeat(seat, freeSeat);
+    Settle();
+    ASSERT_FALSE(eve.state.room->Holder(seat));
+    eve.rooms.management.UpdateSeat(seat, eve.player.id());
+    Settle();
+    ASSERT_TRUE(ann.state.room->seats[seat] && ann.state.room->seats[seat]->id == eve.player.id());
+
+    for (int turn = 0; turn < 500 && ann.state.room->Running(); ++turn) {
+        Settle();
+        if (!ann.state.room->Running()) break;
+        PlayTurn(ann.state.match->turn == seat ? eve : ann);
+    }
+    ASSERT_FALSE(ann.state.room->Running());
+    const Value leaver = Stored(bob, bob.player.document());
+    EXPECT_EQ(leaver["leaves"], 1);
+    EXPECT_EQ(leaver["stars"], -6);
+    const Value newcomer = Stored(eve, eve.player.document());
+    EXPECT_EQ(newcomer["totalMatches"], 1);
+    EXPECT_TRUE(newcomer["leaves"].IsNull());
+    EXPECT_EQ(Stored(ann, ann.player.document())["totalMatches"], 1);
+}
+
 TEST_F(RoomsTest, ASlowLinkLowersThePingAndALostOneIsReported) {
     SeatBoth();
     // Whoever is on turn, his time runs out, so that Ann may play it.

@@ -46,12 +46,13 @@ public:
           special(rules.IsSaimah(match)),
           counted(sources.now) {}
 
-    // Empty for a seat whose holder gets nothing.
-    ValueMap Read(Seat seat, const QString& id, std::int64_t stars, const ValueMap& with) const {
+    // Empty for a seat whose holder gets nothing. One who held the seat to the end is there when the room still has
+    // him.
+    ValueMap Read(Seat seat, const QString& id, std::int64_t stars, const ValueMap& with, bool heldToTheEnd) const {
         const bool won = rules.HasWon(seat, match);
         Tally tally{counted};
         ValueMap playedWith;
-        if (room::HasMember(room, id)) {
+        if (heldToTheEnd && room::HasMember(room, id)) {
             playedWith = with;
             tally.Add("totalMatches", 1, false);
             tally.Add("stars", CountedStep(stars, rules.GetReceivedPoints(seat, stars, match)), false);
@@ -83,11 +84,23 @@ private:
 
 const Value& HolderAt(const Value& roster, Seat seat) { return roster[QString::number(seat.Index())]; }
 
+}  // namespace
+
 QString HolderOf(const Value& roster, Seat seat) { return TextOf(HolderAt(roster, seat)[u"i"]); }
 
 bool IsHuman(const QString& holder) { return !holder.isEmpty() && holder != room::robotSeat; }
 
-}  // namespace
+QStringList CountedHumans(const Value& roster) {
+    QStringList humans;
+    for (const Seat seat : allSeats) {
+        const QString id = HolderOf(roster, seat);
+        if (IsHuman(id) && !humans.contains(id)) humans << id;
+    }
+    for (const auto& [id, seat] : EntriesOf(roster[goneFromTheRoster])) {
+        if (IsHuman(id) && !humans.contains(id)) humans << id;
+    }
+    return humans;
+}
 
 std::int64_t CountedStep(std::int64_t current, std::int64_t step) {
     constexpr std::int64_t least = std::numeric_limits<int>::min();
@@ -116,7 +129,16 @@ ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& room, cons
             // One bad short map would make the account unreadable.
             if (IsHuman(otherId) && otherId != id && IsShortMap(shortMap)) with[otherId] = shortMap;
         }
-        if (ValueMap read = reader.Read(seat, id, stars.AsInteger(), with); !read.empty())
+        if (ValueMap read = reader.Read(seat, id, stars.AsInteger(), with, true); !read.empty())
+            figures[id] = std::move(read);
+    }
+    for (const auto& [id, seatIndex] : EntriesOf(roster[goneFromTheRoster])) {
+        const Seat seat(static_cast<int>(std::clamp<std::int64_t>(IntegerOf(seatIndex), -1, seatCount)));
+        const bool heldAgain = std::ranges::any_of(allSeats, [&](Seat each) { return HolderOf(roster, each) == id; });
+        if (!seat.IsValid() || heldAgain || figures.Contains(id)) continue;
+        const Value stars = sources.accountStars(id);
+        if (!stars.IsInteger()) continue;
+        if (ValueMap read = reader.Read(seat, id, stars.AsInteger(), {}, false); !read.empty())
             figures[id] = std::move(read);
     }
     return figures;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/seat.h"
 #include "platform/base/value.h"
 
 namespace tavlo {
@@ -34,8 +35,19 @@ std::int64_t CountedStep(std::int64_t current, std::int64_t step);
 // nothing or has no account, and nothing at all when the match cannot be read. No step of the stars takes them past
 // either end of the 64-bit range, whatever the account holds.
 //
-// `roster` holds, for each seat, the last who held it while the match ran: {"<seat>": {"i": id, "m": short map}}.
+// `roster` holds, for each seat, the last who held it while the match ran: {"<seat>": {"i": id, "m": short map}}, and
+// under "gone" those who went out of the room while they held a seat that another could then take: {id: seat}. Such a
+// player is counted as one who left, unless he held a seat again by the end.
 ValueMap ReadFinishedMatch(const FigureSources& sources, const Value& room, const Value& roster);
+
+// The key of those who left, beside the seats.
+inline constexpr QStringView goneFromTheRoster = u"gone";
+
+// A roster's entries.
+QString HolderOf(const Value& roster, Seat seat);
+bool IsHuman(const QString& holder);
+// Each human whom the end of the match counts, once: the seats' last holders, then those who left.
+QStringList CountedHumans(const Value& roster);
 
 // Whether a write of a room ends its match as the game's finishing client does: the hand's last actions, which travel
 // in "l", end the match that the room held before, and every seat is emptied, blank where that match takes no part.

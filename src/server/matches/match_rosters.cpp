@@ -34,6 +34,18 @@ Value Noted(Value roster, const Value& room) {
     return roster;
 }
 
+// A holder who has gone out of the room keeps his seat; once the master has freed it for another, he is noted among
+// those who left the match, whom its end charges as leavers whoever sits there after them.
+Value NotedGone(Value roster, const Value& room) {
+    for (const Seat seat : allSeats) {
+        const QString id = HolderOf(roster, seat);
+        if (!IsHuman(id) || room::HasMember(room, id) || TextOf(room[u"p"][QString::number(seat.Index())]) == id)
+            continue;
+        PutNode(roster, {goneFromTheRoster.toString(), id}, seat.Index());
+    }
+    return roster;
+}
+
 }  // namespace
 
 void MatchRosters::OnRoomWritten(const QString& roomId, const Value& before, const Value& after) {
@@ -43,7 +55,7 @@ void MatchRosters::OnRoomWritten(const QString& roomId, const Value& before, con
     if (wasRunning && isRunning && before[u"p"] == after[u"p"] && before[u"u"] == after[u"u"]) return;
 
     const Value roster = Noted(wasRunning ? tree.Get(roots::rosters, roomId) : Value(), wasRunning ? before : after);
-    if (isRunning) return tree.Put(roots::rosters, roomId, Noted(roster, after));
+    if (isRunning) return tree.Put(roots::rosters, roomId, Noted(NotedGone(roster, after), after));
 
     tree.Put(roots::rosters, roomId, {});
     if (!room::IsFinished(after)) return;
@@ -57,10 +69,7 @@ void MatchRosters::OnRoomWritten(const QString& roomId, const Value& before, con
 std::vector<DocumentPath> MatchRosters::Counted(const QString& roomId, const Value& before) const {
     const Value roster = Noted(tree.Get(roots::rosters, roomId), before);
     std::vector<DocumentPath> counted;
-    for (const auto& [seat, holder] : EntriesOf(roster)) {
-        const DocumentPath path{collections::users, TextOf(holder[u"i"])};
-        if (path.id != room::robotSeat && std::ranges::find(counted, path) == counted.end()) counted.push_back(path);
-    }
+    for (const QString& id : CountedHumans(roster)) counted.push_back({collections::users, id});
     return counted;
 }
 
@@ -101,9 +110,9 @@ void MatchRosters::OfferRatings(const Value& room, const Value& roster) {
     if (RoomSettings::Unpack(room[u"h"]).seatingPermissions != Seating::Free) return;
     for (const auto& [memberId, member] : EntriesOf(room[u"u"])) {
         ValueMap rateable;
-        for (const auto& [seat, holder] : EntriesOf(roster)) {
-            const QString playerId = TextOf(holder[u"i"]);
-            if (playerId != room::robotSeat && playerId != memberId) rateable[playerId] = true;
+        for (const Seat seat : allSeats) {
+            const QString playerId = HolderOf(roster, seat);
+            if (IsHuman(playerId) && playerId != memberId) rateable[playerId] = true;
         }
         tree.Put(roots::ratings, memberId, std::move(rateable));
     }

@@ -29,7 +29,8 @@ public:
     // For use inside the change of the GroupCommit that writes the room.
     void OnRoomWritten(const QString& roomId, const Value& before, const Value& after);
     // The "Users" documents that counting the match which a write of the running room ends would load: those of each
-    // seat's last human holder, leavers included, at most one a seat. So that its writer pays for them beforehand.
+    // seat's last human holder, leavers included, and of each who went while holding a seat that was then freed for
+    // another. So that its writer pays for them beforehand.
     std::vector<DocumentPath> Counted(const QString& roomId, const Value& before) const;
 
     bool MayRate(const QString& raterId, const QString& targetId) const;

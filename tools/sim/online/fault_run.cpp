@@ -167,7 +167,7 @@ void FaultRun::CheckClients(const Value& node) {
 }
 
 // Exactly once for every seat's last human holder, as the rules give it, with the leave penalty for each who had left
-// by the finishing write, and nothing for anybody else.
+// by the finishing write or whose seat was given to another once he had gone, and nothing for anybody else.
 void FaultRun::CheckStatistics() {
     Require(disk.Finishes() == 1,
             disk.Finishes() == 0 ? "the store never holds the match's end" : "the match ends twice");
@@ -186,6 +186,8 @@ void FaultRun::CheckStatistics() {
             }
             const Seat seat(static_cast<int>(held - holders.begin()));
             expected = count.After(std::move(expected), seat, room["u"][id].IsMap(), others);
+        } else if (const auto left = disk.Gone().find(id); left != disk.Gone().end()) {
+            expected = count.After(std::move(expected), left->second, false, {});
         }
         const QString wrong = Difference(count.Figures(disk.Document(server::collections::users, id)), expected);
         Require(wrong.isEmpty(), "player " + id.left(6) + ' ' + wrong);

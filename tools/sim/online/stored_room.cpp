@@ -75,6 +75,11 @@ Value StoredRoom::Document(const QString& collection, const QString& id) const {
 void StoredRoom::Committed(const Value& room, Instant at) {
     if (Locked(room, RoomLock::Running)) {
         for (const Seat seat : allSeats) {
+            const QString& last = lastHolders[seat.Index()].id;
+            const bool human = !last.isEmpty() && last != robotSeat;
+            if (human && SeatValue(room.AsMap(), seat) != last && !room["u"][last].IsMap()) gone[last] = seat;
+        }
+        for (const Seat seat : allSeats) {
             const QString holder = SeatValue(room.AsMap(), seat).trimmed();
             const Value& entry = room["u"][holder];
             if (holder == robotSeat) {

@@ -28,6 +28,9 @@ public:
     void Follow(const QString& id) { roomId = id; }
 
     const std::array<Holder, seatCount>& LastHolders() const { return lastHolders; }
+    // Who went out of the room while holding a seat that was then freed for another, and the seat: he counts as a
+    // leaver unless he held a seat again by the end.
+    const std::map<QString, Seat>& Gone() const { return gone; }
     // Every human who held a seat while the match ran.
     const std::set<QString>& Seated() const { return seated; }
     // The room as the write that finished its match stored it, and the server's time at that commit. Null until then.
@@ -46,6 +49,7 @@ private:
     server::Store* disk = nullptr;
     std::array<Holder, seatCount> lastHolders;
     std::set<QString> seated;
+    std::map<QString, Seat> gone;
     Value stored;
     Value finished;
     Instant finishedAt;
