@@ -30,11 +30,8 @@ bool GameRules::OffersRoomSetting(QStringView name, int value) const {
     return setting && Offers(*setting, value);
 }
 
-int GameRules::ShortestTurnTime() const { return FindSetting(matchSettingNames(0), u"time")->lowest; }
-
-int GameRules::LongestTurnTime() const {
-    const PackedSetting& time = *FindSetting(matchSettingNames(0), u"time");
-    return time.highest.value_or(time.maximum);
+std::pair<int, int> GameRules::OfferedRange(const PackedSetting& setting, const SettingSource&) const {
+    return {setting.lowest, setting.highest.value_or(setting.maximum)};
 }
 
 Action GameRules::StartFirstRound(const Value& node, Random& random) const {

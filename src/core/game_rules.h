@@ -43,9 +43,9 @@ public:
     bool OffersMatchSetting(QStringView name, int value) const;
     // The same of a room setting ("h"): a quick hand's mode is one of the game's modes.
     bool OffersRoomSetting(QStringView name, int value) const;
-    // The range of the turn-time slider, in seconds: the setting "time" as the pages offer it.
-    int ShortestTurnTime() const;
-    int LongestTurnTime() const;
+    // The least and the most of a match setting that the pages offer with the other settings as `chosen` gives them:
+    // the setting's own span, which a game narrows where its other settings leave less to choose.
+    virtual std::pair<int, int> OfferedRange(const PackedSetting& setting, const SettingSource& chosen) const;
     virtual bool ClockWise() const = 0;
 
     // Play

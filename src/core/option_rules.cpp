@@ -23,4 +23,6 @@ bool OptionRules::IsOptionLocked(const Prefs& prefs, const QString& setting) con
 
 QString OptionRules::SetSliderText(const Prefs&, const QString&, int value) const { return QString::number(value); }
 
+std::optional<std::pair<int, int>> OptionRules::SliderRange(const Prefs&, const QString&) const { return {}; }
+
 }  // namespace tavlo

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 namespace tavlo {
 
 class Prefs;
@@ -18,6 +21,9 @@ public:
     virtual bool IsOptionLocked(const Prefs& prefs, const QString& setting) const;
     // The caption of a slider that stands at `value`.
     virtual QString SetSliderText(const Prefs& prefs, const QString& slider, int value) const;
+    // The least and the most that a slider offers with the other settings as stored; none where the control's own
+    // bounds stand.
+    virtual std::optional<std::pair<int, int>> SliderRange(const Prefs& prefs, const QString& slider) const;
 };
 
 }  // namespace tavlo

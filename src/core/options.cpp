@@ -17,6 +17,10 @@ QString Options::SliderText(const QString& slider, int value) const {
     return rules.SetSliderText(prefs, slider, value);
 }
 
+std::optional<std::pair<int, int>> Options::SliderRange(const QString& slider) const {
+    return rules.SliderRange(prefs, slider);
+}
+
 void Options::Choose(const QString& setting, int value, bool changed) {
     prefs.SetInt(setting, value);
     OnSettingChanged(setting, changed);

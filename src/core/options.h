@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+#include <optional>
+#include <utility>
+
 namespace tavlo {
 
 class OptionRules;
@@ -17,6 +20,7 @@ public:
     int Get(const QString& setting) const;
     bool IsLocked(const QString& setting) const;
     QString SliderText(const QString& slider, int value) const;
+    std::optional<std::pair<int, int>> SliderRange(const QString& slider) const;
 
     // Stores the player's choice and reacts to it.
     void Choose(const QString& setting, int value, bool changed = false);

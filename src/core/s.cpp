@@ -2,6 +2,7 @@
 
 #include "core/game_rules.h"
 #include "core/user.h"
+#include "platform/base/prefs.h"
 #include "platform/base/settings.h"
 
 namespace tavlo {
@@ -31,9 +32,11 @@ MatchListing MatchListing::ScoreAndHands(int maxScore, int handLimit) {
 S::S(Project project, const GameRules& rules, const Settings& settings)
     : title(project), rules(rules), settings(settings) {}
 
-int S::minTime() const { return rules.ShortestTurnTime(); }
-
-int S::maxTime() const { return rules.LongestTurnTime(); }
+std::optional<std::pair<int, int>> S::SliderRange(const Prefs& prefs, const QString& slider) const {
+    const PackedSetting* setting = FindSetting(rules.matchSettingNames(0), slider);
+    if (!setting) return OptionRules::SliderRange(prefs, slider);
+    return rules.OfferedRange(*setting, [&](const PackedSetting& other) { return prefs.GetInt(other.name); });
+}
 
 int S::GetDefaultTable() const { return defaultTable; }
 

@@ -42,9 +42,8 @@ public:
     virtual void SetPrefs(Prefs& prefs) const = 0;
     // The player-count code that the host's seat reservations follow.
     virtual int GetPlayerCount(const Prefs& prefs) const = 0;
-    // The range of the turn-time slider, in seconds, as the rules offer the setting "time".
-    int minTime() const;
-    int maxTime() const;
+    // A match setting's slider offers what the rules offer for it with the other settings as stored.
+    std::optional<std::pair<int, int>> SliderRange(const Prefs& prefs, const QString& slider) const override;
 
     // The market items of a profile that has chosen none.
     virtual int GetDefaultTheme() const = 0;

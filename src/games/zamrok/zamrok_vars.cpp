@@ -37,6 +37,12 @@ std::vector<Mart> ZamrokVars::GetMarketPlaceItems(MartCategory category) const {
 
 void ZamrokVars::OnSettingChanged(Prefs& prefs, const QString& setting, bool changed) const {
     S::OnSettingChanged(prefs, setting, changed);
+    // The seats may need more card sets than the player chose for fewer; he keeps what the table will get.
+    if (setting == "playerCount") {
+        const QString& cardSets = MatchSettingTable(ScoringSystem::countCards)[item::cardSets].name;
+        if (const auto range = SliderRange(prefs, cardSets); range && prefs.GetInt(cardSets) < range->first)
+            prefs.SetInt(cardSets, range->first);
+    }
     if (setting != "scoringSystem") return;
 
     const ScoringSystem system = StoredSystem(prefs);

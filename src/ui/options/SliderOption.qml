@@ -6,6 +6,7 @@ import Tavlo.Ui
 OptionRow {
     id: option
 
+    // Where the title's rules give the setting no range.
     property int from: 0
     property int to: 100
     property int stepSize: 1
@@ -19,8 +20,8 @@ OptionRow {
     Slider {
         objectName: "slider"
         Layout.preferredWidth: option.controlWidth - Theme.touch - Theme.gap
-        from: option.from
-        to: option.to
+        from: binding.lowest
+        to: binding.highest
         stepSize: option.stepSize
         value: option.value
         onMoved: binding.Choose(Math.round(value))

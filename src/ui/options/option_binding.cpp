@@ -18,7 +18,17 @@ void OptionBinding::Prepare() {
     if (isSelector || setting == "seatingPermissions") options->OnSettingChanged(setting, false);
 }
 
-int OptionBinding::Shown() const { return std::max(minimum, std::min(maximum, options->Get(setting))); }
+int OptionBinding::Shown() const { return std::max(Lowest(), std::min(Highest(), options->Get(setting))); }
+
+int OptionBinding::Lowest() const {
+    const auto range = options->SliderRange(setting);
+    return range ? range->first : minimum;
+}
+
+int OptionBinding::Highest() const {
+    const auto range = options->SliderRange(setting);
+    return range ? range->second : maximum;
+}
 
 bool OptionBinding::IsLocked() const { return options->IsLocked(setting); }
 

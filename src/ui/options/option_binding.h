@@ -18,9 +18,12 @@ class OptionBinding : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     Q_PROPERTY(QString setting MEMBER setting NOTIFY configured)
     Q_PROPERTY(bool isSelector MEMBER isSelector NOTIFY configured)
-    // A stored value outside these bounds is shown as the nearer one.
+    // The control's own bounds, where the title's rules give none. A stored value outside the bounds is shown as the
+    // nearer one.
     Q_PROPERTY(int minimum MEMBER minimum NOTIFY configured)
     Q_PROPERTY(int maximum MEMBER maximum NOTIFY configured)
+    Q_PROPERTY(int lowest READ Lowest NOTIFY updated)
+    Q_PROPERTY(int highest READ Highest NOTIFY updated)
     Q_PROPERTY(int value READ Shown NOTIFY updated)
     Q_PROPERTY(bool locked READ IsLocked NOTIFY updated)
     Q_PROPERTY(QString caption READ Caption NOTIFY updated)
@@ -39,6 +42,8 @@ private:
     void componentComplete() override {}
 
     int Shown() const;
+    int Lowest() const;
+    int Highest() const;
     bool IsLocked() const;
     QString Caption() const;
 

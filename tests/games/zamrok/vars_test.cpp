@@ -51,6 +51,18 @@ TEST_F(ZamrokVarsTest, FiftiesFixesTheMeldAndDropsPenaltiesUntilAnotherSystemIsP
     EXPECT_EQ(options.Get("min_meld"), 90);
 }
 
+TEST_F(ZamrokVarsTest, FourSeatsRaiseTheCardSetsToWhatTheyNeedAndFewerLetThemBe) {
+    options.Choose("playerCount", 0, true);
+    options.Choose("card_sets", 1);
+    options.Choose("playerCount", 2, true);
+    EXPECT_EQ(options.Get("card_sets"), 2);
+    EXPECT_EQ(options.SliderRange("card_sets"), std::pair(2, 4));
+    options.Choose("playerCount", 0, true);
+    EXPECT_EQ(options.Get("card_sets"), 2);
+    EXPECT_EQ(options.SliderRange("card_sets"), std::pair(1, 4));
+    EXPECT_EQ(options.SliderRange("music"), std::nullopt) << "not a match setting";
+}
+
 TEST_F(ZamrokVarsTest, TheSliderAndTheListingGiveTheSameThreshold) {
     options.Choose("scoringSystem", 1, true);
     options.Choose("playerCount", 3, true);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/client.h"
+#include "games/zamrok/rules/match_settings.h"
 #include "journeys/harness/world.h"
 #include "screens/menu/play/seat_reservations.h"
 #include "server/operator.h"
@@ -129,6 +130,47 @@ TEST_F(HostJourney, ATableIsCreatedWithAValidNameAndTheChosenSeat) {
     EXPECT_EQ(state.room->name, "Friday night");
     EXPECT_FALSE(state.room->settings.spectators);
     EXPECT_EQ(SeatOf(state.room->seats, sam.Game().account.GetUserId()), Seat(2));
+}
+
+// One card set cannot deal four hands, so at four seats the slider starts at two, which is what the table gets.
+TEST(ZamrokHostJourney, FourSeatsShowAndGetTwoCardSets) {
+    World world;
+    Player& sam = world.Join({.handle = "Sam", .prefs = {{"card_sets", 1}, {"playerCount", 0}}});
+    Player& salma = world.Join({.handle = "سلمى", .prefs = {{"card_sets", 1}, {"playerCount", 0}, {"language", 1}}});
+    for (Player* player : {&sam, &salma}) {
+        ASSERT_TRUE(world.time.WaitUntil([&] { return player->Game().account.myAccount() != nullptr; }));
+        player->Tap("Main/Online");
+        player->Tap("Online/Single");
+        player->WaitFor("card_sets/value");
+        EXPECT_EQ(player->Text("card_sets/value"), "1");
+        player->Tap("playerCount/2");
+        EXPECT_EQ(player->Text("card_sets/value"), "2");
+        EXPECT_EQ(player->prefs.GetInt("card_sets"), 2);
+        EXPECT_EQ(player->Find("card_sets/slider").Get("from").toInt(), 2);
+        // The slider's lowest end is two sets now; Arabic puts it on the right.
+        const Node slider = player->Find("card_sets/slider");
+        const double towardsLowest = player == &salma ? 1 : -1;
+        player->Drag(slider, slider.Position() + QPointF(towardsLowest * slider.Size().width(), 0));
+        EXPECT_EQ(player->Text("card_sets/value"), "2");
+        EXPECT_EQ(player->prefs.GetInt("card_sets"), 2);
+    }
+    sam.SavePicture("menu/zamrok-four-seats");
+    salma.SavePicture("menu/zamrok-four-seats-arabic");
+
+    // Two seats may do with one set again.
+    salma.Tap("playerCount/0");
+    EXPECT_EQ(salma.Find("card_sets/slider").Get("from").toInt(), 1);
+    salma.Tap("playerCount/2");
+
+    for (Player* player : {&sam, &salma}) {
+        player->Tap("Single/room");
+        player->Tap("Host/Start");
+        const TableState& state = player->Game().rooms.state;
+        ASSERT_TRUE(world.time.WaitUntil([&] { return state.room != nullptr; }));
+        const zamrok::MatchSettings settings(Value(state.room->dict));
+        EXPECT_EQ(settings.decks, 2);
+        EXPECT_EQ(settings.playerCount, zamrok::PlayerCount::four);
+    }
 }
 
 }  // namespace

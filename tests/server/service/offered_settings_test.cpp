@@ -23,6 +23,7 @@ std::vector<int> Span(int from, int to, std::vector<int> more = {}) {
 const std::vector<Offer>& MatchOffers() {
     static const std::vector<Offer> offers{
         {Project::Whist, "score_limit", Span(0, 8), {}},
+        // 0, the default, means no limit, as the slider's top does.
         {Project::Whist, "hand_limit", Span(0, 26), {27}},
         {Project::Whist, "time", Span(5, 30), {0, 1, 2, 4, 31, 120}},
         {Project::Hearts, "time", Span(5, 20), {2, 4, 21, 30}},
@@ -30,7 +31,7 @@ const std::vector<Offer>& MatchOffers() {
         {Project::Dominoes, "score_limit", Span(0, 1), {}},
         {Project::Dominoes, "blank_score", Span(0, 1), {}},
         {Project::Dominoes, "time", Span(5, 30), {1, 4, 31, 60}},
-        {Project::Dominoes, "hand_limit", Span(0, 26), {}},
+        {Project::Dominoes, "hand_limit", Span(1, 26), {0}},
         // The fifties system's minimum meld is its own, above the slider.
         {Project::Zamrok, "scoringSystem", Span(0, 2), {3}},
         {Project::Zamrok, "min_meld", Span(30, 120, {150}), {0, 29, 121, 149}},
@@ -116,6 +117,43 @@ TEST(OfferedCombinations, AreThoseThatThePagePacks) {
         EXPECT_EQ(error.code, offered ? ErrorCode::None : ErrorCode::Denied) << playerCount << " " << cardSets;
         EXPECT_EQ(error.message.contains("card_sets"), !offered) << error.message.toStdString();
     }
+}
+
+// What each slider of a host page spans, with the other settings as chosen, is what the table is packed with: no value
+// that it shows is raised on the way, and the server takes each.
+TEST(OfferedRanges, HoldOnlyWhatTheTableGets) {
+    for (const Project title : {Project::Zamrok, Project::Whist, Project::Hearts, Project::Dominoes}) {
+        const GameRules& rules = RulesOf(title);
+        const SettingTable& table = rules.matchSettingNames(0);
+        const PackedSetting* seats = FindSetting(table, u"playerCount");
+        const auto [fewest, most] = seats ? rules.OfferedRange(*seats, DefaultOf) : std::pair{0, 0};
+        for (int playerCount = fewest; playerCount <= most; ++playerCount) {
+            for (const PackedSetting& setting : table) {
+                SettingSource chosen = [&](const PackedSetting& each) {
+                    return each.name == u"playerCount" ? playerCount : each.defaultValue;
+                };
+                const auto [lowest, highest] = rules.OfferedRange(setting, chosen);
+                for (int value = lowest; value <= highest; ++value) {
+                    const SettingSource with = [&](const PackedSetting& each) {
+                        return each.name == setting.name ? value : chosen(each);
+                    };
+                    const auto packed = UnpackSettings(table, rules.PackMatchSettings(0, with));
+                    const int at = static_cast<int>(&setting - table.data());
+                    EXPECT_EQ(packed[at], value) << ProjectSelector(title).projectName().toStdString() << " "
+                                                 << setting.name.toStdString() << " at seats " << playerCount;
+                    EXPECT_TRUE(rules.OffersMatchSetting(setting.name, value)) << setting.name.toStdString();
+                }
+            }
+        }
+    }
+    const GameRules& zamrok = RulesOf(Project::Zamrok);
+    const PackedSetting& cardSets = *FindSetting(zamrok.matchSettingNames(0), u"card_sets");
+    const auto seated = [](int playerCount) {
+        return [=](const PackedSetting& each) { return each.name == u"playerCount" ? playerCount : each.defaultValue; };
+    };
+    EXPECT_EQ(zamrok.OfferedRange(cardSets, seated(1)), std::pair(1, 4)) << "three players";
+    EXPECT_EQ(zamrok.OfferedRange(cardSets, seated(2)), std::pair(2, 4)) << "four players";
+    EXPECT_EQ(zamrok.OfferedRange(cardSets, seated(3)), std::pair(2, 4)) << "two teams";
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, OfferedSettings, testing::Values(false, true),

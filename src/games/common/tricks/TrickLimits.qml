@@ -9,7 +9,7 @@ RowLayout {
     OptionGroup {
         textId: "match_settings"
 
-        SliderOption { objectName: "score_limit"; iconName: "flag"; from: 0; to: 8 }
-        SliderOption { objectName: "hand_limit"; iconName: "style"; from: 1; to: 26 }
+        SliderOption { objectName: "score_limit"; iconName: "flag" }
+        SliderOption { objectName: "hand_limit"; iconName: "style" }
     }
 }

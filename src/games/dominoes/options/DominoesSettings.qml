@@ -9,8 +9,8 @@ RowLayout {
         textId: "scoring_and_seats"
 
         SelectorOption { objectName: "playerCount"; choices: ["2", "3", "two_teams"] }
-        SliderOption { objectName: "score_limit"; from: 0; to: 1 }
-        SliderOption { objectName: "hand_limit"; from: 1; to: 26 }
-        SliderOption { objectName: "blank_score"; from: 0; to: 1 }
+        SliderOption { objectName: "score_limit" }
+        SliderOption { objectName: "hand_limit" }
+        SliderOption { objectName: "blank_score" }
     }
 }

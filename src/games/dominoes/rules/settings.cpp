@@ -8,7 +8,8 @@ const SettingTable& MatchSettingNames() {
         {"score_limit", 1, 0},
         {"blank_score", 1, 0},
         {"time", 60, 15, 5, 30},
-        {"hand_limit", unlimitedHands, 5},
+        // Its top means no limit, as 0 does, which the page therefore does not offer.
+        {"hand_limit", unlimitedHands, 5, 1},
     };
     return table;
 }

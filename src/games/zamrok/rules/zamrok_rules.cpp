@@ -40,11 +40,22 @@ const SettingTable& ZamrokRules::matchSettingNames(int mode) const {
 
 Value ZamrokRules::PackMatchSettings(int mode, const SettingSource& valueOf) const {
     const SettingTable& table = matchSettingNames(mode);
-    const auto players = static_cast<PlayerCount>(valueOf(table[item::playerCount]));
     return PackSettings(table, [&](const PackedSetting& setting) {
         const int value = valueOf(setting);
-        return setting.name == table[item::cardSets].name ? std::max(value, MinCardSets(players)) : value;
+        return setting.name == table[item::cardSets].name ? std::max(value, OfferedRange(setting, valueOf).first)
+                                                          : value;
     });
+}
+
+// One card set cannot deal four hands.
+std::pair<int, int> ZamrokRules::OfferedRange(const PackedSetting& setting, const SettingSource& chosen) const {
+    auto range = GameRules::OfferedRange(setting, chosen);
+    const SettingTable& table = matchSettingNames(0);
+    if (setting.name == table[item::cardSets].name) {
+        const auto players = static_cast<PlayerCount>(chosen(table[item::playerCount]));
+        range.first = std::max(range.first, MinCardSets(players));
+    }
+    return range;
 }
 
 Value ZamrokRules::FourSeatSettings() const {

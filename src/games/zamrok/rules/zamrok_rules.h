@@ -14,6 +14,7 @@ public:
     int gameModeCount() const override;
     const SettingTable& matchSettingNames(int mode) const override;
     Value PackMatchSettings(int mode, const SettingSource& valueOf) const override;
+    std::pair<int, int> OfferedRange(const PackedSetting& setting, const SettingSource& chosen) const override;
     Value FourSeatSettings() const override;
     bool ClockWise() const override { return false; }
 

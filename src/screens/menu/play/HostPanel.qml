@@ -36,7 +36,7 @@ Page {
                 choices: ["seating_unlisted", "seating_request", "seating_free"]
             }
             ToggleOption { objectName: "auto_start" }
-            SliderOption { objectName: "time"; from: root.page.minTime; to: root.page.maxTime }
+            SliderOption { objectName: "time" }
             ToggleOption { objectName: "spectators" }
             ToggleOption { objectName: "emoji" }
             DropDownOption { objectName: "text_chat"; choices: ["chat_free", "chat_phrases", "chat_off"] }

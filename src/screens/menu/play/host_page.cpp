@@ -68,10 +68,6 @@ void HostPage::CreateTable() {
     context.rooms.joiner.CreateRoom(false, seats.Settle(), std::nullopt, {this, onJoined});
 }
 
-int HostPage::MinTime() const { return context.s.minTime(); }
-
-int HostPage::MaxTime() const { return context.s.maxTime(); }
-
 void HostPage::LimitRanks() {
     const auto me = context.account.myAccount();
     const int own = me ? GetIndexOfRank(me->rank) : 0;

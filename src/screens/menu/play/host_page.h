@@ -18,8 +18,6 @@ class HostPage : public tavlo::MenuPage {
     Q_PROPERTY(bool roomNameValid READ HasValidName NOTIFY roomNameChanged)
     // The ranks that the host may demand: none above their own.
     Q_PROPERTY(QStringList ranks MEMBER ranks NOTIFY ranksChanged)
-    Q_PROPERTY(int minTime READ MinTime CONSTANT)
-    Q_PROPERTY(int maxTime READ MaxTime CONSTANT)
 
 public:
     explicit HostPage(MenuShell& shell);
