@@ -80,6 +80,23 @@ TEST_F(SeatsJourney, TheHostFreesARobotsSeatAWatcherTakesItAndStandsUpAgain) {
     ASSERT_TRUE(world.time.WaitUntil([&] { return !Across(); }));
 }
 
+// Two watchers tap the same free seat at once: one sits, and the server's refusal tells the other why nothing happened.
+TEST_F(SeatsJourney, OfTwoWhoTakeOneSeatAtOnceTheOtherIsToldHeCannotSitThere) {
+    ann.Tap("PlayerTags/plr2/remove");
+    ASSERT_TRUE(world.time.WaitUntil([&] { return !Across() && !StateOf(bob).room->Holder(Seat(2)); }));
+    ASSERT_TRUE(world.time.WaitUntil([&] { return !StateOf(salma).room->Holder(Seat(2)); }));
+    // سلمى's link is slow: she still sees the seat free when Bob has it.
+    salma.link->SetDelay(Seconds(1));
+    bob.Tap("PlayerTags/plr2");
+    salma.Tap("PlayerTags/plr2");
+    ASSERT_TRUE(world.time.WaitUntil([&] { return Across() && Across()->handle == "Bob"; }));
+    salma.WaitForText("لا يمكنك الجلوس في هذا المقعد");
+    salma.SavePicture("online/seat-refused-arabic");
+    salma.link->SetDelay(Duration::zero());
+    ASSERT_TRUE(world.time.WaitUntil([&] { return Reads(salma, "PlayerTags/plr2/username", "Bob"); }));
+    EXPECT_FALSE(salma.Game().rooms.seats.GetRealIndex().IsValid());
+}
+
 TEST_F(SeatsJourney, AWatcherWhoFollowsASeatMayNotSitUntilTheyStop) {
     ann.Tap("MULTI/start");
     ASSERT_TRUE(world.time.WaitUntil([&] { return StateOf(salma).room->Running(); }));

@@ -134,8 +134,8 @@ QVariantMap LobbyPage::SeatOf(const Room& room, Seat seat, bool sitsHere, bool e
         const QString handle = GetFullHandle(cached ? *cached : *user);
         label = {handle, handle};
         tone = user->isRobot                             ? LobbySeatTone::Robot
-               : !room.seats[seat]                       ? LobbySeatTone::Gone
                : user->id == context.account.GetUserId() ? LobbySeatTone::Mine
+               : !room.seats[seat]                       ? LobbySeatTone::Gone
                                                          : LobbySeatTone::Player;
     }
     return {{"label", QVariant::fromValue(label)}, {"tone", static_cast<int>(tone)}, {"shown", !excluded}};

@@ -9,6 +9,12 @@
 
 namespace tavlo {
 
+Done SeatRefusal(const QObject* owner, Banners& banners, Text why) {
+    return {owner, [&banners, why](const Error& error) {
+                if (error.code == ErrorCode::Denied) banners.ShowBanner(why);
+            }};
+}
+
 SeatActions::SeatActions(const ScreenContext& context, PlayerTags& tags, TableProfile& profile)
     : context(context), tags(tags), profile(profile) {
     connect(&tags, &PlayerTags::tagTapped, this, &SeatActions::ShowUserProfile);
@@ -33,8 +39,9 @@ void SeatActions::ShowUserProfile(int position) {
             return;
         }
         if (state.room->Running()) state.mySeat = seat;
-        context.rooms.management.UpdateSeat(seat, own,
-                                            Refused({"You can't sit in this seat", "لا يمكنك الجلوس في هذا المقعد"}));
+        context.rooms.management.UpdateSeat(
+            seat, own,
+            SeatRefusal(this, context.banners, {"You can't sit in this seat", "لا يمكنك الجلوس في هذا المقعد"}));
         return;
     }
     const UserPtr& reserved = state.room->reservations[seat];
@@ -81,16 +88,9 @@ void SeatActions::StandUp() {
 void SeatActions::RemoveFromTable(int position) {
     if (!context.state.room) return;
     ConfigRemoveButtons(true);
-    context.rooms.management.UpdateSeat(context.rooms.seats.UnFixTurn(position), freeSeat,
-                                        Refused({"This seat can't be freed now", "لا يمكن إخلاء هذا المقعد الآن"}));
-}
-
-// The server turns a seat's change down when the table has moved on since this screen drew it; where the link is down,
-// the connection's own warning says so.
-Done SeatActions::Refused(Text why) {
-    return {this, [this, why](const Error& error) {
-                if (error.code == ErrorCode::Denied) context.banners.ShowBanner(why);
-            }};
+    context.rooms.management.UpdateSeat(
+        context.rooms.seats.UnFixTurn(position), freeSeat,
+        SeatRefusal(this, context.banners, {"This seat can't be freed now", "لا يمكن إخلاء هذا المقعد الآن"}));
 }
 
 // A seat's occupant who is no member of the room is a robot or somebody who has left.

@@ -3,6 +3,7 @@
 #include "core/account_state.h"
 #include "rooms/room_controller.h"
 #include "screens/table/screen_context.h"
+#include "screens/table/seats/seat_actions.h"
 
 namespace tavlo {
 
@@ -55,7 +56,9 @@ void SeatSuggestions::SelectPlayer(const QString& userId, int position) {
     HideSugg();
     ConfigSugg(true);
     const Seat seat = context.rooms.seats.UnFixTurn(position);
-    context.rooms.management.UpdateSeat(seat, userId);
+    context.rooms.management.UpdateSeat(
+        seat, userId,
+        SeatRefusal(this, context.banners, {"This seat can't be filled now", "لا يمكن ملء هذا المقعد الآن"}));
     emit playerSeated(userId, seat);
 }
 
