@@ -162,6 +162,14 @@ TEST(LeaversSeatJourney, TheSeatOfOneWhoLeftIsHisUntilTheHostFreesItAndThenAWatc
         EXPECT_EQ(watcher->Text("PlayerTags/plr2/masterRank"), "");
         EXPECT_FALSE(watcher->Sees("PlayerTags/plr2/remove"));
     }
+    // Who comes to watch only now never saw Carl, and is told his name by his profile.
+    Player& dee = JoinOnline(world, {.handle = "Dee"});
+    dee.Game().rooms.joiner.JoinRoom(roomId, Seat::None(), StateOf(ann).room);
+    dee.WaitForScene("Game");
+    EXPECT_TRUE(world.time.WaitUntil([&] { return Reads(dee, "PlayerTags/plr2/username", "Carl"); }));
+    EXPECT_EQ(dee.Find("PlayerTags/plr2").Get("tone").value<QColor>(), QColor("#712B2F"));
+    dee.Game().rooms.joiner.LeaveRoom({});
+
     world.time.Wait(8);  // for the banners to go
     bob.SavePicture("online/leavers-seat");
     salma.SavePicture("online/leavers-seat-arabic");
