@@ -202,6 +202,14 @@ TEST(LeaversSeatJourney, TheSeatOfOneWhoLeftIsHisUntilTheHostFreesItAndThenAWatc
     // She plays the seat from there on, to the end of the match.
     PlayToTheEnd(world, {&ann, &salma});
     salma.SavePicture("online/leavers-seat-end-arabic");
+
+    // Carl is counted as one who left, and سلمى as the seat's player.
+    EXPECT_TRUE(world.time.WaitUntil([&] {
+        const auto him = carl.Game().account.myAccount();
+        const auto her = salma.Game().account.myAccount();
+        return him && him->runs == 1 && her && her->totalMatches == 1;
+    }));
+    EXPECT_EQ(salma.Game().account.myAccount()->runs, 0);
 }
 
 TEST(SeatMenuJourney, AnAdministratorPutsAWatcherOrARobotOnAnEmptySeat) {
