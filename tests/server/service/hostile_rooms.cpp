@@ -312,13 +312,49 @@ std::vector<Hole> RoomHoles() {
              r.entitled.Do(SettingsNow([](RoomSettings& s) { s.textChat = 0; }));
              Say(r.hostile, "tgood luck|1|" + nameless);
          }},
-        {"a voice join announced for the host", [](Hostile& r) { Talking(r, Defaults); }, Talk,
-         [](Hostile& r) { TrySay(r.hostile, "v" + r.entitled.id); },
+        {"a voice join announced for the host",
+         [](Hostile& r) {
+             Talking(r, Defaults);
+             r.entitled.Do(JoinVoice{roomId});
+         },
+         Talk, [](Hostile& r) { TrySay(r.hostile, "v" + r.entitled.id); },
          [](Hostile& r) { Say(r.entitled, "v" + r.entitled.id); }},
         {"a voice join where the host turned voice off", [](Hostile& r) { Talking(r, NoVoice); }, Talk,
          [](Hostile& r) { TrySay(r.hostile, "v" + r.hostile.id); },
          [](Hostile& r) {
              r.entitled.Do(SettingsNow(Defaults));
+             r.hostile.Do(JoinVoice{roomId});
+             Say(r.hostile, "v" + r.hostile.id);
+         }},
+        // Each notice shows a banner at every seat, so a join is told once, and only a join that the voice saw.
+        {"a voice join announced without one", [](Hostile& r) { Talking(r, Defaults); }, Talk,
+         [](Hostile& r) { TrySay(r.hostile, "v" + r.hostile.id); },
+         [](Hostile& r) {
+             r.hostile.Do(JoinVoice{roomId});
+             Say(r.hostile, "v" + r.hostile.id);
+         }},
+        {"a voice join announced twice",
+         [](Hostile& r) {
+             Talking(r, Defaults);
+             r.hostile.Do(JoinVoice{roomId});
+             Say(r.hostile, "v" + r.hostile.id);
+             Say(r.hostile, "t3|1|" + nameless);
+         },
+         Talk, [](Hostile& r) { TrySay(r.hostile, "v" + r.hostile.id); },
+         [](Hostile& r) {
+             r.hostile.Do(LeaveVoice{});
+             r.hostile.Do(JoinVoice{roomId});
+             Say(r.hostile, "v" + r.hostile.id);
+         }},
+        {"a voice join announced after leaving the voice",
+         [](Hostile& r) {
+             Talking(r, Defaults);
+             r.hostile.Do(JoinVoice{roomId});
+             r.hostile.Do(LeaveVoice{});
+         },
+         Talk, [](Hostile& r) { TrySay(r.hostile, "v" + r.hostile.id); },
+         [](Hostile& r) {
+             r.hostile.Do(JoinVoice{roomId});
              Say(r.hostile, "v" + r.hostile.id);
          }},
     };
