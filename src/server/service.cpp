@@ -32,6 +32,7 @@
 #include "server/tree/match_cache.h"
 #include "server/tree/room_keeper.h"
 #include "server/tree/tree.h"
+#include "server/tree/voice_notices.h"
 #include "server/voice/voice_relay.h"
 
 namespace tavlo::server {
@@ -42,8 +43,14 @@ constexpr std::chrono::seconds roundInterval{1};
 class LiveWorld final : public World {
 public:
     LiveWorld(const Title& title, const Clock& clock, Documents& documents, const Tree& tree,
-              const MatchRosters& rosters, MatchCache& matches)
-        : title(title), clock(clock), documents(documents), tree(tree), rosters(rosters), matches(matches) {}
+              const MatchRosters& rosters, MatchCache& matches, const VoiceNotices& voiceNotices)
+        : title(title),
+          clock(clock),
+          documents(documents),
+          tree(tree),
+          rosters(rosters),
+          matches(matches),
+          voiceNotices(voiceNotices) {}
 
     const Title& Game() const override { return title; }
     Instant Now() const override { return clock.UtcNow(); }
@@ -67,6 +74,10 @@ public:
 
     MatchPtr MatchOf(const QString& roomId, const Value& room) override { return matches.Read(roomId, room); }
 
+    bool OwesVoiceNotice(const QString& roomId, const QString& userId) const override {
+        return voiceNotices.Owed(roomId, userId);
+    }
+
 private:
     const Title& title;
     const Clock& clock;
@@ -74,6 +85,7 @@ private:
     const Tree& tree;
     const MatchRosters& rosters;
     MatchCache& matches;
+    const VoiceNotices& voiceNotices;
 };
 
 }  // namespace
@@ -126,13 +138,15 @@ struct Service::Parts {
     OperatorDesk desk{clock, *store, commits, documents, tree};
 
     MatchCache matches{title};
-    LiveWorld world{title, clock, documents, tree, rosters, matches};
+    VoiceNotices voiceNotices{commits};
+    LiveWorld world{title, clock, documents, tree, rosters, matches, voiceNotices};
     DocumentRequests documentRequests{world, *store, commits, documents, facts, leaderboards, rosters};
     HandNotes notes{clock, tree, matches};
     MatchHistories histories{clock, tree, documents};
-    TreeRequests treeRequests{world, documents, facts, tree, listeners, keeper, rosters, notes, histories};
+    TreeRequests treeRequests{world,  documents, facts, tree,      listeners,
+                              keeper, rosters,   notes, histories, voiceNotices};
     Sessions sessions{commits, listeners, treeRequests};
-    VoiceRelay voice{tree};
+    VoiceRelay voice{tree, voiceNotices};
 
     PasswordWaits passwordWaits{clock};
     AuthContext auth{options, clock, *store, commits, documents, sessions, jobs, passwordWaits};

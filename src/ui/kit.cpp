@@ -19,7 +19,7 @@ Kit::Kit(Stage& stage, const Scenes& scenes, const KitServices& services)
 
     stage.GetTemplates().Instantiate("Tavlo/Ui/BannerLayer.qml", stage.Overlay(),
                                      {{"banners", QVariant::fromValue<Rows*>(&bannerFeed.rows)}});
-    connect(&scenes, &Scenes::Unloaded, this, [this] { bannerFeed.rows.Clear(); });
+    connect(&scenes, &Scenes::Unloaded, this, [this] { bannerFeed.Clear(); });
 
     connect(&services.options, &Options::SettingChanged, this, [&audio = services.audio](const QString& setting) {
         if (setting == "music") audio.ResumeSound("Music");

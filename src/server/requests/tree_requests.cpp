@@ -13,6 +13,7 @@
 #include "server/tree/room_keeper.h"
 #include "server/tree/room_node.h"
 #include "server/tree/tree.h"
+#include "server/tree/voice_notices.h"
 
 namespace tavlo::server {
 namespace {
@@ -32,7 +33,8 @@ void CheckWithinNode(const Path& path) {
 }  // namespace
 
 TreeRequests::TreeRequests(World& world, Documents& documents, ProfileFacts& facts, Tree& tree, Listeners& listeners,
-                           RoomKeeper& keeper, MatchRosters& rosters, HandNotes& notes, MatchHistories& histories)
+                           RoomKeeper& keeper, MatchRosters& rosters, HandNotes& notes, MatchHistories& histories,
+                           VoiceNotices& voiceNotices)
     : world(world),
       documents(documents),
       facts(facts),
@@ -41,6 +43,7 @@ TreeRequests::TreeRequests(World& world, Documents& documents, ProfileFacts& fac
       rosters(rosters),
       notes(notes),
       histories(histories),
+      voiceNotices(voiceNotices),
       lobby(tree, listeners, roots::rooms, room::LobbyOrder),
       tournaments(tree, listeners, roots::tournaments, TournamentOrder) {}
 
@@ -65,12 +68,12 @@ Listeners::Subscription TreeRequests::Watch(const QString& userId, const QString
 
 void TreeRequests::Set(const QString& userId, const wire::SetTree& set, const Bill& bill) {
     const Instant now = world.Now();
-    Apply(Judge(userId, PlanSet(set.path, set.value, now), now, bill), bill);
+    Apply(userId, Judge(userId, PlanSet(set.path, set.value, now), now, bill), bill);
 }
 
 void TreeRequests::Update(const QString& userId, const wire::UpdateTree& update, const Bill& bill) {
     const Instant now = world.Now();
-    Apply(Judge(userId, PlanUpdate(update.path, update.updates, now), now, bill), bill);
+    Apply(userId, Judge(userId, PlanUpdate(update.path, update.updates, now), now, bill), bill);
 }
 
 std::int64_t TreeRequests::CheckSet(const QString& userId, const wire::SetTree& set, const Bill& bill) {
@@ -165,7 +168,7 @@ std::vector<NodeWrite> TreeRequests::Judge(const QString& userId, const std::vec
     return writes;
 }
 
-void TreeRequests::Apply(const std::vector<NodeWrite>& writes, const Bill& bill) {
+void TreeRequests::Apply(const QString& userId, const std::vector<NodeWrite>& writes, const Bill& bill) {
     // Each node is stored whole, however little of it the write changed.
     std::size_t stored = 0;
     for (const NodeWrite& write : writes) stored += StoredSize(write.after);
@@ -174,6 +177,7 @@ void TreeRequests::Apply(const std::vector<NodeWrite>& writes, const Bill& bill)
         const auto& [root, key, before, after, changes, at] = write;
         tree.Put(root, key, after);
         if (root == roots::currentTable && before.IsText() && before != after) keeper.Depart(key, before.AsText());
+        if (root == roots::tableTalk && after == VoiceNotices::Notice(userId)) voiceNotices.Told(key, userId);
         if (root == roots::rooms && after.IsNull()) keeper.Delete(key);
         if (root == roots::rooms) rosters.OnRoomWritten(key, before, after);
         if (root == roots::rooms) notes.OnRoomWritten(write);

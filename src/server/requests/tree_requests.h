@@ -12,13 +12,15 @@ class MatchHistories;
 class MatchRosters;
 class ProfileFacts;
 class RoomKeeper;
+class VoiceNotices;
 class World;
 
 // What clients ask of the realtime tree. Every operation tests the user's rights, and throws a Refusal.
 class TreeRequests {
 public:
     TreeRequests(World& world, Documents& documents, ProfileFacts& facts, Tree& tree, Listeners& listeners,
-                 RoomKeeper& keeper, MatchRosters& rosters, HandNotes& notes, MatchHistories& histories);
+                 RoomKeeper& keeper, MatchRosters& rosters, HandNotes& notes, MatchHistories& histories,
+                 VoiceNotices& voiceNotices);
 
     // Each pays, before it is looked at or sent, for every node that it reads or writes, and for the documents that
     // its rights look at; a listener's later deliveries load nothing.
@@ -39,7 +41,7 @@ private:
     std::vector<DocumentPath> MatchEnds(const std::vector<NodeWrite>& writes) const;
     std::vector<NodeWrite> Judge(const QString& userId, const std::vector<Change>& changes, Instant now,
                                  const Bill& bill);
-    void Apply(const std::vector<NodeWrite>& writes, const Bill& bill);
+    void Apply(const QString& userId, const std::vector<NodeWrite>& writes, const Bill& bill);
 
     World& world;
     Documents& documents;
@@ -49,6 +51,7 @@ private:
     MatchRosters& rosters;
     HandNotes& notes;
     MatchHistories& histories;
+    VoiceNotices& voiceNotices;
     Listing lobby;
     Listing tournaments;
 };

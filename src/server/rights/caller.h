@@ -25,6 +25,8 @@ public:
     virtual bool IsTakenByAnother(const QString& field, const QString& key, const QString& userId) = 0;
     // The rater saw the end of a match that the target played, and has not rated him for it yet.
     virtual bool MayRate(const QString& raterId, const QString& targetId) const = 0;
+    // The user has gone into the room's voice and not yet told its table so.
+    virtual bool OwesVoiceNotice(const QString& roomId, const QString& userId) const = 0;
     // A copy of the match that a room's node holds, as the title's rules read it. Throws when they cannot.
     virtual std::shared_ptr<Match> MatchOf(const QString& roomId, const Value& room) = 0;
 };

@@ -8,6 +8,7 @@
 #include "server/base/names.h"
 #include "server/base/values.h"
 #include "server/tree/room_node.h"
+#include "server/tree/voice_notices.h"
 
 namespace tavlo::server {
 namespace {
@@ -56,9 +57,11 @@ bool IsOwnSaying(const Caller& caller, const Value& said, const QString& roomId,
     if (!said.IsText()) return false;
     const QString& text = said.AsText();
     if (text.startsWith('t')) return IsOwnLine(caller, text.mid(1), seat, settings);
-    // Whoever may not be in the voice may not say that he joined it.
-    return text == 'v' + caller.id &&
-           room::MayTalk(room, roomId, caller.world.Node(roots::currentTable, caller.id), caller.id);
+    // Whoever may not be in the voice may not say that he joined it, and a join is told once: the voice knows the
+    // joins, and each notice shows a banner to everybody at the table.
+    return said == VoiceNotices::Notice(caller.id) &&
+           room::MayTalk(room, roomId, caller.world.Node(roots::currentTable, caller.id), caller.id) &&
+           caller.world.OwesVoiceNotice(roomId, caller.id);
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 #include "server/base/names.h"
 #include "server/tree/room_node.h"
 #include "server/tree/tree.h"
+#include "server/tree/voice_notices.h"
 
 namespace tavlo::server {
 
-VoiceRelay::VoiceRelay(Tree& tree) : tree(tree) {
+VoiceRelay::VoiceRelay(Tree& tree, VoiceNotices& notices) : tree(tree), notices(notices) {
     tree.Observe(roots::rooms, [this](const QString& key, const Value&, const Value&) { OnRoomChanged(key); });
     // Going out of a room is removing s/id, and that may come before the room hears of it.
     tree.Observe(roots::currentTable, [this](const QString&, const Value& before, const Value&) {
@@ -47,6 +48,7 @@ void VoiceRelay::Join(const ConnectionPtr& connection, const QString& channel) {
     connection->Send(news);
     members.emplace(connection->id, Member{connection, connection->userId});
     channelOf.emplace(connection->id, channel);
+    notices.Joined(channel, connection->userId);
 }
 
 void VoiceRelay::Leave(const Connection& connection) {
@@ -84,6 +86,7 @@ void VoiceRelay::PutOut(const QString& channel, ConnectionId id, bool asked) {
     if (leaving == members.end()) return;
     const wire::VoiceLeft news{channel, leaving->second.user};
     if (!asked) leaving->second.connection->Send(news);
+    notices.Left(channel, leaving->second.user);
     members.erase(leaving);
     channelOf.erase(id);
     for (const auto& [other, member] : members) member.connection->Send(news);

@@ -196,6 +196,7 @@ std::vector<Hole> DoorHoles() {
              r.hostile.Try(SetTree{"c10/" + roomId, "v" + r.hostile.id});
          },
          [](Hostile& r) {
+             r.entitled.Do(JoinVoice{roomId});
              r.entitled.Do(SetTree{"c10/" + roomId, "v" + r.entitled.id});
          }},
 

@@ -121,6 +121,11 @@ UpdateTree SettingsNow(void (*choose)(RoomSettings&)) { return InRoom(Settings(c
 
 void Say(RawClient& player, const Value& said) { player.Do(SetTree{"c10/" + roomId, said}); }
 void TrySay(RawClient& player, const Value& said) { player.Try(SetTree{"c10/" + roomId, said}); }
+// Into the room's voice, which then owes him one notice of it, and the notice.
+void JoinVoiceAndTell(RawClient& player) {
+    player.Do(JoinVoice{roomId});
+    Say(player, "v" + player.id);
+}
 
 }  // namespace
 
@@ -312,15 +317,41 @@ std::vector<Hole> RoomHoles() {
              r.entitled.Do(SettingsNow([](RoomSettings& s) { s.textChat = 0; }));
              Say(r.hostile, "tgood luck|1|" + nameless);
          }},
-        {"a voice join announced for the host", [](Hostile& r) { Talking(r, Defaults); }, Talk,
-         [](Hostile& r) { TrySay(r.hostile, "v" + r.entitled.id); },
+        {"a voice join announced for the host",
+         [](Hostile& r) {
+             Talking(r, Defaults);
+             r.entitled.Do(JoinVoice{roomId});
+         },
+         Talk, [](Hostile& r) { TrySay(r.hostile, "v" + r.entitled.id); },
          [](Hostile& r) { Say(r.entitled, "v" + r.entitled.id); }},
         {"a voice join where the host turned voice off", [](Hostile& r) { Talking(r, NoVoice); }, Talk,
          [](Hostile& r) { TrySay(r.hostile, "v" + r.hostile.id); },
          [](Hostile& r) {
              r.entitled.Do(SettingsNow(Defaults));
-             Say(r.hostile, "v" + r.hostile.id);
+             JoinVoiceAndTell(r.hostile);
          }},
+        // Each notice shows a banner at every seat, so a join is told once, and only a join that the voice saw.
+        {"a voice join announced without one", [](Hostile& r) { Talking(r, Defaults); }, Talk,
+         [](Hostile& r) { TrySay(r.hostile, "v" + r.hostile.id); }, [](Hostile& r) { JoinVoiceAndTell(r.hostile); }},
+        {"a voice join announced twice",
+         [](Hostile& r) {
+             Talking(r, Defaults);
+             JoinVoiceAndTell(r.hostile);
+             Say(r.hostile, "t3|1|" + nameless);
+         },
+         Talk, [](Hostile& r) { TrySay(r.hostile, "v" + r.hostile.id); },
+         [](Hostile& r) {
+             r.hostile.Do(LeaveVoice{});
+             JoinVoiceAndTell(r.hostile);
+         }},
+        {"a voice join announced after leaving the voice",
+         [](Hostile& r) {
+             Talking(r, Defaults);
+             r.hostile.Do(JoinVoice{roomId});
+             r.hostile.Do(LeaveVoice{});
+         },
+         Talk, [](Hostile& r) { TrySay(r.hostile, "v" + r.hostile.id); },
+         [](Hostile& r) { JoinVoiceAndTell(r.hostile); }},
     };
 }
 

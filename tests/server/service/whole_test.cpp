@@ -248,6 +248,21 @@ Scene Stage(Rig& rig, const QString& kind) {
                     EXPECT_EQ(ann.Node(roomPath + "/p/0"), "");
                 }};
     }
+    // Ann tells her table that she has just gone into its voice, which she may do once for the join, and then types
+    // at another of her tables.
+    if (kind == "VoiceNotice") {
+        RawClient& ann = rig.Player();
+        const QString other = "Table01234";
+        CreateRoom(ann, other);
+        CreateRoom(ann);
+        ann.Do(UpdateTree{"r10/" + other, {{"u/" + ann.id, ShortMap()}, {"t", Value::ServerTime()}}});
+        ann.Do(JoinVoice{roomId});
+        constexpr std::int64_t typingUnseated = 4 * 4 + 1;
+        const UpdateTree told{"c10", {{roomId, "v" + ann.id}, {other, typingUnseated}}};
+        return {&ann, told, {{.node = "c10/" + roomId}, {.node = "c10/" + other}}, [&ann] {
+                    EXPECT_EQ(ann.Node("c10/" + roomId), "v" + ann.id);
+                }};
+    }
     // A move in a running match, which the server notes beside the room.
     if (kind == "Move") {
         RawClient& ann = rig.Player();
@@ -430,8 +445,9 @@ TEST_P(Whole, ARequestThatGoesWrongAtAnyStepLeavesNothingAndTheRestOfItsGroupSta
 
 // A refusal at the first write is one before anything is written, as the rules make every day.
 std::vector<Case> Cases() {
-    const char* const kinds[] = {"DocumentSet", "DocumentUpdate", "Batch",  "Transaction", "TreeSet",         "Move",
-                                 "MultiPath",   "Join",           "Finish", "Rating",      "TournamentResult"};
+    const char* const kinds[] = {
+        "DocumentSet", "DocumentUpdate", "Batch",  "Transaction", "TreeSet",          "Move",
+        "MultiPath",   "Join",           "Finish", "Rating",      "TournamentResult", "VoiceNotice"};
     std::vector<Case> cases;
     for (const char* kind : kinds) {
         const bool counts = QString(kind) == "Finish" || QString(kind) == "TournamentResult";

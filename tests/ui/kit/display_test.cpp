@@ -3,6 +3,7 @@
 #include "core/texts/markup.h"
 #include "support/printers.h"
 #include "ui/effects/animations.h"
+#include "ui/indicators/banner_feed.h"
 #include "ui/kit/kit_stage.h"
 #include "ui/text/styled_text.h"
 #include "ui/theme/colors.h"
@@ -59,6 +60,37 @@ TEST_F(DisplayTest, BannersKeepTheirOwnTimeAndGoWithTheScene) {
     scenes.LoadScene("Next");
     time.Wait(0.1);
     EXPECT_EQ(window.Text(), "new scene");
+}
+
+// However many come, a few show at a time and a few more wait; none is on screen twice, and what finds no room is
+// let go for good.
+TEST_F(DisplayTest, AFloodOfBannersShowsAFewAtATimeAndNoneTwice) {
+    const auto shown = [this] { return window.Text().split('\n'); };
+    const auto post = [this](int first, int last) {
+        for (int i = first; i <= last; ++i) banners.ShowBanner({"banner " + QString::number(i)});
+    };
+    post(1, BannerFeed::shownAtOnce);
+    time.Wait(1);
+    post(1, BannerFeed::shownAtOnce);
+    post(BannerFeed::shownAtOnce + 1, BannerFeed::shownAtOnce + BannerFeed::waitingAtMost);
+    post(BannerFeed::shownAtOnce + 1, BannerFeed::shownAtOnce + BannerFeed::waitingAtMost + 1);
+    time.Wait(0.5);
+    EXPECT_THAT(shown(), testing::ElementsAre("banner 1", "banner 2", "banner 3", "banner 4"));
+
+    // Each that waited shows for its whole time, once one before it has gone.
+    time.Wait(1.6);
+    EXPECT_THAT(shown(), testing::ElementsAre("banner 5", "banner 6", "banner 7", "banner 8"));
+    time.Wait(2.9);
+    EXPECT_EQ(shown().size(), BannerFeed::shownAtOnce);
+    time.Wait(0.2);
+    EXPECT_THAT(shown(), testing::ElementsAre("banner 9", "banner 10", "banner 11", "banner 12"));
+    time.Wait(3);
+    EXPECT_EQ(window.Text(), "");
+
+    // Gone, a message shows again.
+    post(1, 1);
+    time.Wait(0.5);
+    EXPECT_EQ(window.Text(), "banner 1");
 }
 
 TEST_F(DisplayTest, CountsFillsAndFades) {

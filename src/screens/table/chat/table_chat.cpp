@@ -218,9 +218,12 @@ std::optional<QString> TableChat::Message(const QString& said, const QString& ha
 }
 
 Routine TableChat::ShowAndHideTextMessage(int slot, QString text) {
+    context.audio.PlaySound("Pop");
+    // Only the last of the lines that reach a place in one frame would be seen: the others give way before they are
+    // cleaned and laid out.
+    co_await EndOfFrame();
     text = CleanBadWords(std::move(text)).left(longestText);
     const int seconds = static_cast<int>(text.size()) / 10 + 2;
-    context.audio.PlaySound("Pop");
     Change(slot, [&text](ChatSlot& row) {
         row.text = text;
         row.textShown = true;
