@@ -51,8 +51,13 @@ public:
     bool IsOpen() const { return open; }
     // How often a change has asked for the store to write into, ever: whoever sees it unchanged has written nothing.
     std::uint64_t Writings() const { return writings; }
-    // Called after each group, whatever became of it.
+    // Called after each group that was committed or undone.
     void OnSettled(Task task) { settled = std::move(task); }
+    // Called, once, where the store cannot say whether a group is on disk, as when its commit or its sync fails: a
+    // restart may serve the group or may not. From then on nothing is stored, undone or answered, so that nobody hears
+    // what the disk may contradict, and whatever is in memory is fit only to be thrown away.
+    void OnLost(std::function<void(const char* why)> task) { lost = std::move(task); }
+    bool IsLost() const { return outcomeUnknown; }
     // Commits now rather than at the end of the turn.
     void Flush();
 
@@ -70,6 +75,7 @@ private:
     Error Close(Error error);
     void Open();
     Error Abandon(const char* why);
+    void Lose(const char* why);
     void Conclude(const Error& outcome);
 
     Clock& clock;
@@ -81,6 +87,8 @@ private:
     // Set while changes are still running whose group the store has lost; they fail with it.
     std::optional<Error> broken;
     Task settled;
+    bool outcomeUnknown = false;
+    std::function<void(const char*)> lost;
     QObject owner;
 };
 

@@ -20,6 +20,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The disk turned a write down and took none of it, as a full one does. Where this ends a commit, the store can say
+// that nothing of the group is on disk; any other failure of a commit leaves that unknown.
+class DiskRefused : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 struct Account {
     QString id;
     QString email;  // In lower case; empty while the account is anonymous.
