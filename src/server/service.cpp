@@ -180,6 +180,8 @@ void Service::Open() {
     parts = std::make_unique<Parts>(clock, worker, options, open(), idsUsed);
     parts->Start([this](const char* why) {
         if (stopped) return stopped(why);
+        qCWarning(logTavlo) << "A commit failed, and the disk may hold it or not:" << why
+                            << "- the store is opened again";
         clock.Post(&owner, [this] { Reopen(); });
     });
 }

@@ -166,8 +166,8 @@ Error GroupCommit::Abandon(const char* why) {
     return error;
 }
 
+// Whoever is told of it says so, once.
 void GroupCommit::Lose(const char* why) {
-    qCWarning(logTavlo) << "Storage failed at a commit, whose outcome is unknown:" << why;
     store.Rollback();
     outcomeUnknown = true;
     open = false;
