@@ -173,11 +173,12 @@ std::vector<Case> Cases() {
                  EXPECT_EQ(rig.ann.shown.size(), 1u);
              },
              [](Answered& rig, RawClient& reader) { EXPECT_EQ(reader.Fields(rig.ann.document())["coins"], 3); }});
-        cases.push_back({"APresenceWriteIsStoredOnce", large,
-                         [](Answered& rig) {
-                             rig.ann.Do(SetTree{"o/" + rig.ann.id, 5});
-                         },
-                         [](Answered& rig, RawClient& reader) { EXPECT_EQ(reader.Node("o/" + rig.ann.id), 5); }});
+        // The rights of a room read its creator's profile.
+        cases.push_back({"ARoomIsCreatedOnce", large, [](Answered& rig) { CreateRoom(rig.ann); },
+                         [](Answered& rig, RawClient& reader) {
+                             EXPECT_TRUE(reader.Node(roomPath + "/o").AsText().startsWith(rig.ann.id.left(10)));
+                             EXPECT_EQ(reader.Node(roomPath + "/m"), 0);
+                         }});
     }
 
     // The sign-in shares a group with Carl's write, which the disk loses: the device hears so and is not signed in,
