@@ -23,8 +23,10 @@ class Store;
 // Each change is whole or nothing within its group: it writes behind a savepoint of its own, and whatever it registers
 // through Writing, OnCommit and OnRollback, itself or through whatever it calls, belongs to it. A change that refuses
 // or fails at any step has its writes rolled back to its savepoint, its undos run in reverse and its OnCommit steps
-// dropped, while the other changes of the group stay and commit. So state that a change alters in memory is sound only
-// where it registers its undo, or defers the alteration to the commit.
+// dropped, while the other changes of the group stay and commit. A change that is put off, to be served again from the
+// start once what it reads is loaded, is given up in the same way. So state that a change alters in memory, such as a
+// connection's sign-in or armed writes, is sound only where it registers its undo, or defers the alteration to the
+// commit.
 class GroupCommit {
 public:
     using Task = std::function<void()>;
