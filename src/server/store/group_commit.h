@@ -59,7 +59,6 @@ public:
     // restart may serve the group or may not. From then on nothing is stored, undone or answered, so that nobody hears
     // what the disk may contradict, and whatever is in memory is fit only to be thrown away.
     void OnLost(std::function<void(const char* why)> task) { lost = std::move(task); }
-    bool IsLost() const { return outcomeUnknown; }
     // Commits now rather than at the end of the turn.
     void Flush();
 
