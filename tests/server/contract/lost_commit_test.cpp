@@ -4,6 +4,8 @@
 #include "platform/base/system_clock.h"
 #include "server/contract/fixtures.h"
 #include "server/contract/process_backend.h"
+#include "server/harness/forwarding_store.h"
+#include "server/harness/test_backend.h"
 
 namespace tavlo {
 namespace {
@@ -75,6 +77,44 @@ TEST_F(LostCommit, AServerWhoseSyncFailsStopsAndServesWhatItsLogHoldsAtTheNextSt
     EXPECT_EQ(ReadNode(backend, ann, presence), 4242);
     Crash();
     EXPECT_EQ(ReadNode(backend, bob, presence), 4242);
+}
+
+// A disk whose next commit, once armed, is all written and then reported failed, as a failed sync would be.
+class FailingSync final : public server::ForwardingStore {
+public:
+    FailingSync(std::unique_ptr<Store> disk, bool& armed) : ForwardingStore(std::move(disk)), armed(armed) {}
+
+    void Commit() override {
+        ForwardingStore::Commit();
+        if (std::exchange(armed, false)) throw server::StoreError("The disk failed at the sync");
+    }
+
+private:
+    bool& armed;
+};
+
+// The game's own server hangs up on the game, opens its store again and serves what it holds, and the game comes back
+// by itself.
+TEST(LostCommitInTheGame, TheGamesOwnServerOpensItsStoreAgainAndTheGameComesBack) {
+    VirtualClock clock;
+    bool failing = false;
+    TestBackend backend(clock, Project::Zamrok, 1, [&](std::unique_ptr<server::Store> disk) {
+        return std::make_unique<FailingSync>(std::move(disk), failing);
+    });
+    TestPlayer& ann = backend.AddPlayer();
+    const Recording connected(ann, Realtime::connectedPath);
+    const QString presence = "o/" + ann.id();
+    ASSERT_EQ(backend.Await([&](Done done) { ann->realtime.Set(presence, 1, done); }), ok);
+
+    failing = true;
+    const QObject owner;
+    std::optional<Error> heard;
+    ann->realtime.Set(presence, 4242, {&owner, [&](const Error& error) { heard = error; }});
+    ASSERT_TRUE(backend.RunUntil([&] { return connected.Last() == false; }));
+    ASSERT_TRUE(backend.RunUntil([&] { return connected.Last() == true; }));
+    EXPECT_EQ(heard.value_or(Error{ErrorCode::Offline}).code, ErrorCode::Offline);
+    EXPECT_EQ(ReadNode(backend, ann, presence), 4242);
+    EXPECT_EQ(ReadNode(backend, backend.AddPlayer(), presence), 4242);
 }
 
 }  // namespace
