@@ -28,6 +28,9 @@ bool SignsIn(const Operation& operation) {
     return IsOneOf<SignInAnonymously, SignInWithEmail, LinkEmail, RequestPasswordReset>(operation);
 }
 
+// A sign-in by token takes effect with its commit, as these do.
+bool HoldsTheRest(const Operation& operation) { return SignsIn(operation) || IsOneOf<Resume>(operation); }
+
 bool IsQuery(const Operation& operation) {
     if (const auto* read = std::get_if<ReadTree>(&operation)) return read->query.has_value();
     if (const auto* listen = std::get_if<ListenToTree>(&operation)) return listen->query.has_value();
@@ -139,7 +142,7 @@ void Dispatcher::Drain(const ConnectionPtr& connection, Serving serving) {
 }
 
 void Dispatcher::Serve(const ConnectionPtr& connection, const Request& request) {
-    const bool holdsTheRest = SignsIn(request.operation);
+    const bool holdsTheRest = HoldsTheRest(request.operation);
     connection->busy = holdsTheRest;
     try {
         const Documents::Attempt attempt(documents, connection->prefetched);

@@ -12,6 +12,7 @@
 #include "server/extras/analytics.h"
 #include "server/extras/pushes.h"
 #include "server/requests/document_requests.h"
+#include "server/requests/sessions.h"
 #include "server/requests/tree_requests.h"
 #include "server/store/group_commit.h"
 #include "server/voice/voice_relay.h"
@@ -96,7 +97,7 @@ private:
             throw Refusal(ErrorCode::TooManyRequests, "Too many on-disconnect writes");
         }
         charge(judging + storing);
-        armed[set.path] = set.value;
+        services.sessions.Arm(*connection, set.path, set.value);
     }
     void Serve(const Unlisten& unlisten) { services.listeners.Remove(connection->id, unlisten.listener); }
 

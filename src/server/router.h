@@ -17,6 +17,7 @@ class GroupCommit;
 class Listeners;
 class PasswordReset;
 class Pushes;
+class Sessions;
 class TreeRequests;
 class VoiceRelay;
 struct Title;
@@ -28,6 +29,7 @@ public:
         const Title& title;
         GroupCommit& commits;
         Listeners& listeners;
+        Sessions& sessions;
         Accounts& accounts;
         PasswordReset& passwordReset;
         DocumentRequests& documents;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/log.h"
 #include "server/auth/accounts.h"
 #include "server/auth/password_reset.h"
 #include "server/auth/secrets.h"
@@ -39,6 +40,7 @@ namespace tavlo::server {
 namespace {
 
 constexpr std::chrono::seconds roundInterval{1};
+constexpr std::chrono::seconds reopenInterval{1};
 
 class LiveWorld final : public World {
 public:
@@ -92,10 +94,16 @@ private:
 
 // Each member depends only on those above it.
 struct Service::Parts {
-    Parts(Clock& clock, Worker& worker, const Options& options, std::unique_ptr<Store> store)
-        : clock(clock), worker(worker), options(options), store(std::move(store)), jobs(worker) {}
+    Parts(Clock& clock, Worker& worker, const Options& options, std::unique_ptr<Store> store, ConnectionId idsUsed)
+        : clock(clock),
+          worker(worker),
+          options(options),
+          store(std::move(store)),
+          jobs(worker),
+          sessions(commits, listeners, treeRequests, idsUsed) {}
 
-    void Start() {
+    void Start(std::function<void(const char*)> lost) {
+        commits.OnLost(std::move(lost));
         documents.Observe([this](const DocumentPath& path, const Value& fields) {
             if (path.collection != collections::users || !fields.IsNull()) return;
             for (const ConnectionPtr& connection : sessions.OfUser(path.id)) connection->disabled = true;
@@ -145,7 +153,7 @@ struct Service::Parts {
     MatchHistories histories{clock, tree, documents};
     TreeRequests treeRequests{world,  documents, facts, tree,      listeners,
                               keeper, rosters,   notes, histories, voiceNotices};
-    Sessions sessions{commits, listeners, treeRequests};
+    Sessions sessions;
     VoiceRelay voice{tree, voiceNotices};
 
     PasswordWaits passwordWaits{clock};
@@ -156,20 +164,25 @@ struct Service::Parts {
     Analytics analytics{clock, options.dataDir};
     TournamentDirector director{{options, clock, commits, tree, documents, keeper, pushes}};
 
-    Router router{{title, commits, listeners, accounts, passwordReset, documentRequests, treeRequests, configuration,
-                   pushes, analytics, voice, clock}};
+    Router router{{title, commits, listeners, sessions, accounts, passwordReset, documentRequests, treeRequests,
+                   configuration, pushes, analytics, voice, clock}};
     Dispatcher dispatcher{clock, commits, sessions, router, documents, worker};
     QObject owner;
 };
 
 Service::Service(Clock& clock, Worker& worker, const Options& options)
-    : Service(clock, worker, options, OpenStore(options)) {}
+    : Service(clock, worker, options, [options] { return OpenStore(options); }) {}
 
-Service::Service(Clock& clock, Worker& worker, const Options& options, std::unique_ptr<Store> store) {
+Service::Service(Clock& clock, Worker& worker, const Options& options, std::unique_ptr<Store> store)
+    : Service(clock, worker, options, [options, given = std::make_shared<std::unique_ptr<Store>>(std::move(store))] {
+          return *given ? std::move(*given) : OpenStore(options);
+      }) {}
+
+Service::Service(Clock& clock, Worker& worker, const Options& options, StoreOpener open)
+    : clock(clock), worker(worker), options(options), open(std::move(open)) {
     InitSecrets();
     try {
-        parts = std::make_unique<Parts>(clock, worker, options, std::move(store));
-        parts->Start();
+        Open();
     } catch (const StoreError& error) {
         throw StartError(QString("Cannot use %1: %2.").arg(DatabasePath(options.dataDir), error.what()));
     }
@@ -177,17 +190,52 @@ Service::Service(Clock& clock, Worker& worker, const Options& options, std::uniq
 
 Service::~Service() = default;
 
-ConnectionId Service::Connect(Peer& peer) { return parts->sessions.Open(peer); }
-
-void Service::Receive(ConnectionId connection, const QByteArray& frame) {
-    parts->dispatcher.Receive(connection, frame);
+void Service::Open() {
+    parts = std::make_unique<Parts>(clock, worker, options, open(), idsUsed);
+    parts->Start([this](const char* why) {
+        if (stopped) return stopped(why);
+        qCWarning(logTavlo) << "A commit failed, and the disk may hold it or not:" << why
+                            << "- the store is opened again";
+        clock.Post(&owner, [this] { Reopen(); });
+    });
 }
 
-void Service::Disconnect(ConnectionId connection) { parts->sessions.Forget(connection); }
+// As a restart would, but for the connections, whose ids go on.
+void Service::Reopen() {
+    if (parts) {
+        idsUsed = parts->sessions.HangUpAll();
+        parts.reset();
+    }
+    try {
+        Open();
+    } catch (const std::exception& error) {
+        parts.reset();
+        qCWarning(logTavlo) << "The store cannot be opened again:" << error.what();
+        clock.After(reopenInterval, &owner, [this] { Reopen(); });
+    }
+}
 
-Page Service::ShowResetPage(const QString& token) { return parts->passwordReset.Show(token); }
+// While the store cannot be opened, a link is hung up on as it comes.
+ConnectionId Service::Connect(Peer& peer) {
+    if (parts) return parts->sessions.Open(peer);
+    clock.Post(&owner, [&peer] { peer.Close(); });
+    return ++idsUsed;
+}
+
+void Service::Receive(ConnectionId connection, const QByteArray& frame) {
+    if (parts) parts->dispatcher.Receive(connection, frame);
+}
+
+void Service::Disconnect(ConnectionId connection) {
+    if (parts) parts->sessions.Forget(connection);
+}
+
+Page Service::ShowResetPage(const QString& token) {
+    return parts ? parts->passwordReset.Show(token) : ResetFailedPage();
+}
 
 void Service::SubmitResetPage(const QString& token, const QString& password, std::function<void(Page)> answer) {
+    if (!parts) return answer(ResetFailedPage());
     parts->passwordReset.Submit(token, password, std::move(answer));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -23,10 +24,20 @@ class Store;
 // Destroying it is like pulling the plug: what was acknowledged is on disk, and no peer is called again.
 class Service {
 public:
+    using StoreOpener = std::function<std::unique_ptr<Store>()>;
+
     // Opens the data folder, creating it if need be. Throws StartError.
     Service(Clock& clock, Worker& worker, const Options& options);
+    // The same on the stores that `open` gives, as it starts and wherever it opens its store again.
+    Service(Clock& clock, Worker& worker, const Options& options, StoreOpener open);
+    // The same on a store of the caller's; where it opens its store again, it opens the data folder.
     Service(Clock& clock, Worker& worker, const Options& options, std::unique_ptr<Store> store);
     ~Service();
+
+    // Where the store cannot say whether a commit is on disk, the service tells nobody anything more, hangs up on
+    // everybody, opens its store again and serves what that holds, as it would after a restart. `stop` takes the place
+    // of that, for a server that stops there and leaves its recovery to its next start.
+    void OnLostCommit(std::function<void(const char* why)> stop) { stopped = std::move(stop); }
 
     // The peer must live until Disconnect, or until it is told to close.
     ConnectionId Connect(Peer& peer);
@@ -43,7 +54,20 @@ public:
 
 private:
     struct Parts;
-    std::unique_ptr<Parts> parts;
+
+    // Throws StoreError.
+    void Open();
+    void Reopen();
+
+    Clock& clock;
+    Worker& worker;
+    const Options options;
+    const StoreOpener open;
+    std::function<void(const char*)> stopped;
+    // Those given out so far, so that no connection of before a reopening is taken for one of after it.
+    ConnectionId idsUsed = 0;
+    std::unique_ptr<Parts> parts;  // none while the store cannot be opened again
+    QObject owner;
 };
 
 }  // namespace tavlo::server

@@ -139,8 +139,7 @@ Value Accounts::StartSession(const ConnectionPtr& connection, const Account& acc
     const QString token = NewToken();
     const QByteArray hash = HashToken(token);
     context.commits.Writing().AddToken(hash, account.id);
-    context.commits.OnCommit(
-        [this, connection, id = account.id, hash] { context.sessions.SignIn(*connection, id, hash, false); });
+    context.sessions.SignIn(*connection, account.id, hash, false);
     return SessionOf(account, token);
 }
 

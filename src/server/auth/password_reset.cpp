@@ -12,6 +12,8 @@
 namespace tavlo::server {
 namespace {
 
+constexpr std::chrono::seconds reissueDelay{1};
+
 Page RefusalPage(const Error& error, const QString& token) {
     switch (error.code) {
         case ErrorCode::InvalidToken: return DeadLinkPage();
@@ -25,17 +27,35 @@ Page RefusalPage(const Error& error, const QString& token) {
 
 PasswordReset::PasswordReset(const AuthContext& context) : context(context), mails(context.clock, limits::resetMails) {}
 
+// A reset stands only with its mail sent, and the mail cannot be taken back: so it goes first, and the ticket that
+// replaces the old link is stored only once it has gone, and then however long the store takes. A mail that cannot be
+// sent leaves the old link working and gives back the try that it counted.
 void PasswordReset::Request(const QString& typedEmail, Completion done) {
+    QString email;
+    QString userId;
+    const Error refused = context.commits.Try([&] {
+        email = CheckedEmail(typedEmail);
+        userId = context.ActiveAccount(email).id;
+        mails.Count(userId);
+    });
+    if (refused) return done(refused, {});
     const QString token = NewToken();
+    Mail(email, token, [=, this](const Error& error, const Value&) {
+        if (!error) return Issue(email, token, done);
+        mails.GiveBack(userId);
+        done(error, {});
+    });
+}
+
+void PasswordReset::Issue(const QString& email, const QString& token, Completion done) {
     const auto issue = [&] {
-        const Account account = context.ActiveAccount(CheckedEmail(typedEmail));
-        mails.Count(account.id);
+        const Account account = context.ActiveAccount(email);
         context.commits.Writing().PutResetTicket(HashToken(token),
                                                  {account.id, context.clock.UtcNow() + resetLinkLifetime});
     };
     context.commits.Run(issue, [=, this](const Error& error) {
-        if (error) return done(error, {});
-        Mail(CheckedEmail(typedEmail), token, done);
+        if (error.code != ErrorCode::Storage) return done(error, {});
+        context.clock.After(reissueDelay, &owner, [=, this] { Issue(email, token, done); });
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include "server/auth/accounts.h"
 #include "server/auth/reset_page.h"
 
@@ -16,11 +18,14 @@ public:
 
 private:
     void Mail(const QString& email, const QString& token, Completion done);
+    // Stores the ticket of a link that has been mailed.
+    void Issue(const QString& email, const QString& token, Completion done);
     Account AccountToReset(const QString& token) const;
     void SetPassword(const QString& token, const QByteArray& passwordHash);
 
     AuthContext context;
     Throttle mails;
+    QObject owner;
 };
 
 }  // namespace tavlo::server

@@ -20,6 +20,11 @@ public:
     // Throws a Refusal when the tries are used up.
     void Count(const QString& userId);
     void Forgive(const QString& userId) { windows.erase(userId); }
+    // A try that came to nothing.
+    void GiveBack(const QString& userId) {
+        if (const auto found = windows.find(userId); found != windows.end() && found->second.used > 0)
+            --found->second.used;
+    }
 
 private:
     struct Window {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QUrl>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/base/system_clock.h"
@@ -13,6 +14,9 @@
 
 namespace tavlo::server {
 namespace {
+
+// What a service manager takes for a failure to restart after: sysexits' "try again".
+constexpr int lostCommitStatus = 75;
 
 QString Required(const QCommandLineParser& line, const QString& option) {
     if (line.value(option).isEmpty()) throw StartError("The option --" + option + " is missing");
@@ -62,6 +66,13 @@ int Serve(QCommandLineParser& line) {
     SystemClock clock;
     ThreadWorker worker;
     Service service(clock, worker, options);
+    // Whatever the server still holds may contradict the disk, and the log that the next start recovers from is the
+    // disk's word: so it stops at once, as a crash would, and tells nobody anything more.
+    service.OnLostCommit([](const char* why) {
+        std::cerr << "tavlo-server: a commit failed, and the disk may hold it or not (" << why
+                  << "); stopping, to recover from the database's log at the next start" << std::endl;
+        std::_Exit(lostCommitStatus);
+    });
     Web web(service, line.value("pictures"));
     Switchboard switchboard(service, web);
 

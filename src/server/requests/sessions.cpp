@@ -1,5 +1,7 @@
 #include "server/requests/sessions.h"
 
+#include <optional>
+
 #include "server/connections/listeners.h"
 #include "server/requests/tree_requests.h"
 #include "server/store/group_commit.h"
@@ -31,6 +33,28 @@ void Sessions::Broadcast(const wire::ServerMessage& message) const {
 }
 
 void Sessions::SignIn(Connection& connection, const QString& userId, const QByteArray& tokenHash, bool disabled) {
+    commits.OnCommit([this, held = Find(connection.id), userId, tokenHash, disabled] {
+        if (held) TakeEffect(*held, userId, tokenHash, disabled);
+    });
+}
+
+void Sessions::Arm(Connection& connection, const QString& path, const Value& value) {
+    auto& armed = connection.onDisconnect;
+    const auto before = armed.find(path);
+    // A closed connection runs nothing that it arms.
+    if (const ConnectionPtr held = Find(connection.id)) {
+        commits.OnRollback([held, path, was = before == armed.end() ? std::optional<Value>() : before->second] {
+            if (was) {
+                held->onDisconnect[path] = *was;
+            } else {
+                held->onDisconnect.erase(path);
+            }
+        });
+    }
+    armed[path] = value;
+}
+
+void Sessions::TakeEffect(Connection& connection, const QString& userId, const QByteArray& tokenHash, bool disabled) {
     if (!connection.IsOpen()) return;
     if (connection.userId != userId) {
         if (connection.IsSignedIn()) SignOut(connection);
@@ -71,6 +95,14 @@ void Sessions::CloseSilent(std::chrono::seconds sinceLastCall) {
         if (connection->silentFor > limits::silence) silent.push_back(id);
     }
     for (const ConnectionId id : silent) Close(id);
+}
+
+ConnectionId Sessions::HangUpAll() {
+    for (const auto& [id, connection] : std::exchange(connections, {})) {
+        if (Peer* peer = std::exchange(connection->peer, nullptr)) peer->Close();
+    }
+    byUser.clear();
+    return lastId;
 }
 
 void Sessions::SignOut(Connection& connection) {

@@ -22,6 +22,7 @@ void Undo(std::vector<GroupCommit::Task>& undos) {
 }  // namespace
 
 Error GroupCommit::Try(const Task& check) {
+    if (outcomeUnknown) return StorageFailed();
     scopes.emplace_back();
     Error error;
     try {
@@ -45,6 +46,8 @@ Error GroupCommit::Try(const Task& check) {
 }
 
 void GroupCommit::Run(const Task& change, Done done) {
+    // Nobody hears anything more, neither of what the disk may hold nor of what it may not.
+    if (outcomeUnknown) return;
     const Error error = Try(change);
     if (!open) return done(error);
     Innermost().steps.push_back(
@@ -58,7 +61,7 @@ void GroupCommit::Insist(Task change) {
 }
 
 Store& GroupCommit::Writing() {
-    if (broken) throw StoreError("The group's writes are lost");
+    if (broken || outcomeUnknown) throw StoreError("The group's writes are lost");
     ++writings;
     Open();
     // Those around the innermost change that have not written yet take theirs here too, where theirs begin.
@@ -89,10 +92,14 @@ void GroupCommit::OnGroupEnd(Task task) {
 }
 
 void GroupCommit::Flush() {
+    if (outcomeUnknown) return;
     try {
         store.Commit();
-    } catch (const StoreError& failure) {
+    } catch (const DiskRefused& failure) {
         Abandon(failure.what());
+    } catch (const StoreError& failure) {
+        // The log may hold the group whole, and a restart would serve it; or it may not.
+        return Lose(failure.what());
     }
     if (open) Conclude({});
     if (settled) settled();
@@ -157,6 +164,15 @@ Error GroupCommit::Abandon(const char* why) {
         broken = error;
     }
     return error;
+}
+
+// Whoever is told of it says so, once.
+void GroupCommit::Lose(const char* why) {
+    store.Rollback();
+    outcomeUnknown = true;
+    open = false;
+    group = {};
+    if (lost) lost(why);
 }
 
 void GroupCommit::Conclude(const Error& outcome) {

@@ -23,8 +23,10 @@ class Store;
 // Each change is whole or nothing within its group: it writes behind a savepoint of its own, and whatever it registers
 // through Writing, OnCommit and OnRollback, itself or through whatever it calls, belongs to it. A change that refuses
 // or fails at any step has its writes rolled back to its savepoint, its undos run in reverse and its OnCommit steps
-// dropped, while the other changes of the group stay and commit. So state that a change alters in memory is sound only
-// where it registers its undo, or defers the alteration to the commit.
+// dropped, while the other changes of the group stay and commit. A change that is put off, to be served again from the
+// start once what it reads is loaded, is given up in the same way. So state that a change alters in memory, such as a
+// connection's sign-in or armed writes, is sound only where it registers its undo, or defers the alteration to the
+// commit.
 class GroupCommit {
 public:
     using Task = std::function<void()>;
@@ -51,8 +53,12 @@ public:
     bool IsOpen() const { return open; }
     // How often a change has asked for the store to write into, ever: whoever sees it unchanged has written nothing.
     std::uint64_t Writings() const { return writings; }
-    // Called after each group, whatever became of it.
+    // Called after each group that was committed or undone.
     void OnSettled(Task task) { settled = std::move(task); }
+    // Called, once, where the store cannot say whether a group is on disk, as when its commit or its sync fails: a
+    // restart may serve the group or may not. From then on nothing is stored, undone or answered, so that nobody hears
+    // what the disk may contradict, and whatever is in memory is fit only to be thrown away.
+    void OnLost(std::function<void(const char* why)> task) { lost = std::move(task); }
     // Commits now rather than at the end of the turn.
     void Flush();
 
@@ -70,6 +76,7 @@ private:
     Error Close(Error error);
     void Open();
     Error Abandon(const char* why);
+    void Lose(const char* why);
     void Conclude(const Error& outcome);
 
     Clock& clock;
@@ -81,6 +88,8 @@ private:
     // Set while changes are still running whose group the store has lost; they fail with it.
     std::optional<Error> broken;
     Task settled;
+    bool outcomeUnknown = false;
+    std::function<void(const char*)> lost;
     QObject owner;
 };
 

@@ -12,7 +12,13 @@ namespace {
 // The server and an operator's command each hold the write lock for a moment only.
 constexpr int busyTimeoutMs = 3000;
 
-[[noreturn]] void Fail(sqlite3* connection) { throw StoreError(sqlite3_errmsg(connection)); }
+// A write that fails leaves the log without the commit's last frame, which is what marks it committed, written whole
+// (its checksum tells); a failed sync may leave all of it there.
+[[noreturn]] void Fail(sqlite3* connection) {
+    const int code = sqlite3_extended_errcode(connection);
+    if (code == SQLITE_FULL || code == SQLITE_IOERR_WRITE) throw DiskRefused(sqlite3_errmsg(connection));
+    throw StoreError(sqlite3_errmsg(connection));
+}
 
 }  // namespace
 

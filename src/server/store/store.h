@@ -20,6 +20,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The disk turned a write down, as a full one does. A commit that ends so has not written its last part, which is what
+// marks it committed, so the store can say that nothing of the group is on disk; any other failure of a commit, such
+// as that of its sync, leaves that unknown.
+class DiskRefused : public StoreError {
+public:
+    using StoreError::StoreError;
+};
+
 struct Account {
     QString id;
     QString email;  // In lower case; empty while the account is anonymous.

@@ -16,8 +16,9 @@ constexpr std::chrono::milliseconds patience = std::chrono::seconds(45);
 
 }  // namespace
 
-ProcessBackend::ProcessBackend(Clock& clock) : Backend(clock, Project::Zamrok) {
+ProcessBackend::ProcessBackend(Clock& clock, const QProcessEnvironment& environment) : Backend(clock, Project::Zamrok) {
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.setProcessEnvironment(environment);
     server.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     ProcessBackend::Start();
 }

@@ -9,7 +9,8 @@ namespace tavlo {
 // A real tavlo-server on a free loopback port, reached through real sockets, on real time.
 class ProcessBackend : public Backend {
 public:
-    explicit ProcessBackend(Clock& clock);
+    explicit ProcessBackend(Clock& clock,
+                            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     ~ProcessBackend() override;
 
     static QString Program();

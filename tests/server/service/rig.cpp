@@ -68,7 +68,9 @@ void RawClient::Send(const QByteArray& frame) {
 
 std::unique_ptr<Store> Rig::Open() { return OpenStore(options); }
 
-void Rig::Start() { service = std::make_unique<Service>(clock, worker, options, Open()); }
+void Rig::Start() {
+    service = std::make_unique<Service>(clock, worker, options, [this] { return Open(); });
+}
 
 void Rig::Stop() {
     service.reset();
@@ -80,7 +82,8 @@ void Rig::Seed(const QString& root, const QString& key, const Value& value) {
     std::unique_ptr<Store> store = Open();
     store->PutNode({root, key, ToStoredForm(value, clock.UtcNow())});
     store->Commit();
-    service = std::make_unique<Service>(clock, worker, options, std::move(store));
+    store.reset();
+    Start();
 }
 
 void Rig::SeedFields(const DocumentPath& path, const ValueMap& fields) {
@@ -94,7 +97,8 @@ void Rig::SeedFields(const DocumentPath& path, const ValueMap& fields) {
     for (const IndexEntry& entry : IndexEntriesOf(path, before.fields, title)) store->RemoveFromIndex(entry);
     for (const IndexEntry& entry : IndexEntriesOf(path, after, title)) store->AddToIndex(entry);
     store->Commit();
-    service = std::make_unique<Service>(clock, worker, options, std::move(store));
+    store.reset();
+    Start();
 }
 
 void Rig::Wait(Duration span) {
