@@ -92,7 +92,8 @@ bool NamesThosePlayed(const Value& before, const Value& after, const Value& play
 Value WithHistoryTime(const Caller& caller, const Value& before, Value after) {
     if (!after.IsMap()) return after;
     const Value& stored = before[u"t"];
-    after.EditMap()["t"] = stored.IsNull() ? Value(ToUnixMs(caller.world.Now())) : stored;
+    const bool recordsAHand = stored.IsNull() || before[u"history"] != after[u"history"];
+    after.EditMap()["t"] = recordsAHand ? Value(ToUnixMs(caller.world.Now())) : stored;
     return after;
 }
 
