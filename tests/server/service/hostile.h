@@ -85,5 +85,7 @@ std::vector<Hole> StrangerHoles();
 std::vector<Hole> MoveHoles();
 // Of who hears a table, and who comes in by its link, an invitation, a tournament's start or a creation's settings.
 std::vector<Hole> DoorHoles();
+// Of a stranger's wrong passwords, which must not keep the owner's own device out.
+std::vector<Hole> SignInHoles();
 
 }  // namespace tavlo::server
