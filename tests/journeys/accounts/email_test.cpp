@@ -107,9 +107,11 @@ TEST_F(EmailJourney, AnAccountIsCarriedToASecondProfile) {
 
 // Strangers guess Sam's password on new devices until each wrong one makes the account wait 30 s. The sign-in form says
 // so in one message, in either language, which counts the wait down and is gone at its end; and Sam, on the device
-// that he made the account on, signs in meanwhile at his first try.
+// that he made the account on, signs in meanwhile at his first try, as the device proves, after a restart too.
 TEST_F(EmailJourney, WrongPasswordsMakeANewDeviceWaitAndTheFormCountsTheWaitDown) {
     RegisterSam();
+    // The device keeps its proof on disk.
+    sam.Restart();
     Player& english = world.Join({.newcomer = true});
     Player& arabic = world.Join({.culture = "ar_JO", .newcomer = true});
     english.Tap("Set Username/restore");

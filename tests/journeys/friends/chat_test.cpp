@@ -156,7 +156,7 @@ TEST_F(ChatJourney, AnInvitationLeadsToTheTableAndDamagedOnesNowhere) {
     bob.Game().rooms.joiner.LeaveRoom({});
     bob.Restart();
     Post(bob, ann, SharedRecording::Content("The $ final", "nothing", Id(bob)), messageTypes::recording);
-    world.time.Wait(11 * 60);
+    world.time.Skip(std::chrono::minutes(11));
     const QString roomId = Host(bob);
     Post(bob, ann, Invitation::Content(roomId, "Tea | cards"), messageTypes::invite);
     world.time.Wait(1);
