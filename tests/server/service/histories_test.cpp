@@ -239,10 +239,14 @@ TEST_P(HistoryTimes, AreTheServersAtEveryHandWrittenSoALeftMatchIsDatedByItsLast
     }
     EXPECT_LT(std::get<2>(times[1]).AsInteger(), std::get<2>(times[2]).AsInteger());
 
-    // Nobody plays on; a later write that records no hand leaves the match dated by its third.
+    // Nobody plays on; a later write that records no hand, such as who sat where during the third, leaves the match
+    // dated by its third.
     rig.Wait(std::chrono::hours(1));
-    rig.victim.Do(Set(History(), With(stored, {{"t", ToUnixMs(rig.clock.UtcNow())}})));
-    EXPECT_EQ(rig.entitled.Fields(History())["t"], std::get<2>(times[2]));
+    written["s2"] = ValueMap{{"0", SeatsAsSeen()}};
+    rig.victim.Do(Set(History(), With(stored, {{"history", written}, {"t", ToUnixMs(rig.clock.UtcNow())}})));
+    const Value last = rig.entitled.Fields(History());
+    EXPECT_EQ(last["history"]["s2"], written.At("s2"));
+    EXPECT_EQ(last["t"], std::get<2>(times[2]));
 }
 
 // A history that an older server let grow to near a document's bound, beside a match that then ends: the server writes
