@@ -26,6 +26,15 @@ QStringList Lines(QString content) { return content.replace("\r\n", "\n").split(
 
 QString WithBlanks(QString id) { return id.replace('_', ' '); }
 
+// The suffix of the entry that words a count in that language, as the languages' own plural rules have it.
+QString CountedForm(Language language, qint64 count) {
+    if (count == 1) return ".one";
+    if (language == Language::English) return {};
+    if (count == 2) return ".two";
+    const qint64 lastTwo = count % 100;
+    return lastTwo >= 3 && lastTwo <= 10 ? ".few" : QString();
+}
+
 }  // namespace
 
 TextTable ParseTextTable(const QString& content, ProjectSelector title) {
@@ -60,6 +69,15 @@ QString Translations::GetLanguage() const { return CodeOf(current); }
 Text Translations::GetBoth(const QString& id) const {
     return {LoadTextTable(Language::English, title).value(id, id),
             LoadTextTable(Language::Arabic, title).value(id, id)};
+}
+
+Text Translations::GetCounted(const QString& id, qint64 count) const {
+    const auto counted = [&](Language language) {
+        const TextTable table = LoadTextTable(language, title);
+        const QString worded = table.value(id + CountedForm(language, count), table.value(id, id));
+        return worded.contains("%1") ? worded.arg(count) : worded;
+    };
+    return {counted(Language::English), counted(Language::Arabic)};
 }
 
 QString Translations::GetText(const QString& id) const {

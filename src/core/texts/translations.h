@@ -41,6 +41,10 @@ public:
     QString Pick(const Text& text) const { return text.In(current); }
     // The entry in both languages, for a message that follows the language once it is shown.
     Text GetBoth(const QString& id) const;
+    // The same for a message about `count` things, in the form that each language gives the noun for that number, with
+    // the number for %1 where the form has one. The forms are entries of their own, the id followed by ".one", ".two"
+    // or ".few" (Arabic's 3 to 10); the id alone stands for the rest, and for a form that the table lacks.
+    Text GetCounted(const QString& id, qint64 count) const;
 
     static const QStringList& engBadWords();
     static const QStringList& araBadWords();

@@ -19,6 +19,7 @@ Auth::Auth(Connection& connection, const QString& folder) : connection(connectio
     if (const auto kept = ReadSession(file.Load())) {
         user = kept->user;
         token = kept->token;
+        device = kept->device;
         connection.SetToken(token);
     }
     connect(&connection, &Connection::Resumed, this, &Auth::OnResumed);
@@ -31,7 +32,7 @@ void Auth::SignInAnonymously(Done done) {
 }
 
 void Auth::SignInWithEmail(const QString& email, const QString& password, Done done) {
-    SignIn(wire::SignInWithEmail{email, password}, std::move(done));
+    SignIn(wire::SignInWithEmail{email, password, device}, std::move(done));
 }
 
 void Auth::LinkEmail(const QString& email, const QString& password, Done done) {
@@ -63,6 +64,7 @@ void Auth::OnResumed(const Error& error, const Value& session) {
     }
     user.reset();
     token.clear();
+    device.clear();
     file.Save({});
     emit UserChanged();
 }
@@ -70,13 +72,14 @@ void Auth::OnResumed(const Error& error, const Value& session) {
 Error Auth::Adopt(const Value& answer) {
     const auto session = ReadSession(answer);
     if (!session) return {ErrorCode::BadRequest, "The server's answer is no sign-in"};
-    if (session->user == user && session->token.isEmpty()) return {};
+    if (session->user == user && session->token.isEmpty() && session->device.isEmpty()) return {};
 
     const bool somebodyElse = session->user.id != UserId();
     user = session->user;
     if (!session->token.isEmpty()) token = session->token;
+    if (!session->device.isEmpty()) device = session->device;
     connection.SetToken(token);
-    file.Save(ToValue(Session{*user, token}));
+    file.Save(ToValue(Session{*user, token, device}));
     if (somebodyElse) emit UserChanged();
     return {};
 }

@@ -46,6 +46,9 @@ private:
     PrivateFile file;
     std::optional<AuthUser> user;
     QString token;
+    // The proof that this device has signed in to the account, which spares its sign-in by e-mail the waits that
+    // strangers' wrong passwords make. It is kept beside the token.
+    QString device;
     std::vector<Done> awaitingAnonymous;
 };
 

@@ -25,7 +25,14 @@ auto Fields(OneOf<Change, SetTree, SetOnDisconnect> auto& r) { return std::tie(r
 auto Fields(OneOf<Hello> auto& r) { return std::tie(r.version, r.title); }
 auto Fields(OneOf<Ping, SignInAnonymously, FetchConfig, LeaveVoice> auto&) { return std::tie(); }
 auto Fields(OneOf<Resume> auto& r) { return std::tie(r.token); }
-auto Fields(OneOf<SignInWithEmail, LinkEmail> auto& r) { return std::tie(r.email, r.password); }
+auto Fields(OneOf<SignInWithEmail> auto& r) { return std::tie(r.email, r.password, r.device); }
+auto Fields(OneOf<LinkEmail> auto& r) { return std::tie(r.email, r.password); }
+
+// How many of a record's last fields an older peer leaves out; they keep their defaults.
+template <typename T>
+constexpr std::size_t laterFields = 0;
+template <>
+constexpr std::size_t laterFields<SignInWithEmail> = 1;
 auto Fields(OneOf<RequestPasswordReset> auto& r) { return std::tie(r.email); }
 auto Fields(OneOf<GetDocument, ListenToDocument> auto& r) { return std::tie(r.path); }
 auto Fields(OneOf<QueryDocuments> auto& r) { return std::tie(r.query); }
@@ -74,11 +81,13 @@ ValueList PackFields(ValueList head, const Record auto& record) {
     return head;
 }
 
-void UnpackFields(std::span<const Value> values, Record auto& record) {
+template <Record T>
+void UnpackFields(std::span<const Value> values, T& record) {
     auto fields = Fields(record);
-    if (values.size() != std::tuple_size_v<decltype(fields)>) throw DecodeError("wrong number of arguments");
+    constexpr std::size_t all = std::tuple_size_v<decltype(fields)>;
+    if (values.size() > all || values.size() < all - laterFields<T>) throw DecodeError("wrong number of arguments");
     [[maybe_unused]] auto next = values.begin();
-    std::apply([&](auto&... field) { (Unpack(*next++, field), ...); }, fields);
+    std::apply([&](auto&... field) { ((next != values.end() ? Unpack(*next++, field) : void()), ...); }, fields);
 }
 
 template <typename T>

@@ -40,6 +40,8 @@ struct Resume {
 struct SignInWithEmail {
     QString email;
     QString password;
+    // The proof that the device was given at its last sign-in, or empty. An older client leaves it out.
+    QString device = {};
 };
 struct LinkEmail {
     QString email;

@@ -4,11 +4,19 @@ namespace tavlo {
 
 Value ToValue(const Session& session) {
     const AuthUser& user = session.user;
-    return ValueMap{{"id", user.id}, {"email", user.email}, {"createdAt", user.createdAt}, {"token", session.token}};
+    return ValueMap{{"id", user.id},
+                    {"email", user.email},
+                    {"createdAt", user.createdAt},
+                    {"token", session.token},
+                    {"device", session.device}};
 }
 
+// An older server gives no "device".
 Session ToSession(const Value& value) {
-    return {{value["id"].AsText(), value["email"].AsText(), value["createdAt"].AsInstant()}, value["token"].AsText()};
+    const Value& device = value["device"];
+    return {{value["id"].AsText(), value["email"].AsText(), value["createdAt"].AsInstant()},
+            value["token"].AsText(),
+            device.IsNull() ? QString() : device.AsText()};
 }
 
 }  // namespace tavlo

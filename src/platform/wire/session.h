@@ -16,6 +16,9 @@ struct AuthUser {
 struct Session {
     AuthUser user;
     QString token;  // Empty when the one that the client holds stays in force.
+    // The device's proof that it has signed in to the account, which it gives with its next sign-in by e-mail. Empty
+    // when the one that the client holds stays as it is.
+    QString device = {};
 };
 
 Value ToValue(const Session& session);

@@ -17,8 +17,8 @@ namespace {
 
 constexpr int userIdLength = 28;
 
-Value SessionOf(const Account& account, const QString& token = {}) {
-    return ToValue(Session{{account.id, account.email, account.createdAt}, token});
+Value SessionOf(const Account& account, const QString& token = {}, const QString& device = {}) {
+    return ToValue(Session{{account.id, account.email, account.createdAt}, token, device});
 }
 
 }  // namespace
@@ -60,11 +60,15 @@ Value Accounts::Resume(Connection& connection, const QString& token) {
 
 void Accounts::LogIn(const ConnectionPtr& connection, const wire::SignInWithEmail& login, Completion done) {
     Account account;
+    QByteArray device;
+    QString trier;
     const Error refused = context.commits.Try([&] {
         const QString email = CheckedEmail(login.email);
         CheckPasswordGiven(login.password);
         account = context.ActiveAccount(email);
-        context.passwordWaits.StartCheck(account.id);
+        device = KnownDevice(account.id, login.device);
+        trier = PasswordWaits::Trier(account.id, device);
+        context.passwordWaits.StartCheck(trier);
     });
     if (refused) return done(refused, {});
 
@@ -73,11 +77,11 @@ void Accounts::LogIn(const ConnectionPtr& connection, const wire::SignInWithEmai
     };
     context.jobs.Run(verify, [=, this](const Error& error, bool matches) {
         if (error) {
-            context.passwordWaits.Unanswered(account.id);
+            context.passwordWaits.Unanswered(trier);
             return done(error, {});
         }
         if (!matches) {
-            context.passwordWaits.Wrong(account.id);
+            context.passwordWaits.Wrong(trier);
             return done({ErrorCode::WrongPassword, "Wrong password"}, {});
         }
         const auto admit = [&] {
@@ -85,9 +89,9 @@ void Accounts::LogIn(const ConnectionPtr& connection, const wire::SignInWithEmai
             if (context.ActiveAccount(account.email).passwordHash != account.passwordHash) {
                 throw Refusal(ErrorCode::WrongPassword, "Wrong password");
             }
-            return StartSession(connection, account);
+            return StartSession(connection, account, device);
         };
-        context.passwordWaits.Right(account.id);
+        context.passwordWaits.Right(trier);
         Finish(admit, done);
     });
 }
@@ -135,12 +139,28 @@ Account Accounts::LinkableAccount(const Connection& connection, const QString& e
     return *account;
 }
 
-Value Accounts::StartSession(const ConnectionPtr& connection, const Account& account) {
+// The hash of the device's proof, where it is one of the account's.
+QByteArray Accounts::KnownDevice(const QString& userId, const QString& proof) const {
+    if (proof.isEmpty()) return {};
+    const QByteArray hash = HashToken(proof);
+    return context.store.UserOfDevice(hash) == userId ? hash : QByteArray();
+}
+
+// A new proof for the device that signs in, in place of the one that it gave.
+QString Accounts::NewDeviceProof(const QString& userId, const QByteArray& replaced) {
+    const QString proof = NewToken();
+    Store& store = context.commits.Writing();
+    if (!replaced.isEmpty()) store.RemoveDevice(replaced);
+    store.AddDevice(HashToken(proof), userId);
+    return proof;
+}
+
+Value Accounts::StartSession(const ConnectionPtr& connection, const Account& account, const QByteArray& device) {
     const QString token = NewToken();
     const QByteArray hash = HashToken(token);
     context.commits.Writing().AddToken(hash, account.id);
     context.sessions.SignIn(*connection, account.id, hash, false);
-    return SessionOf(account, token);
+    return SessionOf(account, token, NewDeviceProof(account.id, device));
 }
 
 void Accounts::Finish(const std::function<Value()>& change, Completion done) {

@@ -46,7 +46,10 @@ public:
 private:
     QString UnusedId();
     Account LinkableAccount(const Connection& connection, const QString& email) const;
-    Value StartSession(const ConnectionPtr& connection, const Account& account);
+    QByteArray KnownDevice(const QString& userId, const QString& proof) const;
+    QString NewDeviceProof(const QString& userId, const QByteArray& replaced);
+    // Gives the device a proof of the sign-in, in place of the one that it proved itself with, if any.
+    Value StartSession(const ConnectionPtr& connection, const Account& account, const QByteArray& device = {});
     void Finish(const std::function<Value()>& change, Completion done);
 
     AuthContext context;

@@ -16,11 +16,15 @@ void Throttle::Count(const QString& userId) {
     ++window.used;
 }
 
-void PasswordWaits::StartCheck(const QString& userId) {
+QString PasswordWaits::Trier(const QString& userId, const QByteArray& device) {
+    return device.isEmpty() ? userId : userId + '/' + QString::fromLatin1(device.toHex());
+}
+
+void PasswordWaits::StartCheck(const QString& trier) {
     const Duration now = clock.Now();
-    std::erase_if(accounts,
+    std::erase_if(triers,
                   [now](const auto& entry) { return !entry.second.checking && entry.second.readyAt + memory <= now; });
-    Account& account = accounts[userId];
+    Account& account = triers[trier];
     const Duration left = account.checking ? Duration(firstWait) : account.readyAt - now;
     if (left > Duration::zero()) {
         const auto seconds = std::chrono::ceil<std::chrono::seconds>(left);
@@ -30,12 +34,12 @@ void PasswordWaits::StartCheck(const QString& userId) {
     account.checking = true;
 }
 
-void PasswordWaits::Unanswered(const QString& userId) {
-    if (const auto found = accounts.find(userId); found != accounts.end()) found->second.checking = false;
+void PasswordWaits::Unanswered(const QString& trier) {
+    if (const auto found = triers.find(trier); found != triers.end()) found->second.checking = false;
 }
 
-void PasswordWaits::Wrong(const QString& userId) {
-    Account& account = accounts[userId];
+void PasswordWaits::Wrong(const QString& trier) {
+    Account& account = triers[trier];
     account.checking = false;
     ++account.wrong;
     const int waited = account.wrong - freeTries;

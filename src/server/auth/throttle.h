@@ -42,6 +42,9 @@ private:
 // refused with the seconds left, unchecked and without making the wait longer, and the right password after the wait
 // signs in. Each check takes the account's turn until its answer, so that however many connections guess, the account
 // is tried once a wait: twice a minute. An account that nobody has tried for a while starts afresh.
+// The wait is that of whoever tries, as Trier names him: a device that proves it has signed in to the account before
+// waits only for its own wrong passwords, so that strangers, who all share the account's wait, cannot keep its owner
+// out; a reset of the password, which ends the old proofs, starts the account afresh.
 class PasswordWaits {
 public:
     static constexpr int freeTries = 2;
@@ -51,12 +54,15 @@ public:
 
     explicit PasswordWaits(const Clock& clock) : clock(clock) {}
 
-    // Throws a Refusal, carrying the wait, while the account waits or another check of it is under way.
-    void StartCheck(const QString& userId);
+    // The account's strangers, or, given the hash of the proof of one of its devices, that device.
+    static QString Trier(const QString& userId, const QByteArray& device = {});
+
+    // Throws a Refusal, carrying the wait, while the trier waits or another check of his is under way.
+    void StartCheck(const QString& trier);
     // The check's answer. One that could not be made gives the turn back.
-    void Wrong(const QString& userId);
-    void Right(const QString& userId) { accounts.erase(userId); }
-    void Unanswered(const QString& userId);
+    void Wrong(const QString& trier);
+    void Right(const QString& trier) { triers.erase(trier); }
+    void Unanswered(const QString& trier);
 
 private:
     struct Account {
@@ -66,7 +72,7 @@ private:
     };
 
     const Clock& clock;
-    std::map<QString, Account> accounts;
+    std::map<QString, Account> triers;
 };
 
 }  // namespace tavlo::server

@@ -16,7 +16,8 @@ constexpr std::size_t longChat = doc_size_limit;
 constexpr std::size_t trimmedChat = longChat * 4 / 5;
 
 struct ChatWrite {
-    const QString& writerId;
+    const Caller& writer;
+    const QString& writerId = writer.id;
     const Value& before;
     const Value& after;
     const ValueList& old = ItemsOf(before["messages"]);
@@ -42,6 +43,12 @@ bool Keeps(const ChatWrite& w, const Value& old, const Value& fresh, std::size_t
     return trimming && fresh["index"] == Value(static_cast<std::int64_t>(position));
 }
 
+// An invitation names its room first, and admits to it (see MayJoin) only as a member's: one who has gone out of the
+// room writes none, while those that he wrote as a member stand.
+bool InvitesAsAMember(const ChatWrite& w, const Value& message) {
+    return message["type"] != "invite" || w.writer.IsMemberOf(TextOf(message["content"]).section('|', 0, 0));
+}
+
 // The messages are the old ones from `first` on, followed by new ones of the writer.
 bool ContinuesFrom(const ChatWrite& w, std::size_t first, bool trimming) {
     const auto kept = std::span(w.old).subspan(first);
@@ -50,7 +57,8 @@ bool ContinuesFrom(const ChatWrite& w, std::size_t first, bool trimming) {
         if (!Keeps(w, kept[at], w.fresh[at], first + at, trimming)) return false;
     }
     const auto isOwnMessage = [&](const Value& message) {
-        return IsChatMessage(Bare(message)) && w.IsOwn(message) && IsPosition(message["index"]);
+        return IsChatMessage(Bare(message)) && w.IsOwn(message) && IsPosition(message["index"]) &&
+               InvitesAsAMember(w, message);
     };
     return std::ranges::all_of(std::span(w.fresh).subspan(kept.size()), isOwnMessage);
 }
@@ -128,13 +136,14 @@ bool HasSpokenTo(const Caller& writer, const QString& partnerId) {
     return false;
 }
 
-bool MayChangeChat(const QString& userId, const Value& before, const Value& after) {
+bool MayChangeChat(const Caller& writer, const Value& before, const Value& after) {
+    const QString& userId = writer.id;
     const auto isWellFormed = [&](const QString& field) {
         if (field == "messages") return after[field].IsList();
         if (field == "edites") return after[field].IsMap() || !EntriesOf(after).Contains(field);
         return field == "typing_" + userId && after[field].IsInstant();
     };
-    const ChatWrite write{userId, before, after};
+    const ChatWrite write{.writer = writer, .before = before, .after = after};
     return after.IsMap() && std::ranges::all_of(ChangedKeys(before, after), isWellFormed) &&
            (Converses(write) || Trims(write));
 }

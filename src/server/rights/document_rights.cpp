@@ -33,7 +33,7 @@ bool RoomMembers(const Caller& caller, const QString& historyId) {
 }
 
 bool Keeps(const Caller&, const Edit& edit) { return !edit.after.IsNull(); }
-bool Converses(const Caller& caller, const Edit& edit) { return MayChangeChat(caller.id, edit.before, edit.after); }
+bool Converses(const Caller& caller, const Edit& edit) { return MayChangeChat(caller, edit.before, edit.after); }
 bool FilesOwnReport(const Caller& caller, const Edit& edit) {
     return edit.before.IsNull() && edit.after["reporter"] == caller.id;
 }

@@ -87,12 +87,21 @@ bool NamesThosePlayed(const Value& before, const Value& after, const Value& play
            std::ranges::all_of(ItemsOf(before), kept);
 }
 
+// Whether the write adds a hand that the history lacked, rather than the seat changes that a player adds to one there.
+bool RecordsAHand(const Value& before, const Value& after) {
+    const Value& stored = before[u"history"];
+    return std::ranges::any_of(EntriesOf(after[u"history"]), [&](const auto& entry) {
+        return IntegerKey(entry.first).has_value() && stored[entry.first].IsNull();
+    });
+}
+
 }  // namespace
 
 Value WithHistoryTime(const Caller& caller, const Value& before, Value after) {
     if (!after.IsMap()) return after;
     const Value& stored = before[u"t"];
-    after.EditMap()["t"] = stored.IsNull() ? Value(ToUnixMs(caller.world.Now())) : stored;
+    const bool stamped = stored.IsNull() || RecordsAHand(before, after);
+    after.EditMap()["t"] = stamped ? Value(ToUnixMs(caller.world.Now())) : stored;
     return after;
 }
 

@@ -37,8 +37,9 @@ bool PlaysInItsTournament(const Caller& caller, const Value& room) {
     return !tournamentId.isEmpty() && !caller.world.Node(roots::tournaments, tournamentId)[u"u"][caller.id].IsNull();
 }
 
-// An invitation is a chat message of its own kind from a member of the room to the caller, naming the room first. It
-// stands while the room does, whoever is still at the table, unless its sender has taken it back.
+// An invitation is a chat message of its own kind from a member of the room to the caller, naming the room first,
+// which its sender could write only as a member (see MayChangeChat). It stands while the room does, whoever is still at
+// the table, unless its sender has taken it back.
 bool InvitesTo(const Value& chat, const QString& senderId, const QString& roomId) {
     const ValueList& messages = ItemsOf(chat[u"messages"]);
     for (std::size_t at = 0; at < messages.size(); ++at) {
@@ -52,7 +53,7 @@ bool InvitesTo(const Value& chat, const QString& senderId, const QString& roomId
     return false;
 }
 
-// Those who are members, and those whom the server noted as they went out.
+// Those who are members, and those whom the server noted as they went out, whose invitations were written as members.
 QStringList MembersThenAndNow(const Caller& caller, const QString& roomId, const Value& room) {
     QStringList members;
     for (const Value& group : {room[u"u"], caller.world.Node(roots::departed, roomId)}) {

@@ -34,6 +34,12 @@ constexpr sqlite::Sql schema = R"(
     CREATE TABLE commands (command BLOB NOT NULL);
 )";
 
+// A file of the fourth version keeps no device proofs. The start commits the table with the version (see CatchUp).
+constexpr sqlite::Sql devices = R"(
+    CREATE TABLE devices (hash BLOB PRIMARY KEY, user_id TEXT NOT NULL) WITHOUT ROWID;
+    CREATE INDEX devices_by_user ON devices (user_id);
+)";
+
 // A file of the third version keeps no weights. The weight comes before the blob, since SQLite reads a column that
 // follows a large one only by walking through the pages of the large one.
 constexpr sqlite::Sql weighedDocuments = R"(
@@ -121,9 +127,14 @@ public:
         if (!fresh && !database.Query("SELECT 1 FROM pragma_table_info('documents') WHERE name = 'weight'").Next()) {
             Weigh();
         }
+        if (!fresh && !database.Query("SELECT 1 FROM sqlite_schema WHERE name = 'devices'").Next()) {
+            Begin();
+            database.RunScript(devices);
+        }
         if (!fresh) return;
         Begin();
         database.RunScript(schema);
+        database.RunScript(devices);
         MarkCurrent();
         Write("INSERT INTO title VALUES (?)", title);
         Commit();
@@ -225,9 +236,9 @@ public:
     }
 
     void MarkCurrent() override {
-        static_assert(storeVersion == 4, "The version written here is storeVersion");
+        static_assert(storeVersion == 5, "The version written here is storeVersion");
         Begin();
-        database.RunScript("PRAGMA user_version = 4");
+        database.RunScript("PRAGMA user_version = 5");
     }
 
     std::int64_t LastSequence(const QString& userId, const QString& origin) override {
@@ -293,8 +304,20 @@ public:
         Write("REPLACE INTO reset_tickets VALUES (?, ?, ?)", ticket.userId, tokenHash, ToUnixMs(ticket.expiresAt));
     }
 
+    std::optional<QString> UserOfDevice(const QByteArray& proofHash) override {
+        auto rows = database.Query("SELECT user_id FROM devices WHERE hash = ?", proofHash);
+        return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
+    }
+
+    void AddDevice(const QByteArray& proofHash, const QString& userId) override {
+        Write("INSERT INTO devices VALUES (?, ?)", proofHash, userId);
+    }
+
+    void RemoveDevice(const QByteArray& proofHash) override { Write("DELETE FROM devices WHERE hash = ?", proofHash); }
+
     void RevokeSecrets(const QString& userId) override {
         Write("DELETE FROM tokens WHERE user_id = ?", userId);
+        Write("DELETE FROM devices WHERE user_id = ?", userId);
         Write("DELETE FROM reset_tickets WHERE user_id = ?", userId);
     }
 

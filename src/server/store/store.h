@@ -89,7 +89,8 @@ struct IndexEntry {
 // only the server can compute, so it brings an older file up to date as it starts. 3: the skeleton reads the
 // presentation forms of Arabic letters with hamza and of teh marbuta as their letters, and alef wasla as alef. 4: each
 // document's weight, its StoredSize, is kept beside it; the server weighs an older file's documents as it opens it.
-inline constexpr std::int64_t storeVersion = 4;
+// 5: the proofs of the devices that have signed in to each account are kept; an older file starts without any.
+inline constexpr std::int64_t storeVersion = 5;
 
 // Everything that outlives the process. Writes gather in one transaction, which reads see, until Commit or Rollback.
 // Any call may throw StoreError.
@@ -149,7 +150,11 @@ public:
     virtual std::optional<ResetTicket> FindResetTicket(const QByteArray& tokenHash) = 0;
     // Replaces the user's earlier ticket.
     virtual void PutResetTicket(const QByteArray& tokenHash, const ResetTicket& ticket) = 0;
-    // Forgets the user's tokens and reset ticket.
+    // A device's proof that it has signed in to an account, kept by its hash.
+    virtual std::optional<QString> UserOfDevice(const QByteArray& proofHash) = 0;
+    virtual void AddDevice(const QByteArray& proofHash, const QString& userId) = 0;
+    virtual void RemoveDevice(const QByteArray& proofHash) = 0;
+    // Forgets the user's tokens, device proofs and reset ticket.
     virtual void RevokeSecrets(const QString& userId) = 0;
 
     // The operator's commands wait here for the server.

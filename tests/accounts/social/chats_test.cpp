@@ -92,10 +92,12 @@ TEST_F(ChatsTest, MessagesReachBothWithTheirSummariesAndOnePushEach) {
     ann.prefs.SetInt("language", 1);
     Post(ann, bob, "مرحبا");
     Post(ann, bob, "<b>x</b>");
-    ann->social.sender.SendChatMessageTransaction(bob.id(), "Room012345|Den|5", "invite", true);
+    // An invitation is written from the table.
+    const QString invitation = Host(ann) + "|Den|5";
+    ann->social.sender.SendChatMessageTransaction(bob.id(), invitation, "invite", true);
     Settle();
 
-    EXPECT_THAT(Shown(bob), ElementsAre("مرحبا", "<b>x</b>", "Room012345|Den|5"));
+    EXPECT_THAT(Shown(bob), ElementsAre("مرحبا", "<b>x</b>", invitation));
     EXPECT_THAT(pushes.lines,
                 ElementsAre("message Ann: مرحبا", "message Ann: <b>x</b>", "message Ann: دعوة مباراة للغرفة: Den"));
     EXPECT_EQ(Summary(bob).lastMessage, "دعوة مباراة للغرفة: Den");
@@ -107,7 +109,7 @@ TEST_F(ChatsTest, MessagesReachBothWithTheirSummariesAndOnePushEach) {
     const auto read = [&](auto answer) { bob->social.chats.GetInfoFromChat(ChatIdOf(ann.id(), bob.id()), answer); };
     EXPECT_EQ(backend.Await<Conversation>(read).result.messages.size(), 3u);
     EXPECT_EQ(Do([&](Done done) { ann->social.sender.RemoveMessage(Messages(ann)[1], bob.id(), done); }), ok);
-    EXPECT_THAT(Shown(bob), ElementsAre("مرحبا", "Room012345|Den|5"));
+    EXPECT_THAT(Shown(bob), ElementsAre("مرحبا", invitation));
 }
 
 TEST_F(ChatsTest, ARefusedMessageLeavesNoSummary) {

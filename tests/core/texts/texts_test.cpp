@@ -40,6 +40,25 @@ TEST(Translations, FollowThePreference) {
     EXPECT_EQ(translations.Pick({"English", ""}), "");
 }
 
+// Every wait that the sign-in can show, worded as each language counts: Arabic has a form of its own for one, for two
+// and for three to ten, and another from eleven up.
+TEST(Translations, WordTheSignInWaitForEveryNumberOfSeconds) {
+    Prefs prefs;
+    const Translations translations(prefs, whist);
+    const QString tooMany = "عدد المحاولات اكثر من الحد المسموح\nالرجاء المحاولة بعد ";
+    const auto arabic = [&](int seconds) {
+        if (seconds == 1) return tooMany + "ثانية واحدة";
+        if (seconds == 2) return tooMany + "ثانيتين";
+        return tooMany + QString::number(seconds) + (seconds <= 10 ? " ثوانٍ" : " ثانية");
+    };
+    for (int seconds = 1; seconds <= 30; ++seconds) {
+        const Text wait = translations.GetCounted("sign_in_wait", seconds);
+        EXPECT_EQ(wait.english, QString("Too many attempts. Try again in %1 s").arg(seconds));
+        EXPECT_EQ(wait.arabic, arabic(seconds)) << seconds;
+    }
+    EXPECT_EQ(translations.GetCounted("not_in_table", 3), (Text{"not_in_table", "not_in_table"}));
+}
+
 TEST(Text, FillsBothLanguagesWithoutReadingItsArguments) {
     const Text filled = Text{"%1 took %2 %3", "%3 %2 %1"}.Arg(QString("%2"), 7, Text{"cards", "أوراق"});
     EXPECT_EQ(filled.english, "%2 took 7 cards");

@@ -39,16 +39,18 @@ protected:
         Settle();
     }
 
-    // Guesses until the account's next sign-in waits, which the banner says.
-    void GuessUntilTheWait(Player& player, const QString& wrong, const QString& wait) {
-        for (int guess = 0; guess < 12; ++guess) {
-            EmailJourneyLogin(player, "guessed");
-            ASSERT_TRUE(
-                world.time.WaitUntil([&] { return player.Text().contains(wrong) || player.Text().contains(wait); }));
-            if (player.Text().contains(wait)) return;
-            world.time.Wait(3.5);
+    // Guesses on a new device until a wrong password makes the next sign-in wait the longest, and tries again at once,
+    // which the form refuses. Each wait that the form tells of runs out before the next guess.
+    void GuessUntilTheLongestWait(Player& player) {
+        EmailJourneyLogin(player, "guessed");
+        for (int tries = 0; tries < 20; ++tries) {
+            if (world.time.WaitUntil([&] { return player.Sees("Login/wait"); }, 0.5)) {
+                if (player.Text("Login/wait").endsWith("30 s")) return;
+                world.time.Wait(31);
+            }
+            player.Tap("Login/ok");
         }
-        FAIL() << "no sign-in waited";
+        FAIL() << "no sign-in waited 30 s";
     }
 
     Player& sam = world.Join({.handle = "Sam", .account = {{"coins", 340}}});
@@ -103,20 +105,58 @@ TEST_F(EmailJourney, AnAccountIsCarriedToASecondProfile) {
     EXPECT_TRUE(second.Text("Main/coins").endsWith("340"));
 }
 
-TEST_F(EmailJourney, WrongPasswordsMakeTheNextSignInWaitAndTheScreenSaysHowLong) {
+// Strangers guess Sam's password on new devices until each wrong one makes the account wait 30 s. The sign-in form says
+// so in one message, in either language, which counts the wait down and is gone at its end; and Sam, on the device
+// that he made the account on, signs in meanwhile at his first try, as the device proves, after a restart too.
+TEST_F(EmailJourney, WrongPasswordsMakeANewDeviceWaitAndTheFormCountsTheWaitDown) {
     RegisterSam();
+    // The device keeps its proof on disk.
+    sam.Restart();
     Player& english = world.Join({.newcomer = true});
     Player& arabic = world.Join({.culture = "ar_JO", .newcomer = true});
     english.Tap("Set Username/restore");
     arabic.Tap("Set Username/restore");
 
-    ASSERT_NO_FATAL_FAILURE(GuessUntilTheWait(english, "Wrong password", "Too many attempts. Try again in"));
-    english.SavePicture("accounts/login-wait");
-    world.time.Wait(3.5);
-    ASSERT_NO_FATAL_FAILURE(GuessUntilTheWait(arabic, "كلمة المرور خاطئة", "الرجاء المحاولة بعد"));
-    arabic.SavePicture("accounts/login-wait-arabic");
-
-    world.time.Wait(31);
+    arabic.Type("Login/loginEmail", address);
+    arabic.Type("Login/loginPassword", "guessed");
+    ASSERT_NO_FATAL_FAILURE(GuessUntilTheLongestWait(english));
+    arabic.Tap("Login/ok");
+    arabic.WaitFor("Login/wait");
+    const std::pair<Player*, QString> players[] = {{&english, ""}, {&arabic, "-arabic"}};
+    const std::map<int, std::pair<QString, QString>> shown{
+        {30, {"Too many attempts. Try again in 30 s", "الرجاء المحاولة بعد 30 ثانية"}},
+        {5, {"Too many attempts. Try again in 5 s", "الرجاء المحاولة بعد 5 ثوانٍ"}},
+        {2, {"Too many attempts. Try again in 2 s", "الرجاء المحاولة بعد ثانيتين"}},
+        {1, {"Too many attempts. Try again in 1 s", "الرجاء المحاولة بعد ثانية واحدة"}},
+    };
+    const auto shows = [&](Player& player, int left, const QString& suffix) {
+        const QString expected = suffix.isEmpty() ? shown.at(left).first : shown.at(left).second;
+        return player.Sees("Login/wait") && player.Text("Login/wait").endsWith(expected);
+    };
+    for (const int left : {30, 5, 2, 1}) {
+        for (const auto& [player, suffix] : players) {
+            EXPECT_TRUE(world.time.WaitUntil([&] { return shows(*player, left, suffix); }, 30))
+                << left << suffix.toStdString() << ": " << player->Text("Login/wait").toStdString();
+            EXPECT_EQ(player->Text().count(suffix.isEmpty() ? "Try again in" : "الرجاء المحاولة بعد"), 1)
+                << "one message, at " << left;
+            player->SavePicture(QString("accounts/login-wait-%1%2").arg(left).arg(suffix));
+        }
+        if (left != 30) continue;
+        // Sam's device made the account, and proves it.
+        sam.Tap("Main/profile");
+        sam.Tap("MyProfile/EmailConnect");
+        sam.Tap("EmailConnect/change");
+        EmailJourneyLogin(sam, "secret");
+        sam.WaitForText("Logged in successfully");
+        EXPECT_FALSE(sam.Sees("Login/wait"));
+        // A try during the wait is refused with what is left of it, in the same message.
+        EmailJourneyLogin(english, "guessed");
+        ASSERT_TRUE(world.time.WaitUntil([&] { return !english.Text("Login/wait").endsWith("30 s"); }));
+        EXPECT_EQ(english.Text().count("Try again in"), 1);
+    }
+    for (const auto& [player, suffix] : players) {
+        EXPECT_TRUE(world.time.WaitUntil([&] { return !player->Sees("Login/wait"); }, 1.5)) << suffix.toStdString();
+    }
     EmailJourneyLogin(english, "secret");
     english.WaitForText("Logged in successfully");
 }

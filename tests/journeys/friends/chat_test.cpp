@@ -147,17 +147,23 @@ TEST_F(ChatJourney, EditsAndAnOpenEditorSurviveTheTrim) {
     EXPECT_EQ(Drawn(bob), 10);
 }
 
+// Bob invites Ann from a table that he then leaves, and which goes once it has stood empty, once without its name, and
+// from the table that he hosts next.
 TEST_F(ChatJourney, AnInvitationLeadsToTheTableAndDamagedOnesNowhere) {
-    const QString roomId = Host(bob);
-    Post(bob, ann, "no separator", messageTypes::invite);
-    Post(bob, ann, Invitation::Content("../Users", "Gone"), messageTypes::invite);
+    const QString gone = Host(bob);
+    Post(bob, ann, gone, messageTypes::invite);
+    Post(bob, ann, Invitation::Content(gone, "Gone"), messageTypes::invite);
+    bob.Game().rooms.joiner.LeaveRoom({});
+    bob.Restart();
     Post(bob, ann, SharedRecording::Content("The $ final", "nothing", Id(bob)), messageTypes::recording);
+    world.time.Skip(std::chrono::minutes(11));
+    const QString roomId = Host(bob);
     Post(bob, ann, Invitation::Content(roomId, "Tea | cards"), messageTypes::invite);
     world.time.Wait(1);
     ann.Tap("Chat Notification");
     AwaitText(ann, Bubble(3) + "name", "Match invitation to room: Tea | cards");
     ann.SavePicture("friends/chat-invitations");
-    EXPECT_EQ(ann.Text(Bubble(0) + "name"), "Match invitation to room: no separator");
+    EXPECT_EQ(ann.Text(Bubble(0) + "name"), "Match invitation to room: " + gone);
     EXPECT_FALSE(ann.CanTap(Bubble(0) + "enter"));
 
     ann.Tap(Bubble(1) + "enter");

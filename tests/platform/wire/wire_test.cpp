@@ -62,6 +62,18 @@ TEST(Wire, RefusesWhatIsNotExactlyOneValue) {
     EXPECT_THROW(wire::DecodeRequest(ToCbor(ValueList{1, 0, "one", "Whist"})), wire::MalformedRequest);
 }
 
+// An older client signs in by e-mail without a device's proof; nobody may add more than the proof.
+TEST(Wire, ASignInByEmailMayLeaveItsDevicesProofOut) {
+    const auto decoded = [](const ValueList& request) {
+        return std::get<wire::SignInWithEmail>(wire::DecodeRequest(ToCbor(request)).operation);
+    };
+    EXPECT_EQ(decoded({1, 4, "a@b.c", "secret"}).device, "");
+    EXPECT_EQ(decoded({1, 4, "a@b.c", "secret", "proof"}).device, "proof");
+    EXPECT_THROW(decoded({1, 4, "a@b.c"}), wire::MalformedRequest);
+    EXPECT_THROW(decoded({1, 4, "a@b.c", "secret", "proof", ""}), wire::MalformedRequest);
+    EXPECT_THROW(wire::DecodeRequest(ToCbor(ValueList{1, 5, "a@b.c", "secret", "proof"})), wire::MalformedRequest);
+}
+
 TEST(Wire, ADamagedRequestDecodesOrThrows) {
     const ValueMap fields{{"a.b", Value::ArrayUnion({now, ValueMap{{"c", -1}}})}, {"d", Value::Increment(300)}};
     const wire::Commit commit{{{DocumentWrite::Kind::Update, {"Users", "ann"}, fields}}, {{{"Chats", "a_b"}, 9}}};

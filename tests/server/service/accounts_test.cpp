@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "platform/wire/session.h"
+#include "server/auth/throttle.h"
 #include "server/base/limits.h"
 #include "server/service/rig.h"
 
@@ -97,6 +99,44 @@ TEST_F(SignIn, GuessingIsSlowedAcrossConnectionsAndNeverLocksTheOwnerOut) {
     EXPECT_EQ(owner.Try(SignInWithEmail{email, password}), None);
 }
 
+// Ann's device proves itself with what each of its sign-ins gave it: strangers' guesses make it wait no longer, its own
+// wrong passwords do, a proof that it has used is no longer one, and a reset of the password ends them all.
+TEST_F(SignIn, AKnownDeviceWaitsForItsOwnWrongPasswordsAloneUntilAReset) {
+    const auto guessUntilTheAccountWaits = [&] {
+        for (int tries = 0; tries < 10; ++tries) {
+            if (Visitor().Try(SignInWithEmail{email, "guess"}) == TooManyRequests) return;
+        }
+        FAIL() << "the account never waits";
+    };
+    const auto signInOn = [&](RawClient& device, const QString& typed) {
+        const Reply answer = device.Ask(SignInWithEmail{email, typed, device.device});
+        if (!answer.error) device.device = ToSession(answer.value).device;
+        return answer.error.code;
+    };
+    ASSERT_FALSE(ann.device.isEmpty()) << "the device that made the account holds no proof";
+    guessUntilTheAccountWaits();
+    RawClient& phone = Visitor();
+    phone.device = ann.device;
+    EXPECT_EQ(signInOn(phone, password), None);
+    EXPECT_NE(phone.device, ann.device) << "each sign-in gives a new proof";
+    RawClient& copy = Visitor();
+    copy.device = ann.device;
+    EXPECT_EQ(signInOn(copy, password), TooManyRequests) << "a proof that was used";
+
+    for (int wrong = 0; wrong < PasswordWaits::freeTries + 1; ++wrong)
+        EXPECT_EQ(signInOn(phone, "typo"), WrongPassword);
+    EXPECT_EQ(signInOn(phone, password), TooManyRequests) << "its own wrong passwords";
+    Wait(PasswordWaits::longestWait);
+    EXPECT_EQ(signInOn(phone, password), None);
+
+    const QString proof = phone.device;
+    EXPECT_EQ(Submit(AskForResetToken(), "new secret"), 200);
+    guessUntilTheAccountWaits();
+    RawClient& afterTheReset = Visitor();
+    afterTheReset.device = proof;
+    EXPECT_EQ(signInOn(afterTheReset, "new secret"), TooManyRequests) << "a proof from before the reset";
+}
+
 TEST_F(SignIn, ChangingAccountLeavesTheOldOneBehind) {
     RawClient& bob = Player();
     const ValueList& oldAccount = bob.Listen(ListenToDocument{bob.document()});
@@ -130,7 +170,8 @@ TEST_F(SignIn, NoSecretIsStoredInTheClear) {
     const QString resetToken = AskForResetToken();
     const QByteArray stored = Contents(folder.filePath("tavlo.sqlite")) + Contents(folder.filePath("tavlo.sqlite-wal"));
     EXPECT_TRUE(stored.contains("$argon2id$"));
-    for (const QString& secret : {password, ann.token, resetToken}) EXPECT_FALSE(stored.contains(secret.toUtf8()));
+    for (const QString& secret : {password, ann.token, ann.device, resetToken})
+        EXPECT_FALSE(stored.contains(secret.toUtf8()));
 }
 
 TEST_F(SignIn, MailGoesToSendmailWhoseFailureIsReported) {

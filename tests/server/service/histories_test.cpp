@@ -198,6 +198,57 @@ TEST_P(Histories, AFinishedMatchHoldsEveryHandThatWasPlayedAndKeepsTheOnesWritte
     }
 }
 
+// A member writes each hand into the history as the hand ends, as the game does, and the match is left after its
+// third: the history is dated by the last hand written, by the server's clock and never by the member's word.
+class HistoryTimes : public Histories {};
+
+TEST_P(HistoryTimes, AreTheServersAtEveryHandWrittenSoALeftMatchIsDatedByItsLastHand) {
+    const Value start = Room();
+    const PlayedMatch played = PlayOut(rules, start);
+    const ValueMap hands = HistoryOf(start, played);
+    ASSERT_TRUE(hands.Contains("3")) << "the match ends before its fourth hand";
+
+    ValueMap written{{"c", 0}};
+    ValueMap stored;
+    // The server's clock as each hand's write was sent and as it was answered, and the time that the history then had.
+    std::vector<std::tuple<std::int64_t, std::int64_t, Value>> times;
+    for (const PlayedMatch::Write& turn : played.turns) {
+        const Value before = Room();
+        (turn.seat == Seat(1) ? rig.hostile : rig.victim).Do(InRoom(turn.update));
+        if (!turn.update.Contains("l")) continue;
+        const QString hand = QString::number(times.size());
+        written[hand] = hands.At(hand);
+        written['h' + hand] = hands.At('h' + hand);
+        written["c"] = IntegerOf(written["c"]) + std::ssize(hands.At(hand).AsList());
+        rig.Wait(std::chrono::minutes(1));
+        const std::int64_t sent = ToUnixMs(rig.clock.UtcNow());
+        stored = With(ToDeliveredForm(before).AsMap(), {{"history", written},
+                                                        {"privateIds", ValueList{rig.victim.id}},
+                                                        {"id", History().id},
+                                                        {"t", sent - 3'600'000}});
+        rig.victim.Do(Set(History(), stored));
+        times.emplace_back(sent, ToUnixMs(rig.clock.UtcNow()), rig.entitled.Fields(History())["t"]);
+        if (times.size() == 3) break;
+    }
+    ASSERT_FALSE(room::IsFinished(Room()));
+    for (const std::size_t hand : {1, 2}) {
+        const auto& [sent, answered, time] = times.at(hand);
+        ASSERT_TRUE(time.IsInteger()) << "hand " << hand;
+        EXPECT_GE(time.AsInteger(), sent) << "hand " << hand;
+        EXPECT_LE(time.AsInteger(), answered) << "hand " << hand;
+    }
+    EXPECT_LT(std::get<2>(times[1]).AsInteger(), std::get<2>(times[2]).AsInteger());
+
+    // Nobody plays on; a later write that records no hand, such as who sat where during the third, leaves the match
+    // dated by its third.
+    rig.Wait(std::chrono::hours(1));
+    written["s2"] = ValueMap{{"0", SeatsAsSeen()}};
+    rig.victim.Do(Set(History(), With(stored, {{"history", written}, {"t", ToUnixMs(rig.clock.UtcNow())}})));
+    const Value last = rig.entitled.Fields(History());
+    EXPECT_EQ(last["history"]["s2"], written.At("s2"));
+    EXPECT_EQ(last["t"], std::get<2>(times[2]));
+}
+
 // A history that an older server let grow to near a document's bound, beside a match that then ends: the server writes
 // in the hands that fit, in their order, and stores no document larger than a document may be.
 TEST(AHistoryNearItsBound, TakesTheHandsThatFitInTheirOrder) {
@@ -249,6 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{Project::Dominoes, Written::None}, Case{Project::Dominoes, Written::TheFirstHand},
                     Case{Project::Whist, Written::TheFirstHandBesideALargeRoom}),
     NameOf);
+
+INSTANTIATE_TEST_SUITE_P(Server, HistoryTimes, testing::Values(Case{Project::Hearts, Written::TheFirstHand}), NameOf);
 
 }  // namespace
 }  // namespace tavlo::server

@@ -41,6 +41,18 @@ inline ValueMap MessageOf(const QString& id, const QString& text = "hi") {
     return {{"content", text}, {"senderId", id}, {"sentAt", someTime}, {"type", "message"}};
 }
 
+// The chat screen's invitation to the room, from one player's conversation with another. It is refused where the
+// writer is no member of the room.
+inline ErrorCode TryInvite(Rig& rig, RawClient& from, const RawClient& to) {
+    const Value message = ValueMap{
+        {"content", roomId + "|ROOM|5"}, {"senderId", from.id}, {"sentAt", rig.clock.UtcNow()}, {"type", "invite"}};
+    return from.Try(Set({"Chats", from.id + '_' + to.id}, {{"messages", ValueList{message}}}));
+}
+
+inline void Invite(Rig& rig, RawClient& from, const RawClient& to) {
+    ASSERT_EQ(TryInvite(rig, from, to), ErrorCode::None);
+}
+
 // The first table of round 0 of the tournament "cup01", as the server makes it: robots hold seats 1 to 3, and seat 0
 // is kept for the player of the reservation.
 inline ValueMap CupTable(const ValueMap& reservation, const Value& settings) {
@@ -73,5 +85,7 @@ std::vector<Hole> StrangerHoles();
 std::vector<Hole> MoveHoles();
 // Of who hears a table, and who comes in by its link, an invitation, a tournament's start or a creation's settings.
 std::vector<Hole> DoorHoles();
+// Of a stranger's wrong passwords, which must not keep the owner's own device out.
+std::vector<Hole> SignInHoles();
 
 }  // namespace tavlo::server

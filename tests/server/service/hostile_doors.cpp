@@ -57,13 +57,6 @@ void Speak(Hostile& rig) {
     Settle(rig);
 }
 
-// The chat screen's invitation, from one player's conversation with another.
-void Invite(Hostile& rig, RawClient& from, const RawClient& to) {
-    const Value message = ValueMap{
-        {"content", roomId + "|ROOM|5"}, {"senderId", from.id}, {"sentAt", rig.clock.UtcNow()}, {"type", "invite"}};
-    from.Do(Set({"Chats", from.id + '_' + to.id}, {{"messages", ValueList{message}}}));
-}
-
 // A join without a seat, as a link or an invitation makes it, which may be refused.
 void TryWatch(RawClient& player, const QString& id = roomId) {
     player.Do(SetTree{"s/" + player.id, id});
@@ -88,6 +81,15 @@ void InvitedAndLeft(Hostile& rig) {
     Join(rig.victim, 1);
     Invite(rig, rig.victim, rig.entitled);
     Leave(rig.victim);
+}
+
+// "third" hosts a table where nobody may watch, and "hostile", who sat there, went.
+void SatAndLeft(Hostile& rig) {
+    RoomSettings settings;
+    settings.spectators = false;
+    CreateRoom(rig.third, roomId, Settings(settings));
+    Join(rig.hostile, 1);
+    Leave(rig.hostile);
 }
 
 // A tournament's table that gathers its players for two minutes: seat 0 is kept for "entitled", and seat 2's player
@@ -209,10 +211,19 @@ std::vector<Hole> DoorHoles() {
          }},
         {"an invitation by one who never was at the table", InvitedAndLeft, Members,
          [](Hostile& r) {
-             Invite(r, r.Player(), r.hostile);
+             TryInvite(r, r.Player(), r.hostile);
              TryWatch(r.hostile);
          },
          [](Hostile& r) { TryWatch(r.entitled); }},
+        {"an invitation by one who has gone out of the table", SatAndLeft, Members,
+         [](Hostile& r) {
+             TryInvite(r, r.hostile, r.victim);
+             TryWatch(r.victim);
+         },
+         [](Hostile& r) {
+             Invite(r, r.third, r.victim);
+             TryWatch(r.victim);
+         }},
         {"a tournament table's start before its deadline", GatheringCupTable,
          [](Hostile& r) { return Room(r, cupTable)["k"]; }, [](Hostile& r) { StartAtTheDeadline(r, 5s); },
          [](Hostile& r) { StartAtTheDeadline(r, 1s); }},

@@ -52,13 +52,6 @@ void Leave(RawClient& player) { player.Do(SetTree{"s/" + player.id, {}}); }
 // "third" hosts a room with these settings, in seat 0, with seat 1 free.
 void Hosted(Hostile& rig, void (*choose)(RoomSettings&)) { CreateRoom(rig.third, roomId, Settings(choose)); }
 
-// The chat screen's invitation, from one player's conversation with another.
-void Invite(Hostile& rig, RawClient& from, const RawClient& to) {
-    const Value message = ValueMap{
-        {"content", roomId + "|ROOM|5"}, {"senderId", from.id}, {"sentAt", rig.clock.UtcNow()}, {"type", "invite"}};
-    from.Do(Set({"Chats", from.id + '_' + to.id}, {{"messages", ValueList{message}}}));
-}
-
 void Ask(RawClient& player) { player.Do(UpdateTree{roomPath + "/w", {{player.id, With(ShortMap(), {{"w", 0}})}}}); }
 
 void Accept(RawClient& master, const RawClient& player) {
@@ -141,7 +134,7 @@ std::vector<Hole> RoomHoles() {
          }},
         {"an invitation that the stranger wrote himself", [](Hostile& r) { Hosted(r, NoSpectators); }, members,
          [](Hostile& r) {
-             Invite(r, r.hostile, r.third);
+             TryInvite(r, r.hostile, r.third);
              TryJoin(r.hostile);
          },
          [](Hostile& r) {
@@ -150,7 +143,7 @@ std::vector<Hole> RoomHoles() {
          }},
         {"an invitation from one who is not at the table", [](Hostile& r) { Hosted(r, NoSpectators); }, members,
          [](Hostile& r) {
-             Invite(r, r.victim, r.hostile);
+             TryInvite(r, r.victim, r.hostile);
              TryJoin(r.hostile);
          },
          [](Hostile& r) {

@@ -14,6 +14,7 @@ std::vector<Hole> AllHoles() {
     std::ranges::move(RoomHoles(), std::back_inserter(holes));
     std::ranges::move(MoveHoles(), std::back_inserter(holes));
     std::ranges::move(DoorHoles(), std::back_inserter(holes));
+    std::ranges::move(SignInHoles(), std::back_inserter(holes));
     return holes;
 }
 

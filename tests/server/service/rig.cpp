@@ -45,6 +45,7 @@ void RawClient::SignIn(wire::Operation how) {
     const Session session = ToSession(Do(std::move(how)));
     id = session.user.id;
     if (!session.token.isEmpty()) token = session.token;
+    if (!session.device.isEmpty()) device = session.device;
 }
 
 const ValueList& RawClient::Listen(wire::Operation operation) {
@@ -127,6 +128,7 @@ RawClient& Rig::Administrator() {
 RawClient& Rig::Reconnect(const RawClient& client) {
     RawClient& again = Visitor();
     again.token = client.token;
+    again.device = client.device;
     again.SignIn(wire::Resume{client.token});
     return again;
 }

@@ -46,6 +46,8 @@ public:
     ConnectionId connection;
     QString id;
     QString token;
+    // The proof of the last sign-in that gave one, as the game keeps it.
+    QString device;
     bool closed = false;
     bool pings = true;
     qsizetype bytesReceived = 0;

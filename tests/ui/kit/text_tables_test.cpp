@@ -30,10 +30,25 @@ QStringList IdsIn(const QString& qml) {
            Captures(R"re(\b\w*Option \{\s*(?:id: \w+;?\s*)?objectName: "([^"]+)"(?![^{}]*\btext(?:Id)?:))re", qml);
 }
 
+// Without the forms that a language gives a counted noun (see GetCounted), which are its own; each stands beside the
+// entry that it is a form of.
+QSet<QString> Uncounted(const QSet<QString>& keys) {
+    static const QRegularExpression form(R"re(\.(one|two|few)$)re");
+    QSet<QString> uncounted;
+    for (QString key : keys) {
+        if (key.contains(form)) {
+            EXPECT_TRUE(keys.contains(key.remove(form))) << key.toStdString() << " has forms but no entry";
+            continue;
+        }
+        uncounted << key;
+    }
+    return uncounted;
+}
+
 TEST(TextTables, BothLanguagesHaveTheSameKeys) {
     for (const Project title : titles) {
-        const QSet<QString> english = Keys(Language::English, title);
-        const QSet<QString> arabic = Keys(Language::Arabic, title);
+        const QSet<QString> english = Uncounted(Keys(Language::English, title));
+        const QSet<QString> arabic = Uncounted(Keys(Language::Arabic, title));
         EXPECT_THAT((english - arabic).values(), testing::IsEmpty()) << "missing in Arabic";
         EXPECT_THAT((arabic - english).values(), testing::IsEmpty()) << "missing in English";
     }

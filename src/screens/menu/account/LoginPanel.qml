@@ -31,6 +31,12 @@ EmailForm {
         secret: true
         onAccepted: ok.clicked()
     }
+    Explanation {
+        objectName: "wait"
+        visible: root.page.signInWait.english !== ""
+        pair: root.page.signInWait
+        color: Theme.brass
+    }
     MainButton {
         id: ok
 

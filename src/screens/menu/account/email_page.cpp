@@ -77,10 +77,18 @@ Callback<Text> EmailPage::Await(const Text& success, std::function<void()> then)
     SetBusy(true);
     const auto answered = [this, success, then](const Error& error, const Text& complaint) {
         SetBusy(false);
-        // Wrong passwords make the account's next sign-in wait, and the server says for how long.
-        const bool waits = error.code == ErrorCode::TooManyRequests && error.wait > 0;
-        const Text told = waits ? context.translations.GetBoth("sign_in_wait").Arg(qint64{error.wait}) : complaint;
-        context.banners.ShowBanner(error ? told : success);
+        // Wrong passwords make the account's next sign-in wait, and the server says for how long: the form counts it
+        // down, whatever it said before.
+        countdown.Stop();
+        if (error.code == ErrorCode::TooManyRequests && error.wait > 0) {
+            countdown = routines.Start(CountDown(error.wait));
+            return;
+        }
+        if (!signInWait.english.isEmpty()) {
+            signInWait = {};
+            emit waitChanged();
+        }
+        context.banners.ShowBanner(error ? complaint : success);
         if (!error && then) then();
     };
     return {this, answered};
@@ -90,6 +98,16 @@ void EmailPage::SetBusy(bool value) {
     busy = value;
     shell.navigation.SetNavigationDisabled(value);
     emit changed();
+}
+
+Routine EmailPage::CountDown(int seconds) {
+    for (; seconds > 0; --seconds) {
+        signInWait = context.translations.GetCounted("sign_in_wait", seconds);
+        emit waitChanged();
+        co_await WaitSeconds(1);
+    }
+    signInWait = {};
+    emit waitChanged();
 }
 
 QString EmailPage::ConnectedEmail() const { return context.users.email.GetUserEmail(); }

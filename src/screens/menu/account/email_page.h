@@ -21,6 +21,8 @@ class EmailPage : public tavlo::MenuPage {
     Q_PROPERTY(QString enteredEmail MEMBER enteredEmail NOTIFY changed)
     // A request is under way, and the forms are locked.
     Q_PROPERTY(bool busy MEMBER busy NOTIFY changed)
+    // How long the account's next sign-in waits after wrong passwords, counting down; empty once it may be tried.
+    Q_PROPERTY(tavlo::Text signInWait MEMBER signInWait NOTIFY waitChanged)
 
 public:
     explicit EmailPage(MenuShell& shell);
@@ -36,6 +38,7 @@ public:
 
 signals:
     void changed();
+    void waitChanged();
     // The form may forget what was typed.
     void registered();
 
@@ -43,12 +46,15 @@ private:
     // Locks the forms until the answer that it returns is called.
     Callback<Text> Await(const Text& success, std::function<void()> then = {});
     void SetBusy(bool value);
+    Routine CountDown(int seconds);
     void OnRegistered();
     QString ConnectedEmail() const;
 
     QString enteredEmail;
     QString enteredPassword;
     bool busy = false;
+    Text signInWait;
+    RoutineHandle countdown;
     Routines routines;
 };
 
