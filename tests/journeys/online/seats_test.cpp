@@ -80,6 +80,27 @@ TEST_F(SeatsJourney, TheHostFreesARobotsSeatAWatcherTakesItAndStandsUpAgain) {
     ASSERT_TRUE(world.time.WaitUntil([&] { return !Across(); }));
 }
 
+// The seat of one who has left while the match runs keeps his id, and the room shows it as empty; the host frees it,
+// and a watcher sits down in it and plays on.
+TEST_F(SeatsJourney, TheHostFreesTheSeatOfOneWhoLeftDuringTheMatchAndAWatcherTakesIt) {
+    ann.Tap("PlayerTags/plr2/remove");
+    ASSERT_TRUE(world.time.WaitUntil([&] { return !Across(); }));
+    bob.Tap("PlayerTags/plr2");
+    // The last seat filled starts the match at a table open to all.
+    ASSERT_TRUE(world.time.WaitUntil([&] { return StateOf(salma).room->Running(); }));
+    EXPECT_FALSE(ann.Sees("PlayerTags/plr2/remove"));
+
+    bob.Game().rooms.joiner.LeaveRoom();
+    ASSERT_TRUE(world.time.WaitUntil([&] { return !StateOf(ann).room->FindUser(bob.Game().account.GetUserId()); }));
+    EXPECT_EQ(SeatValue(StateOf(ann).room->dict, Seat(2)), bob.Game().account.GetUserId());
+    ann.Tap("PlayerTags/plr2/remove");
+    ASSERT_TRUE(world.time.WaitUntil([&] { return SeatValue(StateOf(salma).room->dict, Seat(2)).isEmpty(); }));
+    salma.Tap("PlayerTags/plr2");
+    ASSERT_TRUE(world.time.WaitUntil([&] { return salma.Game().rooms.seats.GetRealIndex() == Seat(2); }));
+    EXPECT_TRUE(StateOf(ann).room->Running());
+    EXPECT_FALSE(ann.Sees("PlayerTags/plr2/remove"));
+}
+
 TEST_F(SeatsJourney, AWatcherWhoFollowsASeatMayNotSitUntilTheyStop) {
     ann.Tap("MULTI/start");
     ASSERT_TRUE(world.time.WaitUntil([&] { return StateOf(salma).room->Running(); }));

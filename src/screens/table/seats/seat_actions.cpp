@@ -83,12 +83,13 @@ void SeatActions::RemoveFromTable(int position) {
     context.rooms.management.UpdateSeat(context.rooms.seats.UnFixTurn(position), freeSeat);
 }
 
-// A seat's occupant who is no member of the room is a robot or somebody who has left.
+// A seat's holder who is no member of the room is a robot or somebody who has left. The room shows the seat of one who
+// has left as empty, so the holder is read from the seat's own value.
 void SeatActions::ConfigRemoveButtons(bool forceDisable) {
     const RoomPtr room = context.state.room;
     for (const Seat seat : allSeats) {
-        const UserPtr& occupant = room ? room->seats[seat] : nullptr;
-        const bool absent = occupant && !room->FindUser(occupant->id);
+        const QString holder = room ? SeatValue(room->dict, seat).trimmed() : QString();
+        const bool absent = !holder.isEmpty() && (holder == robotSeat || !room->FindUser(holder));
         removable[context.rooms.seats.FixTurn(seat)] =
             !forceDisable && room && (absent || room->reservations[seat] != nullptr);
     }
