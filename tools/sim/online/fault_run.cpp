@@ -68,7 +68,7 @@ std::map<QString, int> TableSettings(Random& random, Seating seating) {
 
 FaultRun::FaultRun(Project game, std::uint64_t seed, TestBackend::Disk planted)
     : random(seed),
-      start(StartOf(random)),
+      startsAt(StartOf(random)),
       seating(SeatingOf(random)),
       largeProfiles(random.Range(0, 3) == 0),
       world(
@@ -77,7 +77,7 @@ FaultRun::FaultRun(Project game, std::uint64_t seed, TestBackend::Disk planted)
               std::unique_ptr<server::Store> watched = disk.Watch(std::move(store), world.time.clock);
               return planted ? planted(std::move(watched)) : std::move(watched);
           },
-          start) {
+          startsAt) {
     // Nothing here is looked at, so the pictures may decode at their own pace while the matches go on.
     world.time.awaitsPictures = false;
 }
@@ -192,6 +192,7 @@ void FaultRun::PlayUnderFaults() {
     while (std::ranges::none_of(actors, finished)) {
         const int progress = ledger.Progress();
         if (clock.Now() < start + faultyTime && random.Fraction() < tickSeconds / secondsBetweenFaults) Misbehave();
+        TakeOverStep();
         Tick();
         if (ledger.Progress() != progress) movedAt = clock.Now();
         Require(clock.Now() < std::max(movedAt, mendedAt) + stuckAfter,
@@ -201,7 +202,6 @@ void FaultRun::PlayUnderFaults() {
 }
 
 void FaultRun::Tick() {
-    TakeOverStep();
     for (Actor& actor : actors) actor.Act(roomId);
     world.time.Wait(tickSeconds);
     ledger.CheckAgreement();

@@ -57,7 +57,8 @@ private:
     void CheckMoves(const Value& history, qint64 hands);
 
     Random random;
-    const Instant start;
+    // The server's time as the run begins.
+    const Instant startsAt;
     const Seating seating;
     const bool largeProfiles;
     std::optional<TakeOver> takeOver;
