@@ -93,6 +93,9 @@ TEST_F(SeatsJourney, TheHostFreesTheSeatOfOneWhoLeftDuringTheMatchAndAWatcherTak
     bob.Game().rooms.joiner.LeaveRoom();
     ASSERT_TRUE(world.time.WaitUntil([&] { return !StateOf(ann).room->FindUser(bob.Game().account.GetUserId()); }));
     EXPECT_EQ(SeatValue(StateOf(ann).room->dict, Seat(2)), bob.Game().account.GetUserId());
+    ann.WaitFor("PlayerTags/plr2/remove");
+    world.time.Wait(10);
+    ann.SavePicture("online/leaver-removable");
     ann.Tap("PlayerTags/plr2/remove");
     ASSERT_TRUE(world.time.WaitUntil([&] { return SeatValue(StateOf(salma).room->dict, Seat(2)).isEmpty(); }));
     salma.Tap("PlayerTags/plr2");
