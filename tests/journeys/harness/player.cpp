@@ -17,9 +17,8 @@ DeviceFacts FactsOf(const PlayerSetup& setup, const QTemporaryDir& folder, std::
 }
 
 QString HandleOf(const PlayerSetup& setup, std::uint64_t seed) {
-    constexpr std::uint64_t guestNumbers = 100'000;
     if (!setup.handle.isEmpty() || setup.newcomer || setup.offline || setup.embedded) return setup.handle;
-    return QString("Guest %1").arg(seed % guestNumbers);
+    return QString("Guest %1").arg(GuestNumber(seed));
 }
 
 // Stars given without a rank would bring a promotion.
@@ -30,6 +29,11 @@ ValueMap Ranked(ValueMap account) {
 }
 
 }  // namespace
+
+std::uint64_t GuestNumber(std::uint64_t seed) {
+    constexpr std::uint64_t guestNumbers = 100'000;
+    return seed % guestNumbers;
+}
 
 Player::Player(World& world, const PlayerSetup& setup, std::uint64_t seed)
     : TestWindow(world.time, setup.size),

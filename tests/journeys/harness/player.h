@@ -46,6 +46,9 @@ struct PlayerSetup {
     std::chrono::seconds clockSkew{};
 };
 
+// A made-up handle is "Guest N", with N from the machine's seed.
+std::uint64_t GuestNumber(std::uint64_t seed);
+
 // One whole client, and the player at its window.
 class Player : public TestWindow {
 public:

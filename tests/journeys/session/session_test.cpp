@@ -15,6 +15,18 @@ TEST(SessionJourney, AReturningPlayerHasTheirProfileWithoutTheServer) {
     EXPECT_EQ(sam.Game().account.myAccount()->coins, 500);
 }
 
+// The first two machines of this world draw seeds that make up the same guest's handle, which the server would give
+// to the first alone.
+TEST(SessionJourney, PlayersWhoseHandlesAreMadeUpEachHaveTheirOwn) {
+    constexpr std::uint64_t sameGuestFirst = 45442;
+    World world(Project::Zamrok, sameGuestFirst);
+    Player& first = world.Join();
+    Player& second = world.Join();
+    ASSERT_TRUE(first.Game().account.myAccount() && second.Game().account.myAccount());
+    EXPECT_TRUE(first.Game().account.myAccount()->handle.startsWith("Guest "));
+    EXPECT_NE(first.Game().account.myAccount()->handle, second.Game().account.myAccount()->handle);
+}
+
 TEST(SessionJourney, MinimisingTheWindowPausesTheAccount) {
     World world;
     Player& sam = world.Join({.handle = "Sam"});

@@ -18,9 +18,9 @@ namespace {
 
 using server::collections::users;
 
-// One whose match ends with one of four humans gone from the room. Should the runs change so that nobody has left by
-// the end, the leaver's case fails, and wants another seed.
-constexpr std::uint64_t seed = 13;
+// One whose match, at a table open to all, ends with one of four humans gone from the room. Should the runs change so
+// that nobody has left by the end, or the table is closed, the leaver's case fails, and wants another seed.
+constexpr std::uint64_t seed = 57;
 constexpr Project game = Project::Whist;
 
 qint64 Count(const Value& value) { return value.IsInteger() ? value.AsInteger() : 0; }

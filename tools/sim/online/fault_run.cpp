@@ -2,7 +2,9 @@
 
 #include <QRegularExpression>
 
+#include "core/calendar.h"
 #include "core/game_rules.h"
+#include "core/ids.h"
 #include "platform/base/utility.h"
 #include "rooms/room_paths.h"
 #include "screens/table/ui_controller.h"
@@ -24,9 +26,34 @@ constexpr Duration longestMatch = 4h;
 constexpr double settleSeconds = 45;
 // Longer than a display takes to show a whole hand.
 constexpr Duration replayTime = 2min;
+// How long a step of a seat's taking over waits for the last one to be seen.
+constexpr Duration takeOverRetry = 5s;
+
+// Half the tables are open to all. Of the others, one half is closed, its seats given by request, and the other is left
+// out of the lobby, its link how its players come.
+Seating SeatingOf(Random& random) {
+    constexpr std::array drawn{Seating::Free, Seating::Free, Seating::ByRequest, Seating::Unlisted};
+    return drawn[random.Range(0, drawn.size())];
+}
+
+// Half the matches are played in June. The others begin minutes before a year ends, to end on its last day or on the
+// first of the next: 2025's last day lies in the next year's first week, and 2026 ends in its 53rd.
+Instant StartOf(Random& random) {
+    if (random.Range(0, 2) == 0) return VirtualClock::defaultStart;
+    const std::chrono::year next(random.Range(2026, 2028));
+    return std::chrono::sys_days(next / 1 / 1) - std::chrono::seconds(random.Range(0, 240));
+}
+
+// Thousands of saved matches: more than the server reads while the others wait (128 KiB), so that its owner's requests
+// that go through it are put off and served again, and well within what a request and a document may hold.
+ValueMap LargeProfile(Random& random) {
+    ValueList saved;
+    for (int count = random.Range(8'000, 30'000); count > 0; --count) saved.emplace_back(GenerateRoomId(random) + '1');
+    return {{"favorites", std::move(saved)}};
+}
 
 // Short matches. A game ignores the keys of the others.
-std::map<QString, int> TableSettings(Random& random) {
+std::map<QString, int> TableSettings(Random& random, Seating seating) {
     return {{"playerCount", random.Range(0, 3)},
             {"hand_limit", random.Range(1, 4)},
             {"time", 10},
@@ -34,21 +61,28 @@ std::map<QString, int> TableSettings(Random& random) {
             {"scoringSystem", 1},
             {"min_meld", 0},
             {"diff", 2},
-            {"seatingPermissions", static_cast<int>(Seating::Free)}};
+            {"seatingPermissions", static_cast<int>(seating)}};
 }
 
 }  // namespace
 
 FaultRun::FaultRun(Project game, std::uint64_t seed, TestBackend::Disk planted)
-    : random(seed), world(game, random.Bits(), [this, planted](std::unique_ptr<server::Store> store) {
-          std::unique_ptr<server::Store> watched = disk.Watch(std::move(store), world.time.clock);
-          return planted ? planted(std::move(watched)) : std::move(watched);
-      }) {
+    : random(seed),
+      startsAt(StartOf(random)),
+      seating(SeatingOf(random)),
+      largeProfiles(random.Range(0, 3) == 0),
+      world(
+          game, random.Bits(),
+          [this, planted](std::unique_ptr<server::Store> store) {
+              std::unique_ptr<server::Store> watched = disk.Watch(std::move(store), world.time.clock);
+              return planted ? planted(std::move(watched)) : std::move(watched);
+          },
+          startsAt) {
     // Nothing here is looked at, so the pictures may decode at their own pace while the matches go on.
     world.time.awaitsPictures = false;
 }
 
-void FaultRun::Play() {
+Reached FaultRun::Play() {
     SeatEverybody();
     PlayUnderFaults();
     Calm();
@@ -56,32 +90,95 @@ void FaultRun::Play() {
     CheckClients(node);
     CheckStatistics();
     CheckHistory(node);
+    const std::set<QString> putOff = disk.PutOff();
+    return {.closed = seating != Seating::Free,
+            .takenOver = disk.TakenOver(),
+            .acrossYears = UtcDate(disk.StartedAt()).year() != UtcDate(disk.FinishedAt()).year(),
+            .putOff = std::ranges::any_of(actors, [&](Actor& actor) { return putOff.contains(actor.Id()); })};
 }
 
 void FaultRun::SeatEverybody() {
-    const std::map<QString, int> prefs = TableSettings(random);
-    const auto arrive = [&]() -> RoomController& {
+    const std::map<QString, int> prefs = TableSettings(random, seating);
+    const auto arrive = [&]() -> Actor& {
         const std::chrono::seconds skew(random.Range(0, 2) * random.Range(-120, 120));
-        return actors.emplace_back(world, PlayerSetup{.prefs = prefs, .clockSkew = skew}, ledger).Game().rooms;
+        const ValueMap account = largeProfiles && random.Range(0, 2) == 0 ? LargeProfile(random) : ValueMap();
+        return actors.emplace_back(world, PlayerSetup{.account = account, .prefs = prefs, .clockSkew = skew}, ledger);
     };
     const auto awaitTable = [&] {
         Require(world.time.WaitUntil([&] { return actors.back().Screen() != nullptr; }), "a join failed");
     };
 
-    RoomController& host = arrive();
+    RoomController& host = arrive().Game().rooms;
     host.joiner.CreateRoom(false, {}, {});
     awaitTable();
     roomId = host.state.room->id;
     disk.Follow(roomId);
     for (const Seat seat : allSeats) {
         if (SeatValue(host.state.room->dict, seat) != freeSeat) continue;
-        RoomController& guest = arrive();
-        guest.joiner.JoinRoom(roomId, seat, host.state.room);
+        Actor& guest = arrive();
+        Admit(guest);
+        guest.Game().rooms.joiner.JoinRoom(roomId, seat, host.state.room);
         awaitTable();
     }
-    arrive().joiner.JoinRoom(roomId, Seat::None());
+    // The spectator is let sit too, should a seat come free.
+    Actor& spectator = arrive();
+    Admit(spectator);
+    spectator.Game().rooms.joiner.JoinRoom(roomId, Seat::None());
     awaitTable();
     for (Actor& actor : actors) accountsBefore[actor.Id()] = disk.Document(server::collections::users, actor.Id());
+    disk.ForgetPutOff();
+    // Some leave a seat that one who watches takes over; it needs a guest to leave it.
+    if (actors.size() > 2 && random.Range(0, 3) == 0) takeOver = TakeOver{.due = world.time.clock.Now() + Span(60)};
+}
+
+// At a closed table a guest asks the host for a seat, and the host lets him in.
+void FaultRun::Admit(Actor& guest) {
+    if (seating != Seating::ByRequest) return;
+    RoomController& host = actors.front().Game().rooms;
+    const auto asked = [&](bool answered) {
+        const JoinRequest* request = host.state.room ? host.state.room->FindRequest(guest.Id()) : nullptr;
+        return request && (!answered || request->status == JoinRequest::Status::Accepted);
+    };
+    guest.Game().rooms.management.SendJoinRequest(roomId);
+    Require(world.time.WaitUntil([&] { return asked(false); }), "a join request never reached the host");
+    host.management.AcceptJoinRequest(roomId, guest.Id());
+    Require(world.time.WaitUntil([&] { return asked(true); }), "the host's answer to a join request was lost");
+}
+
+// A guest leaves the room while the match runs; the master clears his seat, as the seat menu offers for one who is
+// absent, and the spectator sits down in it, as a tap on the free seat does. The leaver comes back to watch.
+void FaultRun::TakeOverStep() {
+    const Duration now = world.time.clock.Now();
+    if (!takeOver || now < takeOver->due) return;
+    if (!takeOver->leaver) {
+        Actor& leaver = actors[random.Range(1, static_cast<int>(actors.size()) - 1)];
+        takeOver->seat = leaver.Game().rooms.seats.GetRealIndex();
+        if (!takeOver->seat.IsValid() || !leaver.ShowsMatch()) return takeOver.reset();
+        takeOver->leaver = &leaver;
+        const Duration away = Span(60) + 60s;
+        leaver.Leave(away);
+        return MendAfter(away, [] {});
+    }
+    if (now < takeOver->triedAt + takeOverRetry) return;
+    const QString& leaverId = takeOver->leaver->Id();
+    const Seat seat = takeOver->seat;
+    for (Actor& actor : actors) {
+        RoomController& rooms = actor.Game().rooms;
+        const RoomPtr room = rooms.state.room;
+        if (!actor.Screen() || !room || !room->Running()) continue;
+        const QString holder = SeatValue(room->dict, seat);
+        const int position = rooms.seats.FixTurn(seat);
+        SeatActions& seats = actor.Screen()->seats;
+        if (&actor == &actors.back()) {
+            if (rooms.seats.GetRealIndex() == seat) return takeOver.reset();
+            if (holder != freeSeat) continue;
+            seats.ShowUserProfile(position);
+            takeOver->triedAt = now;
+        } else if (holder == leaverId && seats.property("removable").value<QList<bool>>().value(position)) {
+            seats.RemoveFromTable(position);
+            takeOver->triedAt = now;
+        }
+    }
 }
 
 void FaultRun::PlayUnderFaults() {
@@ -95,6 +192,7 @@ void FaultRun::PlayUnderFaults() {
     while (std::ranges::none_of(actors, finished)) {
         const int progress = ledger.Progress();
         if (clock.Now() < start + faultyTime && random.Fraction() < tickSeconds / secondsBetweenFaults) Misbehave();
+        TakeOverStep();
         Tick();
         if (ledger.Progress() != progress) movedAt = clock.Now();
         Require(clock.Now() < std::max(movedAt, mendedAt) + stuckAfter,

@@ -1,12 +1,25 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
+#include "core/room_settings.h"
 #include "server/harness/test_backend.h"
 #include "sim/online/actor.h"
 #include "sim/online/stored_room.h"
 
 namespace tavlo::tools {
+
+// Which of the cases that the count tells apart a run's match made.
+struct Reached {
+    // Its seats were not open to all: by request, or the lobby did not list the room.
+    bool closed = false;
+    bool takenOver = false;
+    // It began in one year, by the server's clock, and ended in the next.
+    bool acrossYears = false;
+    // A request was put off for a player's profile, too large to be read while the others wait.
+    bool putOff = false;
+};
 
 // One online match of whole clients and the real service, with every mishap that the seed can think of.
 class FaultRun {
@@ -15,10 +28,20 @@ public:
     FaultRun(Project game, std::uint64_t seed, TestBackend::Disk planted = {});
 
     // Throws a Violation.
-    void Play();
+    Reached Play();
 
 private:
+    // A seat that the spectator is to take, once its holder has left the room and the master has cleared it.
+    struct TakeOver {
+        Duration due{};
+        Actor* leaver = nullptr;
+        Seat seat = Seat::None();
+        Duration triedAt{};
+    };
+
     void SeatEverybody();
+    void Admit(Actor& guest);
+    void TakeOverStep();
     void PlayUnderFaults();
     void Tick();
     void Misbehave();
@@ -34,6 +57,11 @@ private:
     void CheckMoves(const Value& history, qint64 hands);
 
     Random random;
+    // The server's time as the run begins.
+    const Instant startsAt;
+    const Seating seating;
+    const bool largeProfiles;
+    std::optional<TakeOver> takeOver;
     Ledger ledger;
     // What the server committed, which alone decides what each player is owed.
     StoredRoom disk;

@@ -20,11 +20,11 @@ void NoteWarning(QtMsgType type, const QMessageLogContext&, const QString& messa
     }
 }
 
-// What went wrong, if anything.
-QString Verdict(Project game, std::uint64_t seed) {
+// What went wrong, if anything; and which cases the match made, where nothing did.
+QString Verdict(Project game, std::uint64_t seed, Reached& reached) {
     firstWarning.clear();
     try {
-        FaultRun(game, seed).Play();
+        reached = FaultRun(game, seed).Play();
     } catch (const std::exception& error) {
         return error.what();
     }
@@ -48,13 +48,24 @@ int RunOnline(const QStringList& arguments) {
 
     qInstallMessageHandler(NoteWarning);
     int failures = 0;
+    // Of the matches that passed, those that made each case.
+    std::map<QString, int> made{
+        {"closed_tables", 0}, {"seats_taken_over", 0}, {"across_years_end", 0}, {"profiles_put_off", 0}};
     for (int seed = first; seed <= last; ++seed) {
         const Project game = parser.isSet("game") ? GameOf(parser.value("game")) : allGames[seed % allGames.size()];
-        const QString verdict = Verdict(game, seed);
-        if (verdict.isEmpty()) continue;
+        Reached reached;
+        const QString verdict = Verdict(game, seed, reached);
+        if (verdict.isEmpty()) {
+            made["closed_tables"] += reached.closed;
+            made["seats_taken_over"] += reached.takenOver;
+            made["across_years_end"] += reached.acrossYears;
+            made["profiles_put_off"] += reached.putOff;
+            continue;
+        }
         ++failures;
         PrintLine(QString("seed %1 %2: %3").arg(seed).arg(GameWord(game), verdict).toUtf8());
     }
+    for (const auto& [name, matches] : made) PrintLine(QString("%1 %2").arg(name).arg(matches).toUtf8());
     PrintLine(QString("seeds %1 failures %2").arg(last - first + 1).arg(failures).toUtf8());
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -15,6 +15,27 @@ bool Locked(const Value& room, RoomLock lock) {
 
 }  // namespace
 
+// Notes whose "Users" the server reads beside the event loop, which it does only for a request that it has put off.
+class StoredRoom::OffTheLoop : public server::CommittedDocuments {
+public:
+    OffTheLoop(std::shared_ptr<CommittedDocuments> inner, StoredRoom& record)
+        : inner(std::move(inner)), record(record) {}
+
+    std::vector<server::EncodedDocument> Read(const std::vector<std::pair<QString, QString>>& paths) override {
+        {
+            const std::scoped_lock guard(record.putOffGuard);
+            for (const auto& [collection, id] : paths) {
+                if (collection == server::collections::users) record.putOff.insert(id);
+            }
+        }
+        return inner->Read(paths);
+    }
+
+private:
+    const std::shared_ptr<CommittedDocuments> inner;
+    StoredRoom& record;
+};
+
 // Holds the room's writes of the open group until the group is on disk, and forgets those of a request that is undone.
 class StoredRoom::Tap : public server::ForwardingStore {
 public:
@@ -24,6 +45,9 @@ public:
     }
     ~Tap() override { record.disk = nullptr; }
 
+    std::shared_ptr<server::CommittedDocuments> Committed() override {
+        return std::make_shared<OffTheLoop>(ForwardingStore::Committed(), record);
+    }
     void PutNode(const server::StoredNode& node) override {
         ForwardingStore::PutNode(node);
         if (node.root == server::roots::rooms && node.key == record.roomId) {
@@ -65,6 +89,16 @@ std::unique_ptr<server::Store> StoredRoom::Watch(std::unique_ptr<server::Store> 
     return std::make_unique<Tap>(std::move(disk), *this, clock);
 }
 
+std::set<QString> StoredRoom::PutOff() const {
+    const std::scoped_lock guard(putOffGuard);
+    return putOff;
+}
+
+void StoredRoom::ForgetPutOff() {
+    const std::scoped_lock guard(putOffGuard);
+    putOff.clear();
+}
+
 Value StoredRoom::Document(const QString& collection, const QString& id) const {
     Require(disk != nullptr, "the store was read while the server was down");
     return disk->GetDocument(collection, id).fields;
@@ -74,6 +108,7 @@ Value StoredRoom::Document(const QString& collection, const QString& id) const {
 // who has left the room is no longer there to take one.
 void StoredRoom::Committed(const Value& room, Instant at) {
     if (Locked(room, RoomLock::Running)) {
+        if (!Locked(stored, RoomLock::Running)) startedAt = at;
         for (const Seat seat : allSeats) {
             const QString& last = lastHolders[seat.Index()].id;
             const bool human = !last.isEmpty() && last != robotSeat;
@@ -82,10 +117,12 @@ void StoredRoom::Committed(const Value& room, Instant at) {
         for (const Seat seat : allSeats) {
             const QString holder = SeatValue(room.AsMap(), seat).trimmed();
             const Value& entry = room["u"][holder];
+            Holder& last = lastHolders[seat.Index()];
             if (holder == robotSeat) {
-                lastHolders[seat.Index()] = {holder, {}};
+                last = {holder, {}};
             } else if (!holder.isEmpty() && entry.IsMap()) {
-                lastHolders[seat.Index()] = {holder, entry};
+                takenOver = takenOver || (!last.id.isEmpty() && last.id != robotSeat && last.id != holder);
+                last = {holder, entry};
                 seated.insert(holder);
             }
         }

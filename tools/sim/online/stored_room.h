@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <vector>
 
@@ -33,6 +34,13 @@ public:
     const std::map<QString, Seat>& Gone() const { return gone; }
     // Every human who held a seat while the match ran.
     const std::set<QString>& Seated() const { return seated; }
+    // Whether a seat that one human had held while the match ran was then taken by another.
+    bool TakenOver() const { return takenOver; }
+    // The server's time at the first commit of the running match.
+    Instant StartedAt() const { return startedAt; }
+    // Those whose "Users" a request was put off for, read off the event loop, since the last Forget.
+    std::set<QString> PutOff() const;
+    void ForgetPutOff();
     // The room as the write that finished its match stored it, and the server's time at that commit. Null until then.
     const Value& Finished() const { return finished; }
     Instant FinishedAt() const { return finishedAt; }
@@ -42,6 +50,7 @@ public:
 
 private:
     class Tap;
+    class OffTheLoop;
 
     void Committed(const Value& room, Instant at);
 
@@ -53,7 +62,12 @@ private:
     Value stored;
     Value finished;
     Instant finishedAt;
+    Instant startedAt;
     int finishes = 0;
+    bool takenOver = false;
+    // Filled from the server's workers.
+    mutable std::mutex putOffGuard;
+    std::set<QString> putOff;
 };
 
 }  // namespace tavlo::tools
