@@ -40,15 +40,13 @@ void TableManagement::UpdateSeat(Seat seat, const QString& id, Done failed) {
     writer.UpdateRoom(std::move(update), {this, written});
 }
 
-void TableManagement::LockRoom(Done failed) {
+void TableManagement::LockRoom(Done done) {
     if (!state.room || state.room->Running()) return;
     if (!state.room->IsTournament() && (state.room->availableSeats > 0 || !IsMaster())) return;
     ValueMap update;
     AddMatchStart(update, *state.room);
     AddMissingDeal(update);
-    writer.UpdateRoom(std::move(update), {this, [failed](const Error& error) {
-                                              if (error) failed(error);
-                                          }});
+    writer.UpdateRoom(std::move(update), std::move(done));
 }
 
 // The server makes tournament tables, and it does not deal.

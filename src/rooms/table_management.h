@@ -22,7 +22,7 @@ public:
     // a write that did not take.
     void UpdateSeat(Seat seat, const QString& id, Done failed = {});
     // Starts the next match. Outside a tournament only the master can, and only with every seat taken.
-    void LockRoom(Done failed = {});
+    void LockRoom(Done done = {});
 
     void SendJoinRequest(const QString& roomId, Done done = {});
     void AcceptJoinRequest(const QString& roomId, const QString& userId, Done done = {});
