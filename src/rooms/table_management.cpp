@@ -40,13 +40,13 @@ void TableManagement::UpdateSeat(Seat seat, const QString& id, Done failed) {
     writer.UpdateRoom(std::move(update), {this, written});
 }
 
-void TableManagement::LockRoom() {
+void TableManagement::LockRoom(Done done) {
     if (!state.room || state.room->Running()) return;
     if (!state.room->IsTournament() && (state.room->availableSeats > 0 || !IsMaster())) return;
     ValueMap update;
     AddMatchStart(update, *state.room);
     AddMissingDeal(update);
-    writer.UpdateRoom(std::move(update));
+    writer.UpdateRoom(std::move(update), std::move(done));
 }
 
 // The server makes tournament tables, and it does not deal.
@@ -59,24 +59,24 @@ void TableManagement::AddMissingDeal(ValueMap& update) const {
     update["0/0"] = context.rules.StartFirstRound(node, context.random).ToValue();
 }
 
-void TableManagement::SendJoinRequest(const QString& roomId) {
-    if (!context.account.myAccount() || !IsSafeId(roomId)) return;
+void TableManagement::SendJoinRequest(const QString& roomId, Done done) {
+    if (!context.account.myAccount() || !IsSafeId(roomId)) return done({ErrorCode::BadRequest, "not a room id"});
     ValueMap request = context.account.myAccount()->ShortDict();
     request["w"] = static_cast<int>(JoinRequest::Status::Pending);
-    context.realtime.Update(RoomPath(roomId) + "/w", {{context.account.GetUserId(), request}});
+    context.realtime.Update(RoomPath(roomId) + "/w", {{context.account.GetUserId(), request}}, std::move(done));
 }
 
-void TableManagement::AcceptJoinRequest(const QString& roomId, const QString& userId) {
-    Answer(roomId, userId, JoinRequest::Status::Accepted);
+void TableManagement::AcceptJoinRequest(const QString& roomId, const QString& userId, Done done) {
+    Answer(roomId, userId, JoinRequest::Status::Accepted, std::move(done));
 }
 
-void TableManagement::RejectJoinRequest(const QString& roomId, const QString& userId) {
-    Answer(roomId, userId, JoinRequest::Status::Rejected);
+void TableManagement::RejectJoinRequest(const QString& roomId, const QString& userId, Done done) {
+    Answer(roomId, userId, JoinRequest::Status::Rejected, std::move(done));
 }
 
-void TableManagement::Answer(const QString& roomId, const QString& userId, JoinRequest::Status status) {
+void TableManagement::Answer(const QString& roomId, const QString& userId, JoinRequest::Status status, Done done) {
     if (!IsSafeId(roomId) || !IsSafeId(userId)) return;
-    context.realtime.Update(RoomPath(roomId) + "/w/" + userId, {{"w", static_cast<int>(status)}});
+    context.realtime.Update(RoomPath(roomId) + "/w/" + userId, {{"w", static_cast<int>(status)}}, std::move(done));
 }
 
 void TableManagement::DeleteRoom(const QString& roomId, Done done) {

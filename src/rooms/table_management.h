@@ -22,17 +22,17 @@ public:
     // a write that did not take.
     void UpdateSeat(Seat seat, const QString& id, Done failed = {});
     // Starts the next match. Outside a tournament only the master can, and only with every seat taken.
-    void LockRoom();
+    void LockRoom(Done done = {});
 
-    void SendJoinRequest(const QString& roomId);
-    void AcceptJoinRequest(const QString& roomId, const QString& userId);
-    void RejectJoinRequest(const QString& roomId, const QString& userId);
+    void SendJoinRequest(const QString& roomId, Done done = {});
+    void AcceptJoinRequest(const QString& roomId, const QString& userId, Done done = {});
+    void RejectJoinRequest(const QString& roomId, const QString& userId, Done done = {});
     void DeleteRoom(const QString& roomId, Done done = {});
 
 private:
     bool Undealt() const;
     void AddMissingDeal(ValueMap& update) const;
-    void Answer(const QString& roomId, const QString& userId, JoinRequest::Status status);
+    void Answer(const QString& roomId, const QString& userId, JoinRequest::Status status, Done done);
 
     RoomsContext context;
     const TableState& state;

@@ -13,6 +13,10 @@ TEST_F(AccountJourney, ANewPlayerKeepsTheirHandleAndBioOnAServerAndWithoutOne) {
         if (!embedded) {
             SetName(sam, "LINA ");
             sam.WaitForText("Username already taken");
+            // Only the server knows a handle that merely looks like one that is held, here with a Cyrillic "a".
+            SetName(sam, QStringLiteral("Lin\u0430"));
+            sam.WaitForText("Username already taken");
+            sam.WaitFor("Set Username");
         }
         SetName(sam, Translations::engBadWords().first() + " Sam");
         sam.WaitForText("This username is against our terms of service");

@@ -168,6 +168,17 @@ TEST(LeaversSeatJourney, TheSeatOfOneWhoLeftIsHisUntilTheHostFreesItAndThenAWatc
     dee.WaitForScene("Game");
     EXPECT_TRUE(world.time.WaitUntil([&] { return Reads(dee, "PlayerTags/plr2/username", "Carl"); }));
     EXPECT_EQ(dee.Find("PlayerTags/plr2").Get("tone").value<QColor>(), QColor("#712B2F"));
+    // He plays the match still, and the scores name him.
+    EXPECT_TRUE(world.time.WaitUntil([&] {
+        const UserPtr& played = StateOf(dee).cachedSeats[Seat(2)];
+        return played && played->handle == "Carl";
+    }));
+    dee.Tap("HUD/scores");
+    dee.WaitFor("Scores");
+    dee.SavePicture("online/leavers-scores");
+    dee.prefs.SetInt("language", 1);
+    world.time.Wait(0.5);
+    dee.SavePicture("online/leavers-scores-arabic");
     dee.Game().rooms.joiner.LeaveRoom({});
 
     world.time.Wait(8);  // for the banners to go

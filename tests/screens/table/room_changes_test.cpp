@@ -15,13 +15,13 @@ namespace {
 const GameRules& rules = RulesOf(Project::Whist);
 
 // Each letter is a user; "-" is a free seat.
-RoomPtr RoomWith(const QString& users, const QString& seats) {
+RoomPtr RoomWith(const QString& users, const QString& seats, const Room* before = nullptr) {
     ValueMap node = CreateRoomDict(rules, Prefs(), "hostOfTheRoom", true, {}, {});
     ValueMap people;
     for (const QString id : users) people[id] = ValueMap{{"h", id.toUpper()}, {"a", 0}, {"p", 0}, {"s", 0}};
     node["u"] = people;
     for (const Seat seat : allSeats) node[SeatKey("p", seat)] = QString(seats[seat.Index()]).remove('-');
-    return std::make_shared<Room>("room", node, Instant());
+    return std::make_shared<Room>("room", node, Instant(), before);
 }
 
 TEST(RoomNews, AnnouncesOneChangeAndNeverTheViewersOwn) {
@@ -51,8 +51,8 @@ TEST(RoomNews, AnnouncesOneChangeAndNeverTheViewersOwn) {
 TEST(SeatHistory, EachHandHoldsOnlyItsOwnChanges) {
     TableState state(rules);
     SeatHistory history(state);
-    const auto note = [&](const QString& seats, int hand, int action) {
-        state.room = RoomWith("abc", seats);
+    const auto note = [&](const QString& seats, int hand, int action, const QString& users = "abc") {
+        state.room = RoomWith(users, seats, state.room.get());
         state.match = rules.CreateMatch(state.room->dict);
         state.match->h = hand;
         state.match->a = action;
@@ -70,6 +70,13 @@ TEST(SeatHistory, EachHandHoldsOnlyItsOwnChanges) {
     note("a-c-", 1, 1);
     EXPECT_EQ(state.seatUpdateHistory.size(), 1u);
     EXPECT_EQ(sitter("0", "2")["h"], Value("C"));
+
+    // One who goes out of the room keeps his seat, and a replay shows him there, until the host takes him off it.
+    note("a-c-", 1, 3, "a");
+    EXPECT_EQ(state.seatUpdateHistory.size(), 1u);
+    note("a---", 1, 5, "a");
+    EXPECT_EQ(state.seatUpdateHistory.size(), 2u);
+    EXPECT_TRUE(sitter("5", "2").IsNull());
 }
 
 }  // namespace

@@ -26,14 +26,16 @@ public:
 
     explicit Handles(const MenuContext& context) : context(context) {}
 
-    // Tells the player of a refusal. A handle found taken before is refused from inside the call.
+    // Tells the player of a refusal, and answers once the handle is his. A handle found taken before is refused from
+    // inside the call.
     void Request(
         Claim claim, std::function<void(Outcome)> answer = [](Outcome) {});
     bool KnownTaken(const QString& handle) const { return unavailableUsernames.contains(handle.toLower()); }
 
 private:
     Outcome Refuse(const Claim& claim);
-    Outcome Grant(const Claim& claim);
+    void Grant(const Claim& claim, const std::function<void(Outcome)>& answer);
+    Outcome Undecided();
 
     const MenuContext& context;
     QSet<QString> unavailableUsernames;

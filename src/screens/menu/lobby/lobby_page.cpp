@@ -158,8 +158,11 @@ bool LobbyPage::MayJoin(const Room& room) {
     if (room.FindRequest(userId)) {
         context.banners.ShowBanner({"Join request has already been sent", "تم إرسال طلب الإنضمام بالفعل"});
     } else {
-        context.banners.ShowBanner({"Join request has been sent", "تم إرسال طلب الإنضمام"});
-        context.rooms.management.SendJoinRequest(room.id);
+        const auto sent = [this](const Error& error) {
+            context.banners.ShowBanner(error ? Text{"Join request could not be sent", "تعذر إرسال طلب الإنضمام"}
+                                             : Text{"Join request has been sent", "تم إرسال طلب الإنضمام"});
+        };
+        context.rooms.management.SendJoinRequest(room.id, {this, sent});
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "screens/table/pause/table_settings.h"
 
+#include "core/banners.h"
 #include "rooms/room_controller.h"
 #include "screens/table/screen_context.h"
 #include "screens/table/table_navigation.h"
@@ -35,7 +36,14 @@ void TableSettings::SaveTableSettings() {
     settings.emoji = emoji;
     settings.textChat = textChat;
     settings.voiceChat = voiceChat;
-    context.rooms.writer.UpdateRoom({{"h", settings.Pack()}});
+    // The panel goes back to what the room holds when the server keeps its settings.
+    context.rooms.writer.UpdateRoom({{"h", settings.Pack()}},
+                                    {this, [this](const Error& error) {
+                                         if (error.code != ErrorCode::Denied) return;
+                                         context.banners.ShowBanner({"The table's settings can't be changed now",
+                                                                     "لا يمكن تغيير إعدادات الطاولة الآن"});
+                                         Refill();
+                                     }});
 }
 
 void TableSettings::Refill() {

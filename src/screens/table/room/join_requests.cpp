@@ -45,11 +45,18 @@ void JoinRequests::Answer(const QString& userId, bool accept) {
     row.answered = true;
     rows.Put(row);
 
+    // A request that its sender has taken back, or that the room's new master has answered, can be answered no more.
+    const auto answered = [this](const Error& error) {
+        if (!error) return;
+        if (error.code == ErrorCode::Denied)
+            context.banners.ShowBanner({"This request can't be answered now", "لا يمكن الرد على هذا الطلب الآن"});
+        if (context.state.room) UpdateRequestsMenu();
+    };
     TableManagement& management = context.rooms.management;
     if (accept)
-        management.AcceptJoinRequest(context.state.room->id, userId);
+        management.AcceptJoinRequest(context.state.room->id, userId, {this, answered});
     else
-        management.RejectJoinRequest(context.state.room->id, userId);
+        management.RejectJoinRequest(context.state.room->id, userId, {this, answered});
 }
 
 }  // namespace tavlo

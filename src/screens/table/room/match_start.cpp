@@ -2,6 +2,7 @@
 
 #include "core/texts/remaining_time.h"
 #include "rooms/room_controller.h"
+#include "screens/shared/refusal.h"
 #include "screens/table/screen_context.h"
 
 namespace tavlo {
@@ -30,7 +31,10 @@ void MatchStart::Update() {
     emit changed();
 }
 
-void MatchStart::StartMatch() { context.rooms.management.LockRoom(); }
+void MatchStart::StartMatch() {
+    context.rooms.management.LockRoom(
+        RefusalBanner(this, context.banners, {"The match can't start now", "لا يمكن بدء المباراة الآن"}));
+}
 
 bool MatchStart::TournamentGathers() const {
     const TableState& state = context.state;

@@ -22,7 +22,9 @@ ValueMap Entry(const SeatedUsers& seats) {
 
 void SeatHistory::Note() {
     if (!state.room || !state.match || state.isWatching) return;
-    const SeatedUsers& seats = state.room->seats;
+    // One who has gone out of the room still holds his seat, and a replay shows him there until he is taken off it.
+    SeatedUsers seats;
+    for (const Seat seat : allSeats) seats[seat] = state.room->Holder(seat);
     if (std::exchange(hand, state.match->h) != state.match->h)
         state.seatUpdateHistory = {{"0", Entry(seats)}};
     else if (!std::ranges::equal(seats, noted, SameUser))

@@ -3,17 +3,12 @@
 #include "core/banners.h"
 #include "rooms/room_controller.h"
 #include "screens/shared/dialogs/dialogs.h"
+#include "screens/shared/refusal.h"
 #include "screens/table/room/table_profile.h"
 #include "screens/table/screen_context.h"
 #include "screens/table/tags/player_tags.h"
 
 namespace tavlo {
-
-Done SeatRefusal(const QObject* owner, Banners& banners, Text why) {
-    return {owner, [&banners, why](const Error& error) {
-                if (error.code == ErrorCode::Denied) banners.ShowBanner(why);
-            }};
-}
 
 SeatActions::SeatActions(const ScreenContext& context, PlayerTags& tags, TableProfile& profile)
     : context(context), tags(tags), profile(profile) {
@@ -41,7 +36,7 @@ void SeatActions::ShowUserProfile(int position) {
         if (state.room->Running()) state.mySeat = seat;
         context.rooms.management.UpdateSeat(
             seat, own,
-            SeatRefusal(this, context.banners, {"You can't sit in this seat", "لا يمكنك الجلوس في هذا المقعد"}));
+            RefusalBanner(this, context.banners, {"You can't sit in this seat", "لا يمكنك الجلوس في هذا المقعد"}));
         return;
     }
     const UserPtr& reserved = state.room->reservations[seat];
@@ -90,7 +85,7 @@ void SeatActions::RemoveFromTable(int position) {
     ConfigRemoveButtons(true);
     context.rooms.management.UpdateSeat(
         context.rooms.seats.UnFixTurn(position), freeSeat,
-        SeatRefusal(this, context.banners, {"This seat can't be freed now", "لا يمكن إخلاء هذا المقعد الآن"}));
+        RefusalBanner(this, context.banners, {"This seat can't be freed now", "لا يمكن إخلاء هذا المقعد الآن"}));
 }
 
 // A seat's occupant who is no member of the room is a robot or somebody who has left.

@@ -4,19 +4,12 @@
 #include <QObject>
 
 #include "core/seat.h"
-#include "core/texts/text.h"
-#include "platform/cloud/callback.h"
 
 namespace tavlo {
 
-class Banners;
 class PlayerTags;
 class TableProfile;
 struct ScreenContext;
-
-// Tells the player why the server turned down a change of a seat that he asked for. The server refuses one when the
-// table has moved on since the screen drew it; where the link is down, the connection's own warning says so.
-Done SeatRefusal(const QObject* owner, Banners& banners, Text why);
 
 // What the tags of an online table do when tapped: take a free seat, open whoever holds one, follow a seat's view,
 // stand up, and for the host take robots, absent players and reservations off their seats.

@@ -2,8 +2,8 @@
 
 #include "core/account_state.h"
 #include "rooms/room_controller.h"
+#include "screens/shared/refusal.h"
 #include "screens/table/screen_context.h"
-#include "screens/table/seats/seat_actions.h"
 
 namespace tavlo {
 
@@ -58,7 +58,7 @@ void SeatSuggestions::SelectPlayer(const QString& userId, int position) {
     const Seat seat = context.rooms.seats.UnFixTurn(position);
     context.rooms.management.UpdateSeat(
         seat, userId,
-        SeatRefusal(this, context.banners, {"This seat can't be filled now", "لا يمكن ملء هذا المقعد الآن"}));
+        RefusalBanner(this, context.banners, {"This seat can't be filled now", "لا يمكن ملء هذا المقعد الآن"}));
     emit playerSeated(userId, seat);
 }
 

@@ -27,7 +27,8 @@ void PlayerTags::SetupTags(const Match* shown, bool force) {
     for (const Seat seat : allSeats) {
         LookUpGone(room.absent[seat]);
         const TagRow tag = TagOf(seat, shown ? shown : state.match.get());
-        if (room.Running() && room.seats[seat]) state.cachedSeats[seat] = room.seats[seat];
+        // One who went out of the room still plays the match, on its scores and its end panel.
+        if (const UserPtr held = Known(room.Holder(seat)); room.Running() && held) state.cachedSeats[seat] = held;
         rows.Put(tag);
     }
 

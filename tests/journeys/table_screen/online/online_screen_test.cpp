@@ -1,5 +1,7 @@
 #include "core/texts/text_format.h"
 #include "journeys/table_screen/screen_steps.h"
+#include "platform/cloud/realtime.h"
+#include "rooms/room_paths.h"
 
 namespace tavlo {
 namespace {
@@ -50,6 +52,26 @@ TEST_F(OnlineScreen, AHostAnswersARequestAndStartsTheMatch) {
     ann.Tap("MULTI/start");
     bob.WaitFor("PlayerTags/glow");
     EXPECT_FALSE(ann.Sees("MULTI/start"));
+}
+
+// Bob takes his request back while it is on its way to Ann: her answer comes too late, and she is told so.
+TEST_F(OnlineScreen, AnAnswerToARequestThatWasTakenBackSaysWhyNothingHappened) {
+    Host(Seating::ByRequest, false);
+    const QString roomId = StateOf(ann).room->id;
+    bob.Game().rooms.management.SendJoinRequest(roomId);
+    ann.WaitForText("New join request from <i>Bob");
+    ann.Tap("MULTI/requests");
+    ann.link->SetDelay(Seconds(1));
+    bob.Game().cloud.realtime.Remove(RoomPath(roomId) + "/w/" + bob.Game().account.GetUserId(), {});
+    ann.Tap("Requests/accept");
+    ann.WaitForText("This request can't be answered now");
+    ann.SavePicture("screen/request-taken-back");
+    ann.prefs.SetInt("language", 1);
+    ann.WaitForText("لا يمكن الرد على هذا الطلب الآن");
+    ann.SavePicture("screen/request-taken-back-arabic");
+    ann.link->SetDelay(Duration::zero());
+    ann.WaitFor("Requests/empty");
+    EXPECT_FALSE(StateOf(ann).room->HasPermission(bob.Game().account.GetUserId()));
 }
 
 TEST_F(OnlineScreen, OnlyTheHostChangesTheRoomAndADraftSurvivesOtherUpdates) {
