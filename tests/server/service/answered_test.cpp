@@ -203,6 +203,44 @@ std::vector<Case> Cases() {
                      },
                      [](Answered& rig, RawClient& reader) { ExpectGone(reader, rig.ann.id); }});
 
+    // Requests that change memory alone, in a turn whose group the disk loses: they are answered with what they did.
+    // Bob sits down and goes into the table's voice; the seat is undone, and the voice has not let him in.
+    cases.push_back({"AVoiceJoinReadsOnlyWhatIsStored", false,
+                     [](Answered& rig) {
+                         CreateRoom(rig.ann);
+                         rig.ann.Do(JoinVoice{roomId});
+                         RawClient& bob = rig.Player();
+                         RawClient& carl = rig.Player();
+                         rig.disk = Disk::LosesTheGroup;
+                         bob.Post(SetTree{"s/" + bob.id, roomId});
+                         bob.Post(InRoom({{"u/" + bob.id, ShortMap()}, {"p/1", bob.id}, {"t", Value::ServerTime()}}));
+                         const RequestId joined = bob.Post(JoinVoice{roomId});
+                         carl.Post(Update(carl.document(), {{"coins", 1}}));
+                         rig.Wait(1s);
+                         EXPECT_EQ(bob.replies.at(joined).error.code, Denied);
+                         const std::size_t heard = rig.ann.voice.size();
+                         bob.Post(SendVoice{1, "hello"});
+                         rig.Wait(1s);
+                         EXPECT_EQ(rig.ann.voice.size(), heard) << "Bob is not in the voice";
+                     },
+                     [](Answered&, RawClient& reader) { EXPECT_EQ(reader.Node(roomPath + "/p/1"), ""); }});
+    // An event that is logged is answered so, whatever becomes of the writes beside it.
+    cases.push_back({"AnEventIsAnsweredAsItIsLogged", false,
+                     [](Answered& rig) {
+                         RawClient& carl = rig.Player();
+                         rig.disk = Disk::LosesTheGroup;
+                         carl.Post(SetTree{"o/" + carl.id, true});
+                         const RequestId logged = rig.ann.Post(LogEvent{"app_open", {}});
+                         carl.Post(Update(carl.document(), {{"coins", 1}}));
+                         rig.Wait(1s);
+                         EXPECT_EQ(rig.ann.replies.at(logged).error.code, None);
+                     },
+                     [](Answered& rig, RawClient&) {
+                         QFile events(rig.folder.filePath("analytics.jsonl"));
+                         ASSERT_TRUE(events.open(QIODevice::ReadOnly));
+                         EXPECT_EQ(events.readAll().count("app_open"), 1);
+                     }});
+
     // Whatever the disk holds after a commit that failed, the server serves, at once and after a restart alike.
     cases.push_back({"ACommitThatFailsBeforeTheDiskIsNeitherAnsweredNorServed", false,
                      [](Answered& rig) {
