@@ -18,7 +18,8 @@ const QString password = "open sesame";
 
 // What the disk does to the next group once it is armed: it loses the whole transaction at the group's first document,
 // or its commit fails before any of the group reaches the disk, or after all of it has, as where only the sync fails.
-enum class Disk { Sound, LosesTheGroup, FailsAtCommit, FailsAtSync };
+// Or it turns the next reset ticket down, as a full disk does, and takes the rest.
+enum class Disk { Sound, LosesTheGroup, FailsAtCommit, FailsAtSync, RefusesATicket };
 
 class TroubledStore final : public ForwardingStore {
 public:
@@ -31,6 +32,14 @@ public:
             throw StoreError("The disk lost the transaction");
         }
         ForwardingStore::PutDocument(collection, id, document);
+    }
+
+    void PutResetTicket(const QByteArray& tokenHash, const ResetTicket& ticket) override {
+        if (disk == Disk::RefusesATicket) {
+            disk = Disk::Sound;
+            throw DiskRefused("The disk is full");
+        }
+        ForwardingStore::PutResetTicket(tokenHash, ticket);
     }
 
     void Commit() override {
@@ -282,6 +291,23 @@ std::vector<Case> Cases() {
              rig.Visitor().Do(RequestPasswordReset{email});
              rig.firstLink = rig.MailedLink();
              EXPECT_EQ(rig.service->ShowResetPage(old).status, 410);
+         },
+         [](Answered& rig, RawClient&) { EXPECT_EQ(rig.service->ShowResetPage(rig.firstLink).status, 200); }});
+    // The first of two resets cannot store its ticket at once; the second's, stored meanwhile, stays the one that
+    // works.
+    cases.push_back(
+        {"OfTwoResetsTheLaterLinkWorks", false,
+         [](Answered& rig) {
+             rig.disk = Disk::RefusesATicket;
+             const RequestId first = rig.Visitor().Post(RequestPasswordReset{email});
+             rig.Wait(100ms);
+             const QString old = rig.MailedLink();
+             rig.Visitor().Do(RequestPasswordReset{email});
+             rig.firstLink = rig.MailedLink();
+             rig.Wait(3s);
+             EXPECT_EQ(rig.clients[rig.clients.size() - 2].replies.at(first).error.code, None);
+             EXPECT_EQ(rig.service->ShowResetPage(old).status, 410);
+             EXPECT_EQ(rig.service->ShowResetPage(rig.firstLink).status, 200);
          },
          [](Answered& rig, RawClient&) { EXPECT_EQ(rig.service->ShowResetPage(rig.firstLink).status, 200); }});
     return cases;
