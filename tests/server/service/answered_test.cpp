@@ -310,6 +310,23 @@ std::vector<Case> Cases() {
              EXPECT_EQ(rig.service->ShowResetPage(rig.firstLink).status, 200);
          },
          [](Answered& rig, RawClient&) { EXPECT_EQ(rig.service->ShowResetPage(rig.firstLink).status, 200); }});
+    // A reset whose ticket waits for the store while the password is set through the old link: its link stays dead.
+    cases.push_back(
+        {"AResetAskedForBeforeAPasswordIsSetStaysDead", false,
+         [](Answered& rig) {
+             rig.Visitor().Do(RequestPasswordReset{email});
+             rig.firstLink = rig.MailedLink();
+             rig.disk = Disk::RefusesATicket;
+             rig.Visitor().Post(RequestPasswordReset{email});
+             rig.Wait(100ms);
+             const QString waiting = rig.MailedLink();
+             int status = 0;
+             rig.service->SubmitResetPage(rig.firstLink, password, [&](const Page& page) { status = page.status; });
+             rig.Wait(3s);
+             EXPECT_EQ(status, 200);
+             rig.firstLink = waiting;
+         },
+         [](Answered& rig, RawClient&) { EXPECT_EQ(rig.service->ShowResetPage(rig.firstLink).status, 410); }});
     return cases;
 }
 
