@@ -31,6 +31,15 @@ bool SignsIn(const Operation& operation) {
 // A sign-in by token takes effect with its commit, as these do.
 bool HoldsTheRest(const Operation& operation) { return SignsIn(operation) || IsOneOf<Resume>(operation); }
 
+// What changes the store shares the open group's commit, and its outcome, with the writes beside it; sound, which never
+// waits, goes at once too. Anything else reads, or changes memory alone, as a voice join or a logged event does, and so
+// waits until the open group has settled: it then sees only what is stored, and its answer is what it did, which no
+// group's failure can contradict.
+bool JoinsTheGroup(const Operation& operation) {
+    return SignsIn(operation) ||
+           IsOneOf<Commit, SetTree, UpdateTree, SetOnDisconnect, CallFunction, SendVoice>(operation);
+}
+
 bool IsQuery(const Operation& operation) {
     if (const auto* read = std::get_if<ReadTree>(&operation)) return read->query.has_value();
     if (const auto* listen = std::get_if<ListenToTree>(&operation)) return listen->query.has_value();
@@ -129,9 +138,9 @@ bool Dispatcher::Afford(Connection& connection, RequestId id, std::int64_t cost)
 
 void Dispatcher::Drain(const ConnectionPtr& connection, Serving serving) {
     while (!connection->busy && !connection->backlog.empty()) {
-        const bool reads = Reads(connection->backlog.front().operation);
-        if (!reads && serving == Serving::ReadsOnly) return;
-        if (reads && commits.IsOpen()) {
+        const bool waits = !JoinsTheGroup(connection->backlog.front().operation);
+        if (!waits && serving == Serving::WaitersOnly) return;
+        if (waits && commits.IsOpen()) {
             waiting.insert(connection->id);
             return;
         }
@@ -178,10 +187,10 @@ void Dispatcher::Prefetch(const ConnectionPtr& connection, const Request& reques
                        }));
 }
 
-// Everybody reads before anybody writes again, or a steady stream of writes would starve the readers.
+// Everybody who waited is served before anybody writes again, or a steady stream of writes would starve the readers.
 void Dispatcher::ResumeWaiting() {
     const std::set<ConnectionId> resumed = std::exchange(waiting, {});
-    for (const Serving serving : {Serving::ReadsOnly, Serving::Everything}) {
+    for (const Serving serving : {Serving::WaitersOnly, Serving::Everything}) {
         for (const ConnectionId id : resumed) {
             if (const ConnectionPtr connection = sessions.Find(id)) Drain(connection, serving);
         }

@@ -30,7 +30,7 @@ public:
     void Receive(ConnectionId id, const QByteArray& frame);
 
 private:
-    enum class Serving { ReadsOnly, Everything };
+    enum class Serving { WaitersOnly, Everything };
 
     // A frame as the worker or the event loop decoded it: a request, or what was wrong with it.
     struct Decoded {

@@ -29,7 +29,8 @@ PasswordReset::PasswordReset(const AuthContext& context) : context(context), mai
 
 // A reset stands only with its mail sent, and the mail cannot be taken back: so it goes first, and the ticket that
 // replaces the old link is stored only once it has gone, and then however long the store takes. A mail that cannot be
-// sent leaves the old link working and gives back the try that it counted.
+// sent leaves the old link working and gives back the try that it counted. Mails may go, and tickets be stored, in
+// another order than their resets were asked for: the link that works is always that of the last one mailed.
 void PasswordReset::Request(const QString& typedEmail, Completion done) {
     QString email;
     QString userId;
@@ -40,23 +41,37 @@ void PasswordReset::Request(const QString& typedEmail, Completion done) {
     });
     if (refused) return done(refused, {});
     const QString token = NewToken();
+    const std::uint64_t turn = ++asked;
     Mail(email, token, [=, this](const Error& error, const Value&) {
-        if (!error) return Issue(email, token, done);
+        if (!error) return Issue(email, token, turn, done);
         mails.GiveBack(userId);
         done(error, {});
     });
 }
 
-void PasswordReset::Issue(const QString& email, const QString& token, Completion done) {
+void PasswordReset::Issue(const QString& email, const QString& token, std::uint64_t turn, Completion done) {
     const auto issue = [&] {
         const Account account = context.ActiveAccount(email);
+        // A later reset has stored its link, or the password has been reset since this one was asked for.
+        if (Standing(account.id) >= turn) return;
         context.commits.Writing().PutResetTicket(HashToken(token),
                                                  {account.id, context.clock.UtcNow() + resetLinkLifetime});
+        Stand(account.id, turn);
     };
     context.commits.Run(issue, [=, this](const Error& error) {
         if (error.code != ErrorCode::Storage) return done(error, {});
-        context.clock.After(reissueDelay, &owner, [=, this] { Issue(email, token, done); });
+        context.clock.After(reissueDelay, &owner, [=, this] { Issue(email, token, turn, done); });
     });
+}
+
+std::uint64_t PasswordReset::Standing(const QString& userId) const {
+    const auto found = standing.find(userId);
+    return found == standing.end() ? 0 : found->second;
+}
+
+void PasswordReset::Stand(const QString& userId, std::uint64_t turn) {
+    context.commits.OnRollback([this, userId, was = Standing(userId)] { standing[userId] = was; });
+    standing[userId] = turn;
 }
 
 Page PasswordReset::Show(const QString& token) {
@@ -104,6 +119,7 @@ void PasswordReset::SetPassword(const QString& token, const QByteArray& password
     account.passwordHash = passwordHash;
     context.commits.Writing().PutAccount(account);
     context.commits.Writing().RevokeSecrets(account.id);
+    Stand(account.id, asked);
     context.commits.OnCommit([this, userId = account.id] {
         context.passwordWaits.Right(userId);
         for (const ConnectionPtr& connection : context.sessions.OfUser(userId)) context.sessions.Close(connection->id);

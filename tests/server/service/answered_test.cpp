@@ -18,7 +18,8 @@ const QString password = "open sesame";
 
 // What the disk does to the next group once it is armed: it loses the whole transaction at the group's first document,
 // or its commit fails before any of the group reaches the disk, or after all of it has, as where only the sync fails.
-enum class Disk { Sound, LosesTheGroup, FailsAtCommit, FailsAtSync };
+// Or it turns the next reset ticket down, as a full disk does, and takes the rest.
+enum class Disk { Sound, LosesTheGroup, FailsAtCommit, FailsAtSync, RefusesATicket };
 
 class TroubledStore final : public ForwardingStore {
 public:
@@ -31,6 +32,14 @@ public:
             throw StoreError("The disk lost the transaction");
         }
         ForwardingStore::PutDocument(collection, id, document);
+    }
+
+    void PutResetTicket(const QByteArray& tokenHash, const ResetTicket& ticket) override {
+        if (disk == Disk::RefusesATicket) {
+            disk = Disk::Sound;
+            throw DiskRefused("The disk is full");
+        }
+        ForwardingStore::PutResetTicket(tokenHash, ticket);
     }
 
     void Commit() override {
@@ -203,6 +212,44 @@ std::vector<Case> Cases() {
                      },
                      [](Answered& rig, RawClient& reader) { ExpectGone(reader, rig.ann.id); }});
 
+    // Requests that change memory alone, in a turn whose group the disk loses: they are answered with what they did.
+    // Bob sits down and goes into the table's voice; the seat is undone, and the voice has not let him in.
+    cases.push_back({"AVoiceJoinReadsOnlyWhatIsStored", false,
+                     [](Answered& rig) {
+                         CreateRoom(rig.ann);
+                         rig.ann.Do(JoinVoice{roomId});
+                         RawClient& bob = rig.Player();
+                         RawClient& carl = rig.Player();
+                         rig.disk = Disk::LosesTheGroup;
+                         bob.Post(SetTree{"s/" + bob.id, roomId});
+                         bob.Post(InRoom({{"u/" + bob.id, ShortMap()}, {"p/1", bob.id}, {"t", Value::ServerTime()}}));
+                         const RequestId joined = bob.Post(JoinVoice{roomId});
+                         carl.Post(Update(carl.document(), {{"coins", 1}}));
+                         rig.Wait(1s);
+                         EXPECT_EQ(bob.replies.at(joined).error.code, Denied);
+                         const std::size_t heard = rig.ann.voice.size();
+                         bob.Post(SendVoice{1, "hello"});
+                         rig.Wait(1s);
+                         EXPECT_EQ(rig.ann.voice.size(), heard) << "Bob is not in the voice";
+                     },
+                     [](Answered&, RawClient& reader) { EXPECT_EQ(reader.Node(roomPath + "/p/1"), ""); }});
+    // An event that is logged is answered so, whatever becomes of the writes beside it.
+    cases.push_back({"AnEventIsAnsweredAsItIsLogged", false,
+                     [](Answered& rig) {
+                         RawClient& carl = rig.Player();
+                         rig.disk = Disk::LosesTheGroup;
+                         carl.Post(SetTree{"o/" + carl.id, true});
+                         const RequestId logged = rig.ann.Post(LogEvent{"app_open", {}});
+                         carl.Post(Update(carl.document(), {{"coins", 1}}));
+                         rig.Wait(1s);
+                         EXPECT_EQ(rig.ann.replies.at(logged).error.code, None);
+                     },
+                     [](Answered& rig, RawClient&) {
+                         QFile events(rig.folder.filePath("analytics.jsonl"));
+                         ASSERT_TRUE(events.open(QIODevice::ReadOnly));
+                         EXPECT_EQ(events.readAll().count("app_open"), 1);
+                     }});
+
     // Whatever the disk holds after a commit that failed, the server serves, at once and after a restart alike.
     cases.push_back({"ACommitThatFailsBeforeTheDiskIsNeitherAnsweredNorServed", false,
                      [](Answered& rig) {
@@ -246,6 +293,40 @@ std::vector<Case> Cases() {
              EXPECT_EQ(rig.service->ShowResetPage(old).status, 410);
          },
          [](Answered& rig, RawClient&) { EXPECT_EQ(rig.service->ShowResetPage(rig.firstLink).status, 200); }});
+    // The first of two resets cannot store its ticket at once; the second's, stored meanwhile, stays the one that
+    // works.
+    cases.push_back(
+        {"OfTwoResetsTheLaterLinkWorks", false,
+         [](Answered& rig) {
+             rig.disk = Disk::RefusesATicket;
+             const RequestId first = rig.Visitor().Post(RequestPasswordReset{email});
+             rig.Wait(100ms);
+             const QString old = rig.MailedLink();
+             rig.Visitor().Do(RequestPasswordReset{email});
+             rig.firstLink = rig.MailedLink();
+             rig.Wait(3s);
+             EXPECT_EQ(rig.clients[rig.clients.size() - 2].replies.at(first).error.code, None);
+             EXPECT_EQ(rig.service->ShowResetPage(old).status, 410);
+             EXPECT_EQ(rig.service->ShowResetPage(rig.firstLink).status, 200);
+         },
+         [](Answered& rig, RawClient&) { EXPECT_EQ(rig.service->ShowResetPage(rig.firstLink).status, 200); }});
+    // A reset whose ticket waits for the store while the password is set through the old link: its link stays dead.
+    cases.push_back(
+        {"AResetAskedForBeforeAPasswordIsSetStaysDead", false,
+         [](Answered& rig) {
+             rig.Visitor().Do(RequestPasswordReset{email});
+             rig.firstLink = rig.MailedLink();
+             rig.disk = Disk::RefusesATicket;
+             rig.Visitor().Post(RequestPasswordReset{email});
+             rig.Wait(100ms);
+             const QString waiting = rig.MailedLink();
+             int status = 0;
+             rig.service->SubmitResetPage(rig.firstLink, password, [&](const Page& page) { status = page.status; });
+             rig.Wait(3s);
+             EXPECT_EQ(status, 200);
+             rig.firstLink = waiting;
+         },
+         [](Answered& rig, RawClient&) { EXPECT_EQ(rig.service->ShowResetPage(rig.firstLink).status, 410); }});
     return cases;
 }
 
