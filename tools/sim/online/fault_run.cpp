@@ -36,13 +36,15 @@ Seating SeatingOf(Random& random) {
     return drawn[random.Range(0, drawn.size())];
 }
 
-// Half the matches are played in June. The others begin minutes before a year ends, to end on its last day or on the
-// first of the next: 2025's last day lies in the next year's first week, and 2026 ends in its 53rd.
+// Half the matches are played in June. The others begin in the last eight minutes of a year, to end on its last day or
+// on the first of the next: 2025's last day lies in the next year's first week, and 2026 ends in its 53rd.
 Instant StartOf(Random& random) {
     if (random.Range(0, 2) == 0) return VirtualClock::defaultStart;
     const std::chrono::year next(random.Range(2026, 2028));
-    return std::chrono::sys_days(next / 1 / 1) - std::chrono::seconds(random.Range(0, 240));
+    return std::chrono::sys_days(next / 1 / 1) - std::chrono::seconds(random.Range(0, 480));
 }
+
+bool AtYearsEnd(QDate day) { return day.dayOfYear() == 1 || (day.month() == 12 && day.day() == 31); }
 
 // Thousands of saved matches: more than the server reads while the others wait (128 KiB), so that its owner's requests
 // that go through it are put off and served again, and well within what a request and a document may hold.
@@ -93,7 +95,7 @@ Reached FaultRun::Play() {
     const std::set<QString> putOff = disk.PutOff();
     return {.closed = seating != Seating::Free,
             .takenOver = disk.TakenOver(),
-            .acrossYears = UtcDate(disk.StartedAt()).year() != UtcDate(disk.FinishedAt()).year(),
+            .acrossYears = AtYearsEnd(UtcDate(disk.FinishedAt())),
             .putOff = std::ranges::any_of(actors, [&](Actor& actor) { return putOff.contains(actor.Id()); })};
 }
 

@@ -15,7 +15,7 @@ struct Reached {
     // Its seats were not open to all: by request, or the lobby did not list the room.
     bool closed = false;
     bool takenOver = false;
-    // It began in one year, by the server's clock, and ended in the next.
+    // The commit that finished it lay on the last day of a year or the first of the next, by the server's clock.
     bool acrossYears = false;
     // A request was put off for a player's profile, too large to be read while the others wait.
     bool putOff = false;
@@ -29,6 +29,9 @@ public:
 
     // Throws a Violation.
     Reached Play();
+
+    // The server's time, by which a store planted between the service and its disk may date what it bends.
+    Instant ServerTime() const { return world.time.clock.UtcNow(); }
 
 private:
     // A seat that the spectator is to take, once its holder has left the room and the master has cleared it.

@@ -108,7 +108,6 @@ Value StoredRoom::Document(const QString& collection, const QString& id) const {
 // who has left the room is no longer there to take one.
 void StoredRoom::Committed(const Value& room, Instant at) {
     if (Locked(room, RoomLock::Running)) {
-        if (!Locked(stored, RoomLock::Running)) startedAt = at;
         for (const Seat seat : allSeats) {
             const QString& last = lastHolders[seat.Index()].id;
             const bool human = !last.isEmpty() && last != robotSeat;
@@ -121,7 +120,7 @@ void StoredRoom::Committed(const Value& room, Instant at) {
             if (holder == robotSeat) {
                 last = {holder, {}};
             } else if (!holder.isEmpty() && entry.IsMap()) {
-                takenOver = takenOver || (!last.id.isEmpty() && last.id != robotSeat && last.id != holder);
+                takenOver = takenOver || (last.id != holder && gone.contains(last.id));
                 last = {holder, entry};
                 seated.insert(holder);
             }

@@ -34,10 +34,8 @@ public:
     const std::map<QString, Seat>& Gone() const { return gone; }
     // Every human who held a seat while the match ran.
     const std::set<QString>& Seated() const { return seated; }
-    // Whether a seat that one human had held while the match ran was then taken by another.
+    // Whether another sat down in a seat that was freed from one who had gone out of the room while the match ran.
     bool TakenOver() const { return takenOver; }
-    // The server's time at the first commit of the running match.
-    Instant StartedAt() const { return startedAt; }
     // Those whose "Users" a request was put off for, read off the event loop, since the last Forget.
     std::set<QString> PutOff() const;
     void ForgetPutOff();
@@ -62,7 +60,6 @@ private:
     Value stored;
     Value finished;
     Instant finishedAt;
-    Instant startedAt;
     int finishes = 0;
     bool takenOver = false;
     // Filled from the server's workers.
