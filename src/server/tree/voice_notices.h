@@ -2,7 +2,8 @@
 
 #include <QString>
 
-#include <set>
+#include <cstdint>
+#include <map>
 #include <utility>
 
 #include "platform/base/value.h"
@@ -20,16 +21,23 @@ public:
 
     static Value Notice(const QString& userId) { return Value('v' + userId); }
 
-    void Joined(const QString& roomId, const QString& userId) { owed.insert({roomId, userId}); }
+    void Joined(const QString& roomId, const QString& userId) { joins[{roomId, userId}] = {++joined, false}; }
     // Out of the voice, he has nothing to tell.
-    void Left(const QString& roomId, const QString& userId) { owed.erase({roomId, userId}); }
-    bool Owed(const QString& roomId, const QString& userId) const { return owed.contains({roomId, userId}); }
-    // For use inside a change of the GroupCommit, which gives the notice back should the change be undone.
+    void Left(const QString& roomId, const QString& userId) { joins.erase({roomId, userId}); }
+    bool Owed(const QString& roomId, const QString& userId) const;
+    // For use inside a change of the GroupCommit. Should the change be undone, the notice is owed again, for as long
+    // as the join that it told of lasts.
     void Told(const QString& roomId, const QString& userId);
 
 private:
+    struct Join {
+        std::uint64_t serial = 0;
+        bool told = false;
+    };
+
     GroupCommit& commits;
-    std::set<std::pair<QString, QString>> owed;
+    std::map<std::pair<QString, QString>, Join> joins;
+    std::uint64_t joined = 0;
 };
 
 }  // namespace tavlo::server

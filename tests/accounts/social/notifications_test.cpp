@@ -88,6 +88,31 @@ TEST_F(NotificationsTest, APushThatWaitedOpensItsPageOnResume) {
     EXPECT_THAT(opened, ElementsAre("requests", "Ann"));
 }
 
+// A sender may push as often as his allowance pays; a pause keeps the latest few, each once.
+TEST_F(NotificationsTest, APauseKeepsOnlyTheLatestFewPushes) {
+    WhileAway([&] { Say(ann, bob, "hello"); });
+    opened.clear();
+    WhileAway([&] {
+        for (int i = 0; i < 1000; ++i) {
+            emit bob.run->cloud.connection.Heard(
+                wire::Push{{{"type", "message"}, {"content", ann.id()}, {"body", QString::number(i)}}});
+            emit bob.run->cloud.connection.Heard(
+                wire::Push{{{"type", "request"}, {"content", "someone" + QString::number(i)}}});
+        }
+    });
+    EXPECT_EQ(opened.size(), Messaging::waitingAtMost);
+    EXPECT_EQ(opened.count("Ann"), 1);
+
+    opened.clear();
+    WhileAway([&] {
+        for (int i = 0; i < 1000; ++i) {
+            emit bob.run->cloud.connection.Heard(
+                wire::Push{{{"type", "message"}, {"content", ann.id()}, {"body", QString::number(i)}}});
+        }
+    });
+    EXPECT_THAT(opened, ElementsAre("Ann"));
+}
+
 TEST_F(NotificationsTest, TheServersPushesOpenOnlyWebPagesAndRooms) {
     for (const char* url : {"https://tavlo.example/news", "file:///etc/passwd", "mailto:a@b.example", "news"}) {
         PushWhileAway("url", url);

@@ -17,9 +17,9 @@ constexpr std::size_t heapMargin = 6 << 20;
 // The items that a frame lays out and draws: a few banners' worth.
 constexpr int itemMargin = 60;
 
-// One connection of Bob's account that says all that its allowance pays for: voice notices, typing marks and short
-// lines in turn, each unlike the one before, so that every member hears of each that the server lets through. Every
-// second it goes into the table's voice again, which owes it a notice each time.
+// One connection of Bob's account that says all that its allowance pays for: voice notices, typing marks, emoji, long
+// lines and short ones in turn, each unlike the one before, so that every member hears of each that the server lets
+// through. Every second it goes into the table's voice again, which owes it a notice each time.
 class Mouth {
 public:
     Mouth(TestPlayer& cloud, Clock& clock, QString roomId, QString userId)
@@ -39,9 +39,13 @@ private:
     void Say() {
         if (!running) return;
         constexpr qint64 typingAtSeat2 = 2 * 4 + 1;
-        const int kind = ++said % 3;
+        constexpr qint64 emojiAtSeat2 = 2 * 4;
+        const qint64 spam = (said / kinds) % 2 * 2;
+        const int kind = ++said % kinds;
         const Value line = kind == 0   ? Value("v" + userId)
-                           : kind == 1 ? Value(typingAtSeat2 + (said % 2) * 2)
+                           : kind == 1 ? Value(typingAtSeat2 + spam)
+                           : kind == 2 ? Value(emojiAtSeat2 + spam + (said % 24) * 32)
+                           : kind == 3 ? Value("t" + QString(longLine, QChar('a' + said % 26)) + "|2|Bob")
                                        : Value("tgg" + QString::number(said % 7) + "|2|Bob");
         cloud->realtime.Set(CommPath(roomId), line, {&owner, [this](const Error& error) {
                                                          if (!error) ++admitted;
@@ -60,6 +64,10 @@ private:
             Rejoin();
         });
     }
+
+    // A voice notice, a typing mark, an emoji, a long line and a short one.
+    static constexpr int kinds = 5;
+    static constexpr int longLine = 2000;
 
     TestPlayer& cloud;
     Clock& clock;

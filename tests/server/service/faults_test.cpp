@@ -94,6 +94,33 @@ TEST_F(Faults, ADepartureDuringAFullDiskIsMadeUpFor) {
     EXPECT_EQ(ann.Node(roomPath + "/p/1"), "");
 }
 
+// A voice notice that the disk did not take is owed again, but only for the join that it told of: one who has left the
+// voice meanwhile has nothing to tell, and one who has come back owes one notice.
+TEST_F(Faults, AVoiceNoticeThatTheDiskRefusedIsOwedOnlyForAJoinThatLasts) {
+    const QString talk = "c10/" + roomId;
+    const Value notice = "v" + bob.id;
+    constexpr std::int64_t typingAtSeat1 = 1 * 4 + 1;
+    bob.Do(JoinVoice{roomId});
+    {
+        const FullDisk full;
+        const RequestId told = bob.Post(SetTree{talk, notice});
+        bob.Post(LeaveVoice{});
+        Wait(1s);
+        EXPECT_EQ(bob.replies.at(told).error.code, Storage);
+    }
+    EXPECT_EQ(bob.Try(SetTree{talk, notice}), Denied);
+
+    bob.Do(JoinVoice{roomId});
+    bob.Do(SetTree{talk, typingAtSeat1});
+    {
+        const FullDisk full;
+        EXPECT_EQ(bob.Try(SetTree{talk, notice}), Storage);
+    }
+    bob.Do(SetTree{talk, notice});
+    bob.Do(SetTree{talk, typingAtSeat1});
+    EXPECT_EQ(bob.Try(SetTree{talk, notice}), Denied);
+}
+
 TEST_F(Faults, DataThatIsNotOursToServeIsLeftAlone) {
     ExpectNoStart("Another server");
     Stop();
