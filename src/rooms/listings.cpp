@@ -51,10 +51,8 @@ bool Listings::ListenToTournaments() {
     return true;
 }
 
-void Listings::StopLobbyListener() {
-    lobbyQuery.Stop();
-    listed.clear();
-}
+// The rooms read stay: those that have not changed when the lobby is opened again need not be read again.
+void Listings::StopLobbyListener() { lobbyQuery.Stop(); }
 
 bool Listings::MayList() const {
     if (presence.CheckNetworkReachability() && presence.ReadyForTables()) return true;

@@ -26,8 +26,16 @@ UserPtr Find(const std::vector<UserPtr>& users, const QString& id) {
     return found == users.end() ? nullptr : *found;
 }
 
-UserPtr Reservation(const ValueMap& node, Seat seat) {
-    const Value entry = node.Get(SeatKey("v", seat), GetList(node, "v", seatCount)[seat.Index()]);
+// The flat keys of a node's seats and reservations, made once: they are looked up for each seat of each room listed.
+const QString& FlatKey(QChar array, Seat seat) {
+    static const PerSeat<QString> seats{"p/0", "p/1", "p/2", "p/3"};
+    static const PerSeat<QString> reservations{"v/0", "v/1", "v/2", "v/3"};
+    return (array == u'p' ? seats : reservations)[seat];
+}
+
+UserPtr Reservation(const ValueMap& node, Seat seat, const ValueList& listed) {
+    const Value* flat = node.Find(FlatKey(u'v', seat));
+    const Value& entry = flat ? *flat : listed[seat.Index()];
     return entry.IsNull() ? nullptr : MakeUser(entry.AsMap().At("i").ToString(), entry);
 }
 
@@ -64,7 +72,7 @@ Text ShownRoomName(const QString& name) {
 QString SeatKey(const char* array, Seat seat) { return QLatin1String(array) + u'/' + QString::number(seat.Index()); }
 
 QString SeatValue(const ValueMap& node, Seat seat) {
-    if (const Value* flat = node.Find(SeatKey("p", seat))) return flat->AsText();
+    if (const Value* flat = node.Find(FlatKey(u'p', seat))) return flat->AsText();
     return node.At("p").AsList().at(seat.Index()).AsText();
 }
 
@@ -120,11 +128,12 @@ void Room::ReadMatchStarts() {
 
 void Room::ReadPeople(const Room* before) {
     users = DecodeUsers(dict.Get("u"));
+    const ValueList listedReservations = GetList(dict, "v", seatCount);
     for (const Seat seat : allSeats) {
         const QString value = SeatValue(dict, seat);
         seats[seat] = SeatedUser(value, users);
         if (!seats[seat] && !value.trimmed().isEmpty()) absent[seat] = GoneHolder(value, before);
-        reservations[seat] = Reservation(dict, seat);
+        reservations[seat] = Reservation(dict, seat, listedReservations);
         if (value == freeSeat) ++availableSeats;
     }
     std::ranges::copy_if(users, std::back_inserter(spectators),

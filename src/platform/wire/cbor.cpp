@@ -2,6 +2,8 @@
 
 #include <QCborStreamReader>
 #include <QCborStreamWriter>
+#include <QHash>
+#include <QStringDecoder>
 
 #include <limits>
 
@@ -81,12 +83,22 @@ private:
 
     QString ReadText() {
         RequireWellFormed();
-        // The claimed length is checked first, since Qt would reserve it.
+        // The claimed length is checked first, since it is reserved.
         Require(in.isString() && in.isLengthKnown() && in.length() <= quint64(size), "not a text");
-        QString text;
-        auto chunk = in.readString();
-        for (; chunk.status == QCborStreamReader::Ok; chunk = in.readString()) text += chunk.data;
-        Require(chunk.status == QCborStreamReader::EndOfString, "malformed text");
+        utf8.resize(qsizetype(in.length()));
+        qsizetype read = 0;
+        auto chunk = in.readStringChunk(utf8.data(), utf8.size());
+        for (; chunk.status == QCborStreamReader::Ok;
+             chunk = in.readStringChunk(utf8.data() + read, utf8.size() - read))
+            read += chunk.data;
+        Require(chunk.status == QCborStreamReader::EndOfString && read == utf8.size(), "malformed text");
+        // Keys and short words come again and again; each is made once.
+        if (read <= longestShared) {
+            if (const auto known = shared.constFind(utf8); known != shared.cend()) return *known;
+        }
+        QString text = decoder(utf8);
+        Require(!decoder.hasError(), "malformed text");
+        if (read <= longestShared && shared.size() < mostShared) shared.insert(utf8, text);
         return text;
     }
 
@@ -98,14 +110,21 @@ private:
         Require(in.leaveContainer(), "malformed CBOR");
     }
 
+    // A claimed length is no more than the bytes that are left could hold.
+    std::size_t Claimed() const {
+        return in.isLengthKnown() ? std::size_t(std::min<quint64>(in.length(), quint64(size - in.currentOffset()))) : 0;
+    }
+
     Value ReadList(int depth) {
         ValueList items;
+        items.reserve(Claimed());
         ReadItems([&] { items.push_back(Read(depth)); });
         return items;
     }
 
     Value ReadMap(int depth) {
         std::vector<ValueMap::Entry> entries;
+        entries.reserve(Claimed());
         ReadItems([&] {
             QString key = ReadText();
             entries.emplace_back(std::move(key), Read(depth));
@@ -131,8 +150,14 @@ private:
         return Value::DeleteField();
     }
 
+    static constexpr qsizetype longestShared = 16;
+    static constexpr qsizetype mostShared = 4096;
+
     QCborStreamReader in;
     qsizetype size;
+    QByteArray utf8;
+    QStringDecoder decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    QHash<QByteArray, QString> shared;
 };
 
 }  // namespace

@@ -49,6 +49,39 @@ bool IsListLike(const ValueMap& map) {
     return !map.empty() && map.begin()->first == u"0" && IntegerKey((map.end() - 1)->first) == std::ssize(map) - 1;
 }
 
+// Whether the delivered form of a stored value differs from it: a map whose keys run 0, 1, 2 ... is a list.
+Value Delivered(const Value& stored, bool& changed) {
+    if (!stored.IsMap()) return stored;
+    const ValueMap& map = stored.AsMap();
+    if (IsListLike(map)) {
+        changed = true;
+        ValueList items;
+        items.reserve(map.size());
+        for (const auto& [key, child] : map) {
+            bool ignored = false;
+            items.push_back(Delivered(child, ignored));
+        }
+        return items;
+    }
+    // A map that holds no list stays the very same map, shared with the stored one.
+    std::vector<ValueMap::Entry> children;
+    bool diverged = false;
+    for (auto entry = map.begin(); entry != map.end(); ++entry) {
+        bool childChanged = false;
+        Value delivered = Delivered(entry->second, childChanged);
+        if (!diverged && !childChanged) continue;
+        if (!diverged) {
+            diverged = true;
+            children.reserve(map.size());
+            children.assign(map.begin(), entry);
+        }
+        children.emplace_back(entry->first, std::move(delivered));
+    }
+    if (!diverged) return stored;
+    changed = true;
+    return ValueMap(std::move(children));
+}
+
 }  // namespace
 
 Path ParseTreePath(const QString& text) {
@@ -61,15 +94,8 @@ Path ParseTreePath(const QString& text) {
 Value ToStoredForm(const Value& written, Instant now) { return Store(written, now, 0); }
 
 Value ToDeliveredForm(const Value& stored) {
-    if (!stored.IsMap()) return stored;
-    if (IsListLike(stored.AsMap())) {
-        ValueList items;
-        for (const auto& [key, child] : stored.AsMap()) items.push_back(ToDeliveredForm(child));
-        return items;
-    }
-    std::vector<ValueMap::Entry> children;
-    for (const auto& [key, child] : stored.AsMap()) children.emplace_back(key, ToDeliveredForm(child));
-    return ValueMap(std::move(children));
+    bool changed = false;
+    return Delivered(stored, changed);
 }
 
 std::vector<Change> PlanSet(const QString& path, const Value& value, Instant now) {
@@ -107,8 +133,13 @@ void PutNode(Value& root, const Path& path, const Value& stored, qsizetype from)
 
 std::vector<ValueMap::Entry> InQueryOrder(const Value& children, const QString& orderBy) {
     if (children.IsNull()) return {};
-    std::vector<ValueMap::Entry> ordered(children.AsMap().begin(), children.AsMap().end());
-    std::ranges::stable_sort(ordered, {}, [&](const auto& child) { return child.second[orderBy].AsInteger(); });
+    std::vector<std::pair<std::int64_t, const ValueMap::Entry*>> keyed;
+    keyed.reserve(children.AsMap().size());
+    for (const ValueMap::Entry& child : children.AsMap()) keyed.emplace_back(child.second[orderBy].AsInteger(), &child);
+    std::ranges::stable_sort(keyed, {}, &std::pair<std::int64_t, const ValueMap::Entry*>::first);
+    std::vector<ValueMap::Entry> ordered;
+    ordered.reserve(keyed.size());
+    for (const auto& [key, child] : keyed) ordered.push_back(*child);
     return ordered;
 }
 

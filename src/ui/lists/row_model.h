@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <concepts>
 #include <functional>
 #include <vector>
 
@@ -154,6 +155,10 @@ private:
     }
 
     void Replace(int index, Row row) {
+        if constexpr (std::equality_comparable<Row>) {
+            // Most rows of a long list come back as they were.
+            if (rows[index] == row) return;
+        }
         std::swap(rows[index], row);
         ReportChanges(index, &row);
     }

@@ -58,13 +58,18 @@ int LobbyPage::FriendsAt(const Room& room) const {
 void LobbyPage::RefreshLobby(const std::vector<RoomPtr>& rooms) {
     listed = rooms;
     std::vector<std::pair<int, RoomPtr>> keyed;
+    keyed.reserve(rooms.size());
     for (const RoomPtr& room : rooms) keyed.emplace_back(FriendsAt(*room), room);
     std::ranges::stable_sort(keyed, std::greater<>(), &std::pair<int, RoomPtr>::first);
 
     std::vector<LobbyRow> next;
+    next.reserve(keyed.size());
     QSet<QString> ids;
+    ids.reserve(static_cast<qsizetype>(keyed.size()));
+    const QString userId = context.account.GetUserId();
     for (const auto& [key, room] : keyed) {
-        next.push_back(RowOf(room));
+        AnnounceAcceptance(*room, userId);
+        next.push_back(RowFor(room));
         ids.insert(room->id);
     }
     for (auto entry = decoded.begin(); entry != decoded.end();) {
@@ -75,44 +80,34 @@ void LobbyPage::RefreshLobby(const std::vector<RoomPtr>& rooms) {
     if (rows.Count() == 0) rows.SetLoading();
 }
 
-const LobbyPage::Decoded& LobbyPage::DecodedOf(const RoomPtr& room) {
+const LobbyRow& LobbyPage::RowFor(const RoomPtr& room) {
+    const QString userId = context.account.GetUserId();
+    const bool admin = context.account.myAccount() && context.account.myAccount()->admin;
     Decoded& known = decoded[room->id];
-    if (known.room == room) return known;
-    known = {.room = room};
+    if (known.room != room || known.userId != userId || known.admin != admin)
+        known = {.room = room, .userId = userId, .admin = admin, .row = RowOf(*room, userId, admin)};
+    return known.row;
+}
+
+LobbyRow LobbyPage::RowOf(const Room& room, const QString& userId, bool admin) const {
     qint64 byoyomi = defaultByoyomi;
+    MatchListing listing;
+    PerSeat<bool> excluded{};
     try {
         // The listing read each room's match already, to check it.
         const std::shared_ptr<const Match> match =
-            room->match ? room->match : context.s.rules.CreateMatch(Value(room->dict));
+            room.match ? room.match : context.s.rules.CreateMatch(Value(room.dict));
         byoyomi = match->byoyomi;
-        for (const Seat seat : allSeats) known.excluded[seat] = match->Excluded(seat);
-        known.listing = context.s.SetupMatchListing(*match);
+        for (const Seat seat : allSeats) excluded[seat] = match->Excluded(seat);
+        listing = context.s.SetupMatchListing(*match);
     } catch (const std::exception&) {
     }
-    known.speed = SpeedOf(byoyomi);
-    return known;
-}
-
-LobbyRow LobbyPage::RowOf(const RoomPtr& listedRoom) {
-    const Room& room = *listedRoom;
-    const Decoded& match = DecodedOf(listedRoom);
-    const QString userId = context.account.GetUserId();
-    const bool admin = context.account.myAccount() && context.account.myAccount()->admin;
     LobbyRow row{.roomId = room.id,
                  .name = ShownRoomName(room.name),
-                 .subtitle = match.listing.subtitle,
-                 .score = match.listing.score.value_or(-1),
-                 .mode = match.listing.mode.value_or(-1),
-                 .speed = match.speed};
-
-    if (const JoinRequest* request = room.FindRequest(userId);
-        request && request->status == JoinRequest::Status::Accepted && !acceptedRooms.contains(room.id)) {
-        acceptedRooms.insert(room.id);
-        context.banners.ShowBanner(
-            Text{"Your request to join room: <b>%1</b> has been accepted", "تم قبول طلبك للإنضمام لغرفة: <b>%1</b>"}
-                .Arg(markup::Escape(room.name)));
-    }
-
+                 .subtitle = listing.subtitle,
+                 .score = listing.score.value_or(-1),
+                 .mode = listing.mode.value_or(-1),
+                 .speed = SpeedOf(byoyomi)};
     row.rank = GetRankFromIndex(room.settings.minRank);
     row.textChat = static_cast<int>(room.textChat);
     row.voice = room.settings.voiceChat;
@@ -120,8 +115,19 @@ LobbyRow LobbyPage::RowOf(const RoomPtr& listedRoom) {
     row.spectate = room.settings.spectators;
     row.deletable = admin;
     const bool sitsHere = tavlo::SeatOf(room.seats, userId).IsValid();
-    for (const Seat seat : allSeats) row.seats << SeatOf(room, seat, sitsHere, match.excluded[seat]);
+    row.seats.reserve(seatCount);
+    for (const Seat seat : allSeats) row.seats << SeatOf(room, seat, sitsHere, excluded[seat]);
     return row;
+}
+
+// Each table once while the menu lives, however often the lobby is drawn again.
+void LobbyPage::AnnounceAcceptance(const Room& room, const QString& userId) {
+    const JoinRequest* request = room.FindRequest(userId);
+    if (!request || request->status != JoinRequest::Status::Accepted || acceptedRooms.contains(room.id)) return;
+    acceptedRooms.insert(room.id);
+    context.banners.ShowBanner(
+        Text{"Your request to join room: <b>%1</b> has been accepted", "تم قبول طلبك للإنضمام لغرفة: <b>%1</b>"}.Arg(
+            markup::Escape(room.name)));
 }
 
 QVariantMap LobbyPage::SeatOf(const Room& room, Seat seat, bool sitsHere, bool excluded) const {
@@ -138,7 +144,10 @@ QVariantMap LobbyPage::SeatOf(const Room& room, Seat seat, bool sitsHere, bool e
                : !room.seats[seat]                       ? LobbySeatTone::Gone
                                                          : LobbySeatTone::Player;
     }
-    return {{"label", QVariant::fromValue(label)}, {"tone", static_cast<int>(tone)}, {"shown", !excluded}};
+    static const QString labelKey = QStringLiteral("label");
+    static const QString toneKey = QStringLiteral("tone");
+    static const QString shownKey = QStringLiteral("shown");
+    return {{labelKey, QVariant::fromValue(label)}, {toneKey, static_cast<int>(tone)}, {shownKey, !excluded}};
 }
 
 RoomPtr LobbyPage::Listed(const QString& roomId) const {

@@ -47,6 +47,8 @@ public:
     bool spectate = false;
     bool deletable = false;
     QVariantList seats;
+
+    bool operator==(const LobbyRow&) const = default;
 };
 
 // The speed of a table by its time for a turn: up to 5 s is fast, from 10 s on it is slow.
@@ -77,8 +79,9 @@ public:
 private:
     Rows* Rooms() { return &rows; }
 
-    LobbyRow RowOf(const RoomPtr& room);
+    LobbyRow RowOf(const Room& room, const QString& userId, bool admin) const;
     QVariantMap SeatOf(const Room& room, Seat seat, bool sitsHere, bool excluded) const;
+    void AnnounceAcceptance(const Room& room, const QString& userId);
     int FriendsAt(const Room& room) const;
     RoomPtr Listed(const QString& roomId) const;
     bool MayJoin(const Room& room);
@@ -87,14 +90,14 @@ private:
     PlayerProfilePage& profiles;
     RowModel<LobbyRow> rows{&LobbyRow::roomId};
     std::vector<RoomPtr> listed;
-    // What needs a room's match is worked out once for each version of the room.
+    // A room's row is worked out once for each version of the room, and again only for another viewer.
     struct Decoded {
         RoomPtr room;
-        int speed = 0;
-        MatchListing listing;
-        PerSeat<bool> excluded{};
+        QString userId;
+        bool admin = false;
+        LobbyRow row;
     };
-    const Decoded& DecodedOf(const RoomPtr& room);
+    const LobbyRow& RowFor(const RoomPtr& room);
     QHash<QString, Decoded> decoded;
     QSet<QString> acceptedRooms;
 };
