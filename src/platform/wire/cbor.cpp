@@ -150,7 +150,7 @@ private:
         return Value::DeleteField();
     }
 
-    static constexpr qsizetype longestShared = 16;
+    static constexpr qsizetype longestShared = 32;
     static constexpr qsizetype mostShared = 4096;
 
     QCborStreamReader in;

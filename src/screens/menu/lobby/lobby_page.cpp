@@ -45,14 +45,20 @@ void LobbyPage::OnLeft(const QString& newTop) {
 int LobbyPage::FriendsAt(const Room& room) const {
     const auto me = context.account.myAccount();
     if (!me) return 0;
-    QSet<QString> friends;
+    // A friend who holds two seats counts once.
+    std::array<const QString*, seatCount> counted{};
+    int friends = 0;
+    bool sitsHere = false;
     for (const UserPtr& user : room.seats) {
         if (!user) continue;
-        if (user->id == me->id) friends.insert({});
-        if (std::ranges::any_of(me->friends, [&](const User& each) { return each.id == user->id; }))
-            friends.insert(user->id);
+        if (user->id == me->id) sitsHere = true;
+        if (std::ranges::none_of(me->friends, [&](const User& each) { return each.id == user->id; })) continue;
+        if (std::ranges::any_of(counted.begin(), counted.begin() + friends,
+                                [&](const QString* id) { return *id == user->id; }))
+            continue;
+        counted[friends++] = &user->id;
     }
-    return static_cast<int>(friends.size());
+    return friends + (sitsHere ? 1 : 0);
 }
 
 void LobbyPage::RefreshLobby(const std::vector<RoomPtr>& rooms) {
