@@ -146,12 +146,12 @@ QByteArray Accounts::KnownDevice(const QString& userId, const QString& proof) co
     return context.store.UserOfDevice(hash) == userId ? hash : QByteArray();
 }
 
-// A new proof for the device that signs in, in place of the one that it gave.
-QString Accounts::NewDeviceProof(const QString& userId, const QByteArray& replaced) {
+// A proof for a device that signs in without one of the account's. One that it gave stands: were it replaced, a
+// device whose answer was lost would hold only a used proof, and strangers could keep it waiting.
+QString Accounts::NewDeviceProof(const QString& userId, const QByteArray& given) {
+    if (!given.isEmpty()) return {};
     const QString proof = NewToken();
-    Store& store = context.commits.Writing();
-    if (!replaced.isEmpty()) store.RemoveDevice(replaced);
-    store.AddDevice(HashToken(proof), userId);
+    context.commits.Writing().AddDevice(HashToken(proof), userId);
     return proof;
 }
 
