@@ -116,7 +116,8 @@ void Accounts::Link(const ConnectionPtr& connection, const wire::LinkEmail& link
             account.email = email;
             account.passwordHash = passwordHash;
             context.commits.Writing().PutAccount(account);
-            return SessionOf(account);
+            // The device may hold no proof of an account that it made before devices were given any.
+            return SessionOf(account, {}, NewDeviceProof(account.id, {}));
         };
         Finish(store, done);
     });

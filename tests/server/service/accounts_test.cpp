@@ -136,6 +136,18 @@ TEST_F(SignIn, AKnownDeviceWaitsForItsOwnWrongPasswordsAloneUntilAReset) {
     EXPECT_EQ(signInOn(afterTheReset, "new secret"), TooManyRequests) << "a proof from before the reset";
 }
 
+// Bob's account was made before devices were given proofs; the device that links an address to it gains one.
+TEST_F(SignIn, ADeviceThatLinksAnAddressIsKnown) {
+    RawClient& bob = Player();
+    bob.device.clear();
+    bob.SignIn(LinkEmail{"bob@example.org", password});
+    ASSERT_FALSE(bob.device.isEmpty());
+    for (int tries = 0; Visitor().Try(SignInWithEmail{"bob@example.org", "guess"}) != TooManyRequests; ++tries)
+        ASSERT_LT(tries, 10) << "the account never waits";
+    EXPECT_EQ(Visitor().Try(SignInWithEmail{"bob@example.org", password}), TooManyRequests);
+    EXPECT_EQ(Visitor().Try(SignInWithEmail{"bob@example.org", password, bob.device}), None);
+}
+
 TEST_F(SignIn, ChangingAccountLeavesTheOldOneBehind) {
     RawClient& bob = Player();
     const ValueList& oldAccount = bob.Listen(ListenToDocument{bob.document()});
