@@ -103,6 +103,28 @@ TEST_F(SessionTest, AnEmailCarriesTheAccountToAnotherDevice) {
     }
 }
 
+// Sam's device proves each account that it has signed in to: after it has signed in to Ann's, and after a restart,
+// strangers' guesses at Sam's password keep it waiting no more than they did before.
+TEST_F(SessionTest, ADeviceKeepsTheProofOfEachAccountThatItSignedInTo) {
+    Member& sam = Join({"Sam"});
+    Register(sam, "sam@example.com", "sam's secret");
+    Member& ann = Join({"Ann"});
+    Register(ann, "ann@example.com", "ann's secret");
+    EXPECT_EQ(Login(sam, "ann@example.com", "ann's secret"), Text());
+    Settle();
+    sam.Restart();
+
+    Member& stranger = Join();
+    const auto waits = [&](Member& member, const QString& password) {
+        return Login(member, "sam@example.com", password).english == "User submitted too many requests";
+    };
+    for (int guesses = 0; !waits(stranger, "a guess"); ++guesses) ASSERT_LT(guesses, 10) << "the account never waits";
+    EXPECT_TRUE(waits(ann, "sam's secret")) << "a device that never signed in to the account";
+    EXPECT_EQ(Login(sam, " Sam@Example.com", "sam's secret"), Text());
+    Settle();
+    EXPECT_EQ(sam->email.GetUserEmail(), "sam@example.com");
+}
+
 TEST_F(SessionTest, ADeviceWhoseSignInWasResetStartsAfreshAndCanLogInAgain) {
     Member& sam = Join({"Sam"});
     const QString id = sam.id();

@@ -41,14 +41,23 @@ private:
     void AskForAnonymousAccount();
     void OnResumed(const Error& error, const Value& session);
     Error Adopt(const Value& answer);
+    void Save() const;
+    // The proof that the device holds of the account with that address, or empty.
+    QString ProofFor(const QString& email) const;
 
     Connection& connection;
     PrivateFile file;
     std::optional<AuthUser> user;
     QString token;
-    // The proof that this device has signed in to the account, which spares its sign-in by e-mail the waits that
-    // strangers' wrong passwords make. It is kept beside the token.
-    QString device;
+    // The proofs that this device has signed in to accounts, each of which spares the device's sign-in by e-mail to
+    // its account the waits that strangers' wrong passwords make. They are kept beside the token, the latest last, so
+    // that signing in to another account on the device keeps the proof of the first.
+    struct Proof {
+        QString userId;
+        QString email;
+        QString proof;
+    };
+    std::vector<Proof> proofs;
     std::vector<Done> awaitingAnonymous;
 };
 

@@ -116,7 +116,8 @@ void Accounts::Link(const ConnectionPtr& connection, const wire::LinkEmail& link
             account.email = email;
             account.passwordHash = passwordHash;
             context.commits.Writing().PutAccount(account);
-            return SessionOf(account);
+            // The device may hold no proof of an account that it made before devices were given any.
+            return SessionOf(account, {}, NewDeviceProof(account.id, {}));
         };
         Finish(store, done);
     });
@@ -146,12 +147,12 @@ QByteArray Accounts::KnownDevice(const QString& userId, const QString& proof) co
     return context.store.UserOfDevice(hash) == userId ? hash : QByteArray();
 }
 
-// A new proof for the device that signs in, in place of the one that it gave.
-QString Accounts::NewDeviceProof(const QString& userId, const QByteArray& replaced) {
+// A proof for a device that signs in without one of the account's. One that it gave stands: were it replaced, a
+// device whose answer was lost would hold only a used proof, and strangers could keep it waiting.
+QString Accounts::NewDeviceProof(const QString& userId, const QByteArray& given) {
+    if (!given.isEmpty()) return {};
     const QString proof = NewToken();
-    Store& store = context.commits.Writing();
-    if (!replaced.isEmpty()) store.RemoveDevice(replaced);
-    store.AddDevice(HashToken(proof), userId);
+    context.commits.Writing().AddDevice(HashToken(proof), userId);
     return proof;
 }
 

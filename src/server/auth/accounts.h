@@ -47,8 +47,8 @@ private:
     QString UnusedId();
     Account LinkableAccount(const Connection& connection, const QString& email) const;
     QByteArray KnownDevice(const QString& userId, const QString& proof) const;
-    QString NewDeviceProof(const QString& userId, const QByteArray& replaced);
-    // Gives the device a proof of the sign-in, in place of the one that it proved itself with, if any.
+    QString NewDeviceProof(const QString& userId, const QByteArray& given);
+    // Gives the device a proof of the sign-in, unless it proved itself with one.
     Value StartSession(const ConnectionPtr& connection, const Account& account, const QByteArray& device = {});
     void Finish(const std::function<Value()>& change, Completion done);
 

@@ -313,8 +313,6 @@ public:
         Write("INSERT INTO devices VALUES (?, ?)", proofHash, userId);
     }
 
-    void RemoveDevice(const QByteArray& proofHash) override { Write("DELETE FROM devices WHERE hash = ?", proofHash); }
-
     void RevokeSecrets(const QString& userId) override {
         Write("DELETE FROM tokens WHERE user_id = ?", userId);
         Write("DELETE FROM devices WHERE user_id = ?", userId);

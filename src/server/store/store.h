@@ -153,7 +153,6 @@ public:
     // A device's proof that it has signed in to an account, kept by its hash.
     virtual std::optional<QString> UserOfDevice(const QByteArray& proofHash) = 0;
     virtual void AddDevice(const QByteArray& proofHash, const QString& userId) = 0;
-    virtual void RemoveDevice(const QByteArray& proofHash) = 0;
     // Forgets the user's tokens, device proofs and reset ticket.
     virtual void RevokeSecrets(const QString& userId) = 0;
 

@@ -68,7 +68,6 @@ public:
     }
     std::optional<QString> UserOfDevice(const QByteArray& proofHash) override { return inner->UserOfDevice(proofHash); }
     void AddDevice(const QByteArray& proofHash, const QString& userId) override { inner->AddDevice(proofHash, userId); }
-    void RemoveDevice(const QByteArray& proofHash) override { inner->RemoveDevice(proofHash); }
     void RevokeSecrets(const QString& userId) override { inner->RevokeSecrets(userId); }
 
     void QueueCommand(const Value& command) override { inner->QueueCommand(command); }

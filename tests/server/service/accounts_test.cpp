@@ -99,8 +99,8 @@ TEST_F(SignIn, GuessingIsSlowedAcrossConnectionsAndNeverLocksTheOwnerOut) {
     EXPECT_EQ(owner.Try(SignInWithEmail{email, password}), None);
 }
 
-// Ann's device proves itself with what each of its sign-ins gave it: strangers' guesses make it wait no longer, its own
-// wrong passwords do, a proof that it has used is no longer one, and a reset of the password ends them all.
+// Ann's device proves itself with what its first sign-in gave it: strangers' guesses make it wait no longer, its own
+// wrong passwords do, the proof stands as it is used, and a reset of the password ends them all.
 TEST_F(SignIn, AKnownDeviceWaitsForItsOwnWrongPasswordsAloneUntilAReset) {
     const auto guessUntilTheAccountWaits = [&] {
         for (int tries = 0; tries < 10; ++tries) {
@@ -110,7 +110,7 @@ TEST_F(SignIn, AKnownDeviceWaitsForItsOwnWrongPasswordsAloneUntilAReset) {
     };
     const auto signInOn = [&](RawClient& device, const QString& typed) {
         const Reply answer = device.Ask(SignInWithEmail{email, typed, device.device});
-        if (!answer.error) device.device = ToSession(answer.value).device;
+        if (!answer.error && !ToSession(answer.value).device.isEmpty()) device.device = ToSession(answer.value).device;
         return answer.error.code;
     };
     ASSERT_FALSE(ann.device.isEmpty()) << "the device that made the account holds no proof";
@@ -118,10 +118,9 @@ TEST_F(SignIn, AKnownDeviceWaitsForItsOwnWrongPasswordsAloneUntilAReset) {
     RawClient& phone = Visitor();
     phone.device = ann.device;
     EXPECT_EQ(signInOn(phone, password), None);
-    EXPECT_NE(phone.device, ann.device) << "each sign-in gives a new proof";
-    RawClient& copy = Visitor();
-    copy.device = ann.device;
-    EXPECT_EQ(signInOn(copy, password), TooManyRequests) << "a proof that was used";
+    EXPECT_EQ(phone.device, ann.device) << "a proof that the device gave stands";
+    RawClient& stranger = Visitor();
+    EXPECT_EQ(signInOn(stranger, password), TooManyRequests);
 
     for (int wrong = 0; wrong < PasswordWaits::freeTries + 1; ++wrong)
         EXPECT_EQ(signInOn(phone, "typo"), WrongPassword);
@@ -135,6 +134,18 @@ TEST_F(SignIn, AKnownDeviceWaitsForItsOwnWrongPasswordsAloneUntilAReset) {
     RawClient& afterTheReset = Visitor();
     afterTheReset.device = proof;
     EXPECT_EQ(signInOn(afterTheReset, "new secret"), TooManyRequests) << "a proof from before the reset";
+}
+
+// Bob's account was made before devices were given proofs; the device that links an address to it gains one.
+TEST_F(SignIn, ADeviceThatLinksAnAddressIsKnown) {
+    RawClient& bob = Player();
+    bob.device.clear();
+    bob.SignIn(LinkEmail{"bob@example.org", password});
+    ASSERT_FALSE(bob.device.isEmpty());
+    for (int tries = 0; Visitor().Try(SignInWithEmail{"bob@example.org", "guess"}) != TooManyRequests; ++tries)
+        ASSERT_LT(tries, 10) << "the account never waits";
+    EXPECT_EQ(Visitor().Try(SignInWithEmail{"bob@example.org", password}), TooManyRequests);
+    EXPECT_EQ(Visitor().Try(SignInWithEmail{"bob@example.org", password, bob.device}), None);
 }
 
 TEST_F(SignIn, ChangingAccountLeavesTheOldOneBehind) {

@@ -38,6 +38,12 @@ void SignsInAndWrites(Hostile& rig, const QString& device) {
     client.Try(Update(rig.victim.document(), {{"bio", "mine"}}));
 }
 
+// The owner's device has signed in once more since, but its answer was lost: the device holds the proof that it gave.
+void GuessedAfterALostAnswer(Hostile& rig) {
+    Guessed(rig);
+    ASSERT_EQ(rig.Visitor().Try(SignInWithEmail{ownersEmail, ownersPassword, rig.victim.device}), ErrorCode::None);
+}
+
 }  // namespace
 
 std::vector<Hole> SignInHoles() {
@@ -48,6 +54,9 @@ std::vector<Hole> SignInHoles() {
          [](Hostile& r) { SignsInAndWrites(r, {}); }, [](Hostile& r) { SignsInAndWrites(r, r.victim.device); }},
         {"the owner's sign in taken by a stranger's guesses, with the proof of another account", Guessed, bio,
          [](Hostile& r) { SignsInAndWrites(r, r.hostile.device); },
+         [](Hostile& r) { SignsInAndWrites(r, r.victim.device); }},
+        {"the owner's sign in taken by a stranger's guesses, after the answer to his last was lost",
+         GuessedAfterALostAnswer, bio, [](Hostile& r) { SignsInAndWrites(r, {}); },
          [](Hostile& r) { SignsInAndWrites(r, r.victim.device); }},
     };
 }
