@@ -7,6 +7,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/engine/kept_pictures.h"
 
 namespace tavlo {
 namespace {
@@ -40,6 +41,7 @@ Stage::Stage(QQuickWindow& window, Clock& clock)
     overlay = AddLayer(Canvas(), "Overlay");
     overlay.Item()->setZ(overlayHeight);
 
+    engine.addImageProvider(KeptPictures::host, new KeptPictures);
     window.installEventFilter(this);
     connect(&window, &QWindow::widthChanged, this, &Stage::FitCanvas);
     connect(&window, &QWindow::heightChanged, this, &Stage::FitCanvas);

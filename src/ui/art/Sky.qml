@@ -24,7 +24,8 @@ Item {
             Image {
                 width: sky.turnWidth + 1
                 height: sky.height
-                source: Art.ThemePicture(sky.theme)
+                // The menu keeps a sky under every theme, and a hidden one would decode its picture all the same.
+                source: sky.visible ? Art.Kept(Art.ThemePicture(sky.theme)) : ""
             }
         }
     }

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "platform/engine/kept_pictures.h"
+
 namespace tavlo {
 namespace {
 
@@ -137,6 +139,8 @@ int Art::KnownTable(int number, int fallback) { return QFile::exists(TableResour
 QUrl Art::ThemePicture(int number) { return {"qrc" + ThemeResource(KnownTheme(number))}; }
 
 QUrl Art::TablePicture(int number) { return {"qrc" + TableResource(KnownTable(number))}; }
+
+QUrl Art::Kept(const QUrl& picture) { return KeptPictures::Of(picture); }
 
 QString Art::AvatarGlyph(int number) { return avatars[InRangeOrFirst(number, avatarCount)].glyph.toString(); }
 

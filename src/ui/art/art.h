@@ -27,6 +27,8 @@ public:
     // Small pictures, but for the flames and the skies, which are never downloaded.
     Q_INVOKABLE static QUrl ThemePicture(int number);
     Q_INVOKABLE static QUrl TablePicture(int number);
+    // The same picture, decoded once and kept for the run: for those that are shown again each time the menu is.
+    Q_INVOKABLE static QUrl Kept(const QUrl& picture);
 
     Q_INVOKABLE static QString AvatarGlyph(int number);
     Q_INVOKABLE static QColor AvatarColor(int number);

@@ -243,7 +243,7 @@ TEST(MenuJourney, ThemesAreFlamesSkiesOrPictures) {
         sam.SavePicture(QString("menu/theme-%1").arg(theme));
         for (const QString other : {"Flames", "Sky", "BG"}) EXPECT_EQ(sam.Sees(other), other == look) << theme;
         if (look == "BG") {
-            EXPECT_TRUE(sam.Find("BG").Get("source").toUrl().isLocalFile()) << "the full picture never came";
+            EXPECT_EQ(sam.Find("BG").Get("sourceSize").toSize(), QSize(1920, 1080)) << "the full picture never came";
         }
         if (look != "Sky") continue;
         const double before = sam.Find("Sky").Get("degrees").toDouble();

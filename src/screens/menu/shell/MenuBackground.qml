@@ -14,7 +14,8 @@ Item {
         objectName: root.theme.isFlames ? "Flames" : "BG"
         anchors.fill: parent
         visible: !root.theme.isSky
-        source: root.theme.picture
+        // A hidden picture would still be decoded, at full size, each time the menu comes back.
+        source: root.theme.isSky ? "" : root.theme.picture
         fillMode: Image.PreserveAspectCrop
         // Flames rise from the foot of the picture.
         verticalAlignment: root.theme.isFlames ? Image.AlignBottom : Image.AlignVCenter

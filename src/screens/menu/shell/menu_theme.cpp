@@ -32,7 +32,7 @@ void MenuTheme::SetTheme(int theme) {
     const int known = Art::KnownTheme(theme, context.s.GetDefaultTheme());
     if (known != number || picture.isEmpty()) {
         number = known;
-        picture = Art::ThemePicture(number);
+        picture = Art::Kept(Art::ThemePicture(number));
         emit changed();
     }
     if (!IsSky() && !IsFlames()) FetchFullPicture();
@@ -50,7 +50,7 @@ void MenuTheme::FetchFullPicture() {
                                         "سيتم تحميل الخلفية بدقتها الكاملة عند توفر الشبكة"});
             return;
         }
-        picture = file;
+        picture = Art::Kept(file);
         emit changed();
     };
     context.users.images.SetImage(QString("themes/%1").arg(number), {this, show});
