@@ -70,17 +70,15 @@ void LobbyPage::RefreshLobby(const std::vector<RoomPtr>& rooms) {
 
     std::vector<LobbyRow> next;
     next.reserve(keyed.size());
-    QSet<QString> ids;
-    ids.reserve(static_cast<qsizetype>(keyed.size()));
     const QString userId = context.account.GetUserId();
+    ++refreshes;
     for (const auto& [key, room] : keyed) {
         AnnounceAcceptance(*room, userId);
         next.push_back(RowFor(room));
-        ids.insert(room->id);
     }
-    for (auto entry = decoded.begin(); entry != decoded.end();) {
-        entry = ids.contains(entry.key()) ? std::next(entry) : decoded.erase(entry);
-    }
+    // The rows of rooms that have gone are forgotten.
+    if (decoded.size() > std::ssize(keyed))
+        decoded.removeIf([&](const auto& entry) { return entry.value().refresh != refreshes; });
     rows.SetRows(std::move(next));
     // An empty lobby keeps its spinner: rooms may yet come.
     if (rows.Count() == 0) rows.SetLoading();
@@ -92,6 +90,7 @@ const LobbyRow& LobbyPage::RowFor(const RoomPtr& room) {
     Decoded& known = decoded[room->id];
     if (known.room != room || known.userId != userId || known.admin != admin)
         known = {.room = room, .userId = userId, .admin = admin, .row = RowOf(*room, userId, admin)};
+    known.refresh = refreshes;
     return known.row;
 }
 
