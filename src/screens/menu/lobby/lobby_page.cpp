@@ -136,23 +136,31 @@ void LobbyPage::AnnounceAcceptance(const Room& room, const QString& userId) {
 }
 
 QVariantMap LobbyPage::SeatOf(const Room& room, Seat seat, bool sitsHere, bool excluded) const {
-    const UserPtr& user = room.Holder(seat);
-    LobbySeatTone tone = sitsHere ? LobbySeatTone::Empty : LobbySeatTone::Sit;
-    Text label = sitsHere ? Text{"Empty", "فارغ"} : Text{"Select", "اختيار"};
-    if (user) {
-        // One who has gone out of the room keeps his seat for the count of its match.
-        const UserPtr cached = user->handle.isEmpty() ? context.users.cache.GetCachedUser(user->id) : nullptr;
-        const QString handle = GetFullHandle(cached ? *cached : *user);
-        label = {handle, handle};
-        tone = user->isRobot                             ? LobbySeatTone::Robot
-               : user->id == context.account.GetUserId() ? LobbySeatTone::Mine
-               : !room.seats[seat]                       ? LobbySeatTone::Gone
-                                                         : LobbySeatTone::Player;
-    }
     static const QString labelKey = QStringLiteral("label");
     static const QString toneKey = QStringLiteral("tone");
     static const QString shownKey = QStringLiteral("shown");
-    return {{labelKey, QVariant::fromValue(label)}, {toneKey, static_cast<int>(tone)}, {shownKey, !excluded}};
+    const auto shown = [&](const Text& label, LobbySeatTone tone, bool shown) -> QVariantMap {
+        return {{labelKey, QVariant::fromValue(label)}, {toneKey, static_cast<int>(tone)}, {shownKey, shown}};
+    };
+    const UserPtr& user = room.Holder(seat);
+    if (!user) {
+        // A free seat looks the same at every table, so its map is made once and shared.
+        static const std::array<std::array<QVariantMap, 2>, 2> free{{
+            {shown({"Select", "اختيار"}, LobbySeatTone::Sit, true),
+             shown({"Select", "اختيار"}, LobbySeatTone::Sit, false)},
+            {shown({"Empty", "فارغ"}, LobbySeatTone::Empty, true),
+             shown({"Empty", "فارغ"}, LobbySeatTone::Empty, false)},
+        }};
+        return free[sitsHere][excluded];
+    }
+    // One who has gone out of the room keeps his seat for the count of its match.
+    const UserPtr cached = user->handle.isEmpty() ? context.users.cache.GetCachedUser(user->id) : nullptr;
+    const QString handle = GetFullHandle(cached ? *cached : *user);
+    const LobbySeatTone tone = user->isRobot                             ? LobbySeatTone::Robot
+                               : user->id == context.account.GetUserId() ? LobbySeatTone::Mine
+                               : !room.seats[seat]                       ? LobbySeatTone::Gone
+                                                                         : LobbySeatTone::Player;
+    return shown({handle, handle}, tone, !excluded);
 }
 
 RoomPtr LobbyPage::Listed(const QString& roomId) const {
