@@ -25,14 +25,17 @@ public:
 
     bool Has(int width) const { return position + width <= bytes.size() * CHAR_BIT; }
 
-    // A byte's worth of bits at a time: a deal is read for every room of the lobby.
+    // How many items of that width are left.
+    qsizetype Left(int width) const { return width > 0 ? (bytes.size() * CHAR_BIT - position) / width : 0; }
+
+    // A byte's worth of bits at a time: a deal is read for every room of the lobby. Only what Has allows.
     int Read(int width) {
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
         int item = 0;
         for (int done = 0; done < width;) {
             const int bit = static_cast<int>(position % CHAR_BIT);
             const int taken = std::min(width - done, CHAR_BIT - bit);
-            const auto byte = static_cast<unsigned char>(bytes.at(position / CHAR_BIT));
-            item |= (byte >> bit & ((1 << taken) - 1)) << done;
+            item |= (data[position / CHAR_BIT] >> bit & ((1 << taken) - 1)) << done;
             done += taken;
             position += taken;
         }
@@ -66,6 +69,7 @@ QString CompressList(std::span<const int> list, std::span<const int> itemLengths
 std::vector<int> DecompressString(const QString& text, int offset, int itemLength) {
     BitReader reader(text, offset);
     std::vector<int> items;
+    items.reserve(static_cast<std::size_t>(std::max<qsizetype>(reader.Left(itemLength), 0)));
     while (reader.Has(itemLength)) items.push_back(reader.Read(itemLength));
     return items;
 }
