@@ -139,17 +139,16 @@ QVariantMap LobbyPage::SeatOf(const Room& room, Seat seat, bool sitsHere, bool e
     static const QString labelKey = QStringLiteral("label");
     static const QString toneKey = QStringLiteral("tone");
     static const QString shownKey = QStringLiteral("shown");
-    const auto shown = [&](const Text& label, LobbySeatTone tone, bool shown) -> QVariantMap {
+    const auto look = [](const Text& label, LobbySeatTone tone, bool shown) -> QVariantMap {
         return {{labelKey, QVariant::fromValue(label)}, {toneKey, static_cast<int>(tone)}, {shownKey, shown}};
     };
     const UserPtr& user = room.Holder(seat);
     if (!user) {
         // A free seat looks the same at every table, so its map is made once and shared.
         static const std::array<std::array<QVariantMap, 2>, 2> free{{
-            {shown({"Select", "اختيار"}, LobbySeatTone::Sit, true),
-             shown({"Select", "اختيار"}, LobbySeatTone::Sit, false)},
-            {shown({"Empty", "فارغ"}, LobbySeatTone::Empty, true),
-             shown({"Empty", "فارغ"}, LobbySeatTone::Empty, false)},
+            {look({"Select", "اختيار"}, LobbySeatTone::Sit, true),
+             look({"Select", "اختيار"}, LobbySeatTone::Sit, false)},
+            {look({"Empty", "فارغ"}, LobbySeatTone::Empty, true), look({"Empty", "فارغ"}, LobbySeatTone::Empty, false)},
         }};
         return free[sitsHere][excluded];
     }
@@ -160,7 +159,7 @@ QVariantMap LobbyPage::SeatOf(const Room& room, Seat seat, bool sitsHere, bool e
                                : user->id == context.account.GetUserId() ? LobbySeatTone::Mine
                                : !room.seats[seat]                       ? LobbySeatTone::Gone
                                                                          : LobbySeatTone::Player;
-    return shown({handle, handle}, tone, !excluded);
+    return look({handle, handle}, tone, !excluded);
 }
 
 RoomPtr LobbyPage::Listed(const QString& roomId) const {
