@@ -25,17 +25,18 @@ public:
 
     bool Has(int width) const { return position + width <= bytes.size() * CHAR_BIT; }
 
-    // A byte's worth of bits at a time: a deal is read for every room of the lobby.
+    // How many items of that width are left.
+    qsizetype Left(int width) const { return (bytes.size() * CHAR_BIT - position) / width; }
+
+    // The bytes that hold the item at once: a deal is read for every room of the lobby. Only what Has allows.
     int Read(int width) {
-        int item = 0;
-        for (int done = 0; done < width;) {
-            const int bit = static_cast<int>(position % CHAR_BIT);
-            const int taken = std::min(width - done, CHAR_BIT - bit);
-            const auto byte = static_cast<unsigned char>(bytes.at(position / CHAR_BIT));
-            item |= (byte >> bit & ((1 << taken) - 1)) << done;
-            done += taken;
-            position += taken;
-        }
+        if (width <= 0) return 0;
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+        quint64 window = 0;
+        for (qsizetype at = (position + width - 1) / CHAR_BIT; at >= position / CHAR_BIT; --at)
+            window = window << CHAR_BIT | data[at];
+        const auto item = static_cast<int>(window >> position % CHAR_BIT & ((quint64{1} << width) - 1));
+        position += width;
         return item;
     }
 
@@ -66,7 +67,12 @@ QString CompressList(std::span<const int> list, std::span<const int> itemLengths
 std::vector<int> DecompressString(const QString& text, int offset, int itemLength) {
     BitReader reader(text, offset);
     std::vector<int> items;
-    while (reader.Has(itemLength)) items.push_back(reader.Read(itemLength));
+    if (itemLength <= 0) {
+        while (reader.Has(itemLength)) items.push_back(reader.Read(itemLength));
+        return items;
+    }
+    items.resize(static_cast<std::size_t>(std::max<qsizetype>(reader.Left(itemLength), 0)));
+    for (int& item : items) item = reader.Read(itemLength);
     return items;
 }
 

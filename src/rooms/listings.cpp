@@ -62,18 +62,23 @@ bool Listings::MayList() const {
 
 void Listings::OnLobbySnapshot(const Realtime::Children& nodes) {
     std::vector<RoomPtr> rooms;
+    QHash<QString, Listed> next;
+    next.reserve(static_cast<qsizetype>(nodes.size()));
     for (const auto& [id, node] : nodes) {
-        if (RoomPtr room = Listed(id, node)) rooms.push_back(std::move(room));
+        if (RoomPtr room = Read(id, node)) {
+            next.insert(id, {node, room});
+            rooms.push_back(std::move(room));
+        }
     }
-    listed.clear();
-    for (const RoomPtr& room : rooms) listed.insert(room->id, room);
+    listed = std::move(next);
     emit LobbyChanged(rooms);
 }
 
-RoomPtr Listings::Listed(const QString& id, const Value& node) const {
-    const RoomPtr known = listed.value(id);
-    if (known && node.IsMap() && known->dict == node.AsMap()) return known;
-    return Room::Read(context.rules, id, node, context.clock.UtcNow(), known.get());
+RoomPtr Listings::Read(const QString& id, const Value& node) const {
+    const auto known = listed.constFind(id);
+    if (known == listed.cend()) return Room::Read(context.rules, id, node, context.clock.UtcNow());
+    if (known->node == node) return known->room;
+    return Room::Read(context.rules, id, node, context.clock.UtcNow(), known->room.get());
 }
 
 void Listings::OnTournamentsSnapshot(const Realtime::Children& nodes) {

@@ -45,12 +45,17 @@ private:
     bool MayList() const;
     void OnLobbySnapshot(const Realtime::Children& nodes);
     void OnTournamentsSnapshot(const Realtime::Children& nodes);
-    RoomPtr Listed(const QString& id, const Value& node) const;
+    RoomPtr Read(const QString& id, const Value& node) const;
 
     RoomsContext context;
     const Presence& presence;
     const ServerTime& time;
-    QHash<QString, RoomPtr> listed;
+    // Each room listed, with the node that it was read from.
+    struct Listed {
+        Value node;
+        RoomPtr room;
+    };
+    QHash<QString, Listed> listed;
     Listener lobbyQuery;
     Listener tournamentQuery;
 };

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QRegularExpression>
-
 #include "core/game_rules.h"
 #include "core/ids.h"
 #include "platform/base/log.h"
@@ -61,11 +59,16 @@ Seat SeatOf(const SeatedUsers& seats, const QString& userId) {
 
 QString StockRoomName(int number) { return QString("Room %1").arg(number); }
 
+// Read without a pattern, since this runs for each room of the lobby. As a pattern's end would, the number may be
+// followed by one line break.
 Text ShownRoomName(const QString& name) {
-    static const QRegularExpression stock(R"(^Room ([0-9]+)$)", QRegularExpression::UseUnicodePropertiesOption);
-    const QRegularExpressionMatch found = stock.match(name);
-    if (!found.hasMatch()) return {name};
-    return Text{"Room %1", "غرفة %1"}.Arg(found.captured(1));
+    static const QString stock = QStringLiteral("Room ");
+    static const Text shown{"Room %1", "غرفة %1"};
+    QStringView number = QStringView(name).sliced(std::min(stock.size(), name.size()));
+    if (number.endsWith(u'\n')) number.chop(1);
+    const bool isStock = name.startsWith(stock) && !number.isEmpty() &&
+                         std::ranges::all_of(number, [](QChar unit) { return unit >= u'0' && unit <= u'9'; });
+    return isStock ? shown.Arg(number.toString()) : Text{name};
 }
 
 // Without a format to parse: this runs for each seat of each room of the lobby.

@@ -37,6 +37,23 @@ TEST(CompactList, PaddingMayReadAsATrailingZero) {
     EXPECT_EQ(items.back(), 0);
 }
 
+// Items of every width, at every offset within a byte, come back as they went.
+TEST(CompactList, ReadsBackItemsOfEveryWidth) {
+    for (int width = 1; width <= 31; ++width) {
+        Ints items;
+        for (int i = 0; i < 9; ++i)
+            items.push_back(static_cast<int>((0x5a5a5a5aU * (i + 1) + width) & ((1U << width) - 1)));
+        for (int prefix = 0; prefix < 8; ++prefix) {
+            const QString packed = CompressList(items, width, 0, prefix);
+            const Ints read = DecompressString(packed, prefix, width);
+            ASSERT_GE(read.size(), items.size()) << width;
+            EXPECT_EQ(Ints(read.begin(), read.begin() + std::ssize(items)), items) << width << " after " << prefix;
+            EXPECT_EQ(DecompressString(packed, prefix, Ints(items.size(), width)), items)
+                << width << " after " << prefix;
+        }
+    }
+}
+
 TEST(CompactList, RefusesWhatIsNotBase64) {
     for (const char* text : {"FME", "FM*P", "FMEvAA", "FMEé"})
         EXPECT_THROW(DecompressString(text, 2, 6), DecodeError) << text;

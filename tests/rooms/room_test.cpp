@@ -38,7 +38,8 @@ TEST(Room, ASeatWhosePlayerHasLeftIsEmptyButNotFree) {
 
 TEST(Room, OnlyTheStockNameReadsInEachLanguage) {
     EXPECT_EQ(ShownRoomName(StockRoomName(512)), (Text{"Room 512", "غرفة 512"}));
-    for (const QString typed : {"Room", "Room 5b", "My Room 5", "room 5", "Room 5 ", "غرفة 7", "<b>Room 5</b>"})
+    for (const QString typed : {"Room", "Room ", "Room 5b", "My Room 5", "room 5", "Room 5 ", "Room ٣", "Room 5\n5",
+                                "غرفة 7", "<b>Room 5</b>"})
         EXPECT_EQ(ShownRoomName(typed), Text{typed}) << typed.toStdString();
 }
 

@@ -112,6 +112,11 @@ std::optional<std::int64_t> IntegerKey(QStringView key) {
 }
 
 bool KeyLess(QStringView a, QStringView b) {
+    // Only a key that begins with a digit or a minus can spell a number.
+    const auto mayBeNumber = [](QStringView key) {
+        return !key.isEmpty() && ((key.front() >= u'0' && key.front() <= u'9') || key.front() == u'-');
+    };
+    if (!mayBeNumber(a) && !mayBeNumber(b)) return std::ranges::lexicographical_compare(a, b, {}, ByteRank, ByteRank);
     const auto first = IntegerKey(a);
     const auto second = IntegerKey(b);
     if (first && second) return *first < *second;

@@ -120,7 +120,7 @@ void Connection::BecomeReady() {
 void Connection::Receive(const QByteArray& frame) {
     silentBeats = 0;
     try {
-        const wire::ServerMessage message = wire::DecodeServerMessage(frame);
+        const wire::ServerMessage message = wire::DecodeServerMessage(frame, &decoded);
         const auto* reply = std::get_if<wire::Reply>(&message);
         if (!reply) {
             emit Heard(message);

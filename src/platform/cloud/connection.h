@@ -76,6 +76,8 @@ private:
     wire::RequestId lastId = wire::noReply;
     std::map<wire::RequestId, Awaited> awaited;
     std::vector<QByteArray> held;
+    // The listeners' snapshots come again whole each time that they are attached, mostly as they were.
+    CborMemo decoded;
     int silentBeats = 0;
     Duration backOff;
     Clock::TimerId timer{};

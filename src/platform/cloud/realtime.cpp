@@ -15,6 +15,33 @@ Realtime::Children ToChildren(const Value& stored, const TreeQuery& query) {
 
 }  // namespace
 
+// The children of the latest result of a query under one path, stored and delivered. A child that comes again as it
+// was, when the query is listened to again as well, is the very node delivered before.
+class Realtime::Results {
+public:
+    Children Next(const Value& stored, const TreeQuery& query) {
+        Children children = InQueryOrder(stored, query.orderBy);
+        QHash<QString, Delivered> next;
+        next.reserve(static_cast<qsizetype>(children.size()));
+        for (auto& [key, node] : children) {
+            const auto known = last.constFind(key);
+            Value delivered = known != last.cend() && known->stored == node ? known->delivered : ToDeliveredForm(node);
+            next.insert(key, {node, delivered});
+            node = std::move(delivered);
+        }
+        last = std::move(next);
+        return children;
+    }
+
+private:
+    struct Delivered {
+        Value stored;
+        Value delivered;
+    };
+
+    QHash<QString, Delivered> last;
+};
+
 Realtime::Realtime(Connection& connection, Subscriptions& subscriptions, const Auth& auth, Clock& clock)
     : connection(connection), subscriptions(subscriptions), clock(clock), connected(clock) {
     connected.Publish(false);
@@ -46,7 +73,11 @@ Listener Realtime::Listen(const QString& path, Watcher::Handler handler, Done re
 
 Listener Realtime::ListenToQuery(const QString& path, const TreeQuery& query,
                                  std::function<void(const Children&)> handler, Done refused) {
-    const auto deliver = [=](const Value& stored) { handler(ToChildren(stored, query)); };
+    std::shared_ptr<Results>& held = results[path];
+    if (!held) held = std::make_shared<Results>();
+    const auto deliver = [handler, query, results = held](const Value& stored) {
+        handler(results->Next(stored, query));
+    };
     return subscriptions.Listen(wire::ListenToTree{path, query}, deliver, std::move(refused));
 }
 

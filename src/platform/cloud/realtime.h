@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/cloud/callback.h"
@@ -43,12 +45,15 @@ public:
     void RemoveOnDisconnect(const QString& path, Done done = {}) { SetOnDisconnect(path, {}, std::move(done)); }
 
 private:
+    class Results;
+
     void ShowConnected();
 
     Connection& connection;
     Subscriptions& subscriptions;
     Clock& clock;
     Feed connected;
+    std::map<QString, std::shared_ptr<Results>> results;
 };
 
 }  // namespace tavlo

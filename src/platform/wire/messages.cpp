@@ -166,8 +166,8 @@ Request DecodeRequest(const QByteArray& frame) {
     }
 }
 
-ServerMessage DecodeServerMessage(const QByteArray& frame) {
-    const Value value = FromCbor(frame);
+ServerMessage DecodeServerMessage(const QByteArray& frame, CborMemo* memo) {
+    const Value value = FromCbor(frame, memo);
     return DecodeMessage<ServerMessage>(value.AsList());
 }
 

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/wire/cbor.h"
 #include "platform/wire/document.h"
 #include "platform/wire/error.h"
 #include "platform/wire/tree.h"
@@ -159,7 +160,7 @@ QByteArray Encode(const Request& request);
 QByteArray Encode(const ServerMessage& message);
 // Throws MalformedRequest, or a plain DecodeError for a frame that is no request at all.
 Request DecodeRequest(const QByteArray& frame);
-// Throws DecodeError.
-ServerMessage DecodeServerMessage(const QByteArray& frame);
+// Throws DecodeError. A memo that a reader keeps across frames spares it decoding again what it has decoded before.
+ServerMessage DecodeServerMessage(const QByteArray& frame, CborMemo* memo = nullptr);
 
 }  // namespace tavlo::wire

@@ -71,6 +71,13 @@ public:
     int IndexOf(const auto& key) const { return IndexFrom(0, AsText(key)); }
 
     void SetRows(std::vector<Row> next) {
+        // Most often the same rows come back in the same order, some of them changed.
+        if (SameKeys(next)) {
+            for (std::size_t index = 0; index < next.size(); ++index)
+                Replace(static_cast<int>(index), std::move(next[index]));
+            SetStatus(Status::Ready);
+            return;
+        }
         QSet<QString> wanted;
         for (const Row& row : next) wanted.insert(keyOf(row));
         QSet<QString> kept = KeepOnly(wanted);
@@ -115,6 +122,12 @@ private:
     static QString AsText(qint64 key) { return QString::number(key); }
 
     const void* RowAt(int index) const override { return &rows[index]; }
+
+    bool SameKeys(const std::vector<Row>& next) const {
+        return next.size() == rows.size() && std::ranges::equal(
+                                                 rows, next, {}, [this](const Row& row) { return keyOf(row); },
+                                                 [this](const Row& row) { return keyOf(row); });
+    }
 
     int IndexFrom(int first, const QString& key) const {
         const auto found = std::ranges::find(rows.begin() + first, rows.end(), key, keyOf);

@@ -59,15 +59,18 @@ void ReadAsServer(const QByteArray& frame) {
     Plan(request.operation);
 }
 
-// What the client makes of a message: it patches its copy of a listened value and reads replies as documents.
+// What the client makes of a message: it patches its copy of a listened value and reads replies as documents. It keeps
+// the maps that it has decoded from one frame to the next.
 void ReadAsClient(const QByteArray& frame) {
+    static CborMemo decoded;
+    const auto decode = [](const QByteArray& bytes) { return DecodeServerMessage(bytes, &decoded); };
     ServerMessage message;
     try {
-        message = DecodeServerMessage(frame);
+        message = decode(frame);
     } catch (const DecodeError&) {
         return;
     }
-    ExpectRewrites(message, DecodeServerMessage);
+    ExpectRewrites(message, decode);
     if (const auto* event = std::get_if<Event>(&message)) {
         Value listened;
         Refusable([&] { ApplyPatch(listened, event->patch); });

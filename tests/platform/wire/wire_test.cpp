@@ -52,14 +52,53 @@ TEST(Wire, MessagesHaveTheirDocumentedBytes) {
 }
 
 TEST(Wire, RefusesWhatIsNotExactlyOneValue) {
-    for (const char* hex : {"", "8201", "0101", "f93c00", "4100", "a10101", "a16161", "d8c860", "d8ff01", "61ff", "ff",
-                            "1b8000000000000000", "3b8000000000000000", "3bffffffffffffffff", "7b7fffffffffffffff",
-                            "9b7fffffffffffffff", "9f01", "bf6161ff"}) {
-        EXPECT_THROW(FromCbor(QByteArray::fromHex(hex)), DecodeError) << hex;
+    // Cut short, of a reserved or unknown form, or of a kind that no value holds; the first is no bytes at all.
+    const QList<QByteArray> refused =
+        QByteArray(
+            " 8201 0101 f93c00 4100 a10101 a16161 d8c860 d8ff01 61ff ff 1b8000000000000000 3b8000000000000000 "
+            "3bffffffffffffffff 7b7fffffffffffffff 9b7fffffffffffffff 9f01 bf6161ff 1c 1f df01 f7 f818 f8ff fb "
+            "5f41ff 7f6161ff 62c328 6261 bf01 9f c101 d9c86401")
+            .split(' ');
+    CborMemo memo;
+    for (const QByteArray& hex : refused) {
+        EXPECT_THROW(FromCbor(QByteArray::fromHex(hex)), DecodeError) << hex.toStdString();
+        EXPECT_THROW(FromCbor(QByteArray::fromHex(hex), &memo), DecodeError) << hex.toStdString();
     }
     EXPECT_THROW(FromCbor(QByteArray(maxNesting + 1, '\x81') + '\x01'), DecodeError);
+    EXPECT_EQ(FromCbor(QByteArray(maxNesting, '\x81') + '\x01').ToString(),
+              QString(maxNesting, '[') + '1' + QString(maxNesting, ']'));
+    EXPECT_EQ(FromCbor(QByteArray::fromHex("9f01bf616120ffff")), (ValueList{1, ValueMap{{"a", -1}}}));
+    EXPECT_EQ(FromCbor(QByteArray::fromHex("d8c81903e8")), FromUnixMs(1000));
+    EXPECT_EQ(FromCbor(QByteArray::fromHex("1800")), 0);
     EXPECT_THROW(wire::DecodeRequest(ToCbor(ValueList{1, 99})), wire::MalformedRequest);
     EXPECT_THROW(wire::DecodeRequest(ToCbor(ValueList{1, 0, "one", "Whist"})), wire::MalformedRequest);
+}
+
+// A map is taken from the memo only where the very bytes that it was decoded from follow; all else is decoded anew.
+TEST(Wire, AMemoSparesOnlyTheMapsWhoseBytesComeAgain) {
+    const auto room = [](int seat, const QString& name) {
+        ValueMap node{{"p", ValueMap{{"0", seat}, {"1", name}}}};
+        for (int hand = 0; hand < 20; ++hand) node[QString::number(hand)] = "a hand of twenty";
+        return Value(node);
+    };
+    CborMemo memo;
+    const Value first = ValueMap{{"r1", room(1, "Ann")}, {"r2", room(2, "Bob")}, {"small", ValueMap{{"a", 1}}}};
+    EXPECT_EQ(FromCbor(ToCbor(first), &memo), first);
+    EXPECT_EQ(memo.Size(), 2) << "only maps large enough are kept";
+
+    // A room that changed, and another that moved under the key of a room kept.
+    const Value second = ValueMap{{"r1", room(1, "Ann")}, {"r2", room(2, "Bo")}, {"r3", room(1, "Ann")}};
+    EXPECT_EQ(FromCbor(ToCbor(second), &memo), second);
+    const Value third = ValueMap{{"r1", room(1, "Ann")}, {"r2", room(1, "Ann")}};
+    EXPECT_EQ(FromCbor(ToCbor(third), &memo), third);
+    EXPECT_THROW(FromCbor(ToCbor(third).chopped(1), &memo), DecodeError);
+
+    // A kept map lies no deeper than a map may, wherever it comes again.
+    const QByteArray deep = QByteArray(maxNesting - 2, '\x81') + ToCbor(ValueMap{{"r1", room(1, "Ann")}});
+    EXPECT_THROW(FromCbor(deep), DecodeError);
+    EXPECT_THROW(FromCbor(deep, &memo), DecodeError);
+    const QByteArray fits = QByteArray(maxNesting - 3, '\x81') + ToCbor(ValueMap{{"r1", room(1, "Ann")}});
+    EXPECT_EQ(FromCbor(fits, &memo), FromCbor(fits));
 }
 
 // An older client signs in by e-mail without a device's proof; nobody may add more than the proof.

@@ -228,6 +228,29 @@ TEST_P(Contract, ALobbyQueryKeepsItsOrderAndRefillsItsWindow) {
     EXPECT_TRUE(backend.RunUntil([&] { return listed == QStringList{"roomroom0a", "roomroom0b"}; }));
 }
 
+// Listened to again, a query gives the rooms that changed meanwhile as they are now, and the others as they were.
+TEST_P(Contract, ALobbyQueryListenedToAgainShowsWhatChangedMeanwhile) {
+    for (const char* id : {"roomroom0a", "roomroom0b"}) {
+        ASSERT_EQ(UpdateNode(backend, ann, QString("r10/") + id, NewRoom(ann, 7)), ok);
+    }
+    const auto listen = [&](Realtime::Children& seen) {
+        return bob->realtime.ListenToQuery("r10", {"q", 5, 10, 2},
+                                           [&](const Realtime::Children& rooms) { seen = rooms; });
+    };
+    Realtime::Children first;
+    Listener lobby = listen(first);
+    ASSERT_TRUE(backend.RunUntil([&] { return first.size() == 2; }));
+    lobby.Stop();
+
+    ASSERT_EQ(UpdateNode(backend, ann, "r10/roomroom0b", {{"p/1", "robot"}}), ok);
+    Realtime::Children again;
+    lobby = listen(again);
+    ASSERT_TRUE(backend.RunUntil([&] { return again.size() == 2; }));
+    EXPECT_EQ(again[0], first[0]);
+    EXPECT_EQ(again[1].second["p"], (ValueList{ann.id(), "robot", "", ""}));
+    EXPECT_NE(again[1], first[1]);
+}
+
 TEST_P(Contract, ALostLinkRunsItsLastWritesAndComesBackWithItsListeners) {
     const Recording connected(ann, Realtime::connectedPath);
     const Recording annSees(ann, "o/" + bob.id());

@@ -70,17 +70,15 @@ void LobbyPage::RefreshLobby(const std::vector<RoomPtr>& rooms) {
 
     std::vector<LobbyRow> next;
     next.reserve(keyed.size());
-    QSet<QString> ids;
-    ids.reserve(static_cast<qsizetype>(keyed.size()));
     const QString userId = context.account.GetUserId();
+    ++refreshes;
     for (const auto& [key, room] : keyed) {
         AnnounceAcceptance(*room, userId);
         next.push_back(RowFor(room));
-        ids.insert(room->id);
     }
-    for (auto entry = decoded.begin(); entry != decoded.end();) {
-        entry = ids.contains(entry.key()) ? std::next(entry) : decoded.erase(entry);
-    }
+    // The rows of rooms that have gone are forgotten.
+    if (decoded.size() > std::ssize(keyed))
+        decoded.removeIf([&](const auto& entry) { return entry.value().refresh != refreshes; });
     rows.SetRows(std::move(next));
     // An empty lobby keeps its spinner: rooms may yet come.
     if (rows.Count() == 0) rows.SetLoading();
@@ -92,6 +90,7 @@ const LobbyRow& LobbyPage::RowFor(const RoomPtr& room) {
     Decoded& known = decoded[room->id];
     if (known.room != room || known.userId != userId || known.admin != admin)
         known = {.room = room, .userId = userId, .admin = admin, .row = RowOf(*room, userId, admin)};
+    known.refresh = refreshes;
     return known.row;
 }
 
@@ -137,23 +136,30 @@ void LobbyPage::AnnounceAcceptance(const Room& room, const QString& userId) {
 }
 
 QVariantMap LobbyPage::SeatOf(const Room& room, Seat seat, bool sitsHere, bool excluded) const {
-    const UserPtr& user = room.Holder(seat);
-    LobbySeatTone tone = sitsHere ? LobbySeatTone::Empty : LobbySeatTone::Sit;
-    Text label = sitsHere ? Text{"Empty", "فارغ"} : Text{"Select", "اختيار"};
-    if (user) {
-        // One who has gone out of the room keeps his seat for the count of its match.
-        const UserPtr cached = user->handle.isEmpty() ? context.users.cache.GetCachedUser(user->id) : nullptr;
-        const QString handle = GetFullHandle(cached ? *cached : *user);
-        label = {handle, handle};
-        tone = user->isRobot                             ? LobbySeatTone::Robot
-               : user->id == context.account.GetUserId() ? LobbySeatTone::Mine
-               : !room.seats[seat]                       ? LobbySeatTone::Gone
-                                                         : LobbySeatTone::Player;
-    }
     static const QString labelKey = QStringLiteral("label");
     static const QString toneKey = QStringLiteral("tone");
     static const QString shownKey = QStringLiteral("shown");
-    return {{labelKey, QVariant::fromValue(label)}, {toneKey, static_cast<int>(tone)}, {shownKey, !excluded}};
+    const auto look = [](const Text& label, LobbySeatTone tone, bool shown) -> QVariantMap {
+        return {{labelKey, QVariant::fromValue(label)}, {toneKey, static_cast<int>(tone)}, {shownKey, shown}};
+    };
+    const UserPtr& user = room.Holder(seat);
+    if (!user) {
+        // A free seat looks the same at every table, so its map is made once and shared.
+        static const std::array<std::array<QVariantMap, 2>, 2> free{{
+            {look({"Select", "اختيار"}, LobbySeatTone::Sit, true),
+             look({"Select", "اختيار"}, LobbySeatTone::Sit, false)},
+            {look({"Empty", "فارغ"}, LobbySeatTone::Empty, true), look({"Empty", "فارغ"}, LobbySeatTone::Empty, false)},
+        }};
+        return free[sitsHere][excluded];
+    }
+    // One who has gone out of the room keeps his seat for the count of its match.
+    const UserPtr cached = user->handle.isEmpty() ? context.users.cache.GetCachedUser(user->id) : nullptr;
+    const QString handle = GetFullHandle(cached ? *cached : *user);
+    const LobbySeatTone tone = user->isRobot                             ? LobbySeatTone::Robot
+                               : user->id == context.account.GetUserId() ? LobbySeatTone::Mine
+                               : !room.seats[seat]                       ? LobbySeatTone::Gone
+                                                                         : LobbySeatTone::Player;
+    return look({handle, handle}, tone, !excluded);
 }
 
 RoomPtr LobbyPage::Listed(const QString& roomId) const {

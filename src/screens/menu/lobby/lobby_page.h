@@ -96,9 +96,11 @@ private:
         QString userId;
         bool admin = false;
         LobbyRow row;
+        int refresh = 0;  // The latest that listed the room.
     };
     const LobbyRow& RowFor(const RoomPtr& room);
     QHash<QString, Decoded> decoded;
+    int refreshes = 0;
     QSet<QString> acceptedRooms;
 };
 
