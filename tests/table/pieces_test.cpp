@@ -73,6 +73,41 @@ TEST_F(PiecesTest, ADealFliesStraightToItsPlacesAndShrinksToFit) {
     EXPECT_THROW(cards.Pick(hand, 0), std::runtime_error);
 }
 
+TEST_F(PiecesTest, CardsMadeAheadWaitHiddenAndComeOutAsNewOnes) {
+    const Node deck = screen.Make("Item { rotation: 30; scale: 0.5 }", table.graphics);
+    const Node made = cards.Make(7, false, deck);
+    cards.Stock(3, 1, table.graphics);
+    const Node shelf = table.graphics.LastChild();
+    EXPECT_FALSE(shelf.Active());
+    EXPECT_EQ(shelf.ChildCount(), 0) << "none in the frame that asked";
+    world.time.Wait(ToSeconds(Clock::frameInterval));
+    EXPECT_EQ(shelf.ChildCount(), 1);
+    world.time.Wait(1);
+    ASSERT_EQ(shelf.ChildCount(), 3);
+
+    const Node stocked = cards.Make(7, false, deck);
+    EXPECT_EQ(shelf.ChildCount(), 2);
+    EXPECT_EQ(stocked.Parent(), deck);
+    EXPECT_EQ(stocked.SiblingIndex(), 1);
+    EXPECT_TRUE(stocked.Active());
+    for (const char* property : {"cardId", "faceUp", "classic", "shaded", "marked", "raised", "tint", "tag"})
+        EXPECT_EQ(stocked.Get(property), made.Get(property)) << property;
+    EXPECT_EQ(stocked.Name(), made.Name());
+    EXPECT_EQ(stocked.LocalPosition(), made.LocalPosition());
+    EXPECT_EQ(stocked.LocalRotation(), made.LocalRotation());
+    EXPECT_EQ(stocked.LocalScale(), made.LocalScale());
+
+    // Once the three ahead are out, one spare is kept, and no more.
+    for (int more = 0; more < 2; ++more) cards.Make(more, true, deck);
+    EXPECT_EQ(shelf.ChildCount(), 0);
+    world.time.Wait(1);
+    EXPECT_EQ(shelf.ChildCount(), 1);
+    cards.Make(2, true, deck).Destroy();
+    world.time.Wait(1);
+    EXPECT_EQ(shelf.ChildCount(), 1);
+    EXPECT_EQ(deck.ChildCount(), 4);
+}
+
 TEST_F(PiecesTest, ARedrawPlacesMeldsInTheirRowWithinTheFrame) {
     const Node row = Group("spacing: 20");
     table.tabletop.immediate = true;

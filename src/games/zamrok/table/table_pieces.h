@@ -21,6 +21,8 @@ public:
     bool ShowsHand(Seat seat) const;
 
     Node NewCard(CardId card, bool faceUp, const Node& parent);
+    // Has the cards of the next deal made ahead, in the frames before it, and then a few for the draws.
+    void StockForDeal() { cards.Stock(dealtCards, drawSpares, graphics); }
     // An empty meld at the end of the owner's row.
     Node NewMeld(Seat owner);
     // Throws when the seat's hand does not hold it.
@@ -37,6 +39,10 @@ signals:
     void MeldTapped(tavlo::Seat owner, int index);
 
 private:
+    // Every seat's hand and the first turn's extra card.
+    static constexpr int dealtCards = seatCount * static_cast<int>(handSize) + 1;
+    static constexpr int drawSpares = 2;
+
     Node At(const QString& container, Seat seat) const;
 
     const TableContext& context;

@@ -37,6 +37,7 @@ void ZamrokGraphics::InitializeGraphics() {
     connect(&pieces, &TablePieces::MeldTapped, &moves, &PlayerMoves::MeldClicked);
     connect(&pieces, &TablePieces::CardMade, this,
             [this](const Node& card) { card.Component<ZamrokCard>()->Attach(*this); });
+    pieces.StockForDeal();
 }
 
 void ZamrokGraphics::ResetGraphics(const Match& clone, bool forceClear) {
@@ -60,6 +61,8 @@ double ZamrokGraphics::GetDelay(const QString& act) const {
 
 Routine ZamrokGraphics::RoundEndAnimation() {
     const ShownMatch ended = queue.curAnimMatch();
+    // The scores stay up for long enough to make the next deal's cards.
+    pieces.StockForDeal();
     const Celebration fifty = AsZamrok(*ended).fifty ? CelebrateFifty(AsZamrok(*ended)) : Celebration();
     // Also when the routine is stopped: a badge that came after the scores had gone would stay on them.
     const auto sweepUp = qScopeGuard([fifty] {
