@@ -108,6 +108,34 @@ TEST_F(PiecesTest, CardsMadeAheadWaitHiddenAndComeOutAsNewOnes) {
     EXPECT_EQ(deck.ChildCount(), 4);
 }
 
+TEST_F(PiecesTest, ACardTakenBackIsHandedOutAgainAsANewOne) {
+    const Node pile = screen.Make("Item { rotation: 30 }", table.graphics);
+    cards.Stock(0, 1, table.graphics);
+    const Node shelf = table.graphics.LastChild();
+    world.time.Wait(1);
+    const Node card = cards.Make(7, true, pile);
+    card.SetLocalRotation(5);
+    card.Set("marked", true);
+    int turns = 0;
+    QObject::connect(CardItem::Of(card), &CardItem::flipped, [&turns] { ++turns; });
+    cards.Recycle(card);
+    EXPECT_EQ(card.Parent(), shelf);
+    EXPECT_EQ(card.Name(), "");
+
+    const Node again = cards.Make(9, false, pile);
+    EXPECT_EQ(again, card);
+    EXPECT_EQ(again.LocalRotation(), 0);
+    EXPECT_FALSE(again.Get("marked").toBool());
+    EXPECT_EQ(again.Name(), "9");
+    EXPECT_EQ(turns, 0) << "a new card is not seen to turn";
+
+    // With one spare kept, the stock takes back one more at most, and the rest are destroyed.
+    world.time.Wait(1);
+    for (const Node& out : {again, cards.Make(1, true, pile), cards.Make(2, true, pile)}) cards.Recycle(out);
+    EXPECT_EQ(shelf.ChildCount(), 2);
+    EXPECT_EQ(pile.ChildCount(), 0);
+}
+
 TEST_F(PiecesTest, ARedrawPlacesMeldsInTheirRowWithinTheFrame) {
     const Node row = Group("spacing: 20");
     table.tabletop.immediate = true;

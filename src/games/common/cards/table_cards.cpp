@@ -46,6 +46,18 @@ void TableCards::Stock(int ahead, int spares, const Node& beside) {
     if (!stocking.Running()) stocking = routines.Start(StockUp());
 }
 
+void TableCards::Recycle(const Node& card) {
+    CardItem* item = CardItem::Of(card);
+    // A draw takes a spare, which is made again at once, before the discard that gives one back.
+    const bool full = std::ssize(stocked) >= wanted + sparesKept;
+    if (!shelf || !item || full || !item->clickable() || card == tabletop.lastDragged) return card.Destroy();
+    card.SetParent(shelf, Node::Keep::LocalPlace);
+    card.SetLocalRotation(0);
+    card.SetLocalScale(1);
+    item->Clear();
+    stocked.push_back(card);
+}
+
 Node TableCards::Create(const Node& parent) {
     const Node node = context.stage.GetTemplates().Instantiate(cardPrefab, parent, {{"classic", ClassicFace(context)}});
     CardItem* card = CardItem::Of(node);

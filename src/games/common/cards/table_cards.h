@@ -23,6 +23,9 @@ public:
     // Makes cards ahead, one a frame, so that a deal or a draw only has to move them: enough for the next `ahead` that
     // are asked for, and then always `spares`. They wait hidden under `beside`, and go with it.
     void Stock(int ahead, int spares, const Node& beside);
+    // Takes back a card at rest that the table no longer shows, to hand it out again. It is destroyed when the stock
+    // holds enough, and so is one that the player touched last, which picking prefers.
+    void Recycle(const Node& card);
     // The card of that id in a hand. Of two alike it is the one that the player touched last. Throws without one.
     Node Pick(const Node& hand, int id) const;
 

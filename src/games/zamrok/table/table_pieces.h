@@ -30,7 +30,8 @@ public:
 
     // A joker is free again in a hand. The card is outlined if it is the one that was `taken` from the pile.
     void MoveToHand(const Node& card, Seat seat, std::optional<CardId> taken = {}) const;
-    void MoveToPile(const Node& card) const;
+    // The pile's lowest card goes back to the stock when it grows too tall.
+    void MoveToPile(const Node& card);
 
     const Node discard;
 
