@@ -48,7 +48,11 @@ void ZamrokGraphics::ResetGraphics(const Match& clone, bool forceClear) {
 
 Routine ZamrokGraphics::AnimateAction(ShownMatch clone) {
     const auto match = std::static_pointer_cast<const ZamrokMatch>(clone);
-    if (match->action == Event::deal) ClearGraphics(false, true);
+    if (match->action == Event::deal) {
+        ClearGraphics(false, true);
+        // The deck moves to the middle first, while the first cards are made.
+        pieces.StockForDeal();
+    }
     return animator.Animate(match);
 }
 
@@ -61,8 +65,6 @@ double ZamrokGraphics::GetDelay(const QString& act) const {
 
 Routine ZamrokGraphics::RoundEndAnimation() {
     const ShownMatch ended = queue.curAnimMatch();
-    // The scores stay up for long enough to make the next deal's cards.
-    pieces.StockForDeal();
     const Celebration fifty = AsZamrok(*ended).fifty ? CelebrateFifty(AsZamrok(*ended)) : Celebration();
     // Also when the routine is stopped: a badge that came after the scores had gone would stay on them.
     const auto sweepUp = qScopeGuard([fifty] {
