@@ -26,7 +26,8 @@ public:
     virtual void NavigateToSilent(const QString& destination) = 0;
     virtual void NavigateBack() = 0;
 
-    // Draws the players' tags for a state, and then calls the table's FormatScoreboard.
+    // Draws the players' tags for a state, and then calls the table's FormatScoreboard, unless the state is a move
+    // within a hand that changed no tag.
     virtual void SetupTags(const Match& shown) = 0;
     // Only the marks of inactivity, from the live match.
     virtual void SetupTagsMini() = 0;

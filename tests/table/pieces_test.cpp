@@ -73,6 +73,69 @@ TEST_F(PiecesTest, ADealFliesStraightToItsPlacesAndShrinksToFit) {
     EXPECT_THROW(cards.Pick(hand, 0), std::runtime_error);
 }
 
+TEST_F(PiecesTest, CardsMadeAheadWaitHiddenAndComeOutAsNewOnes) {
+    const Node deck = screen.Make("Item { rotation: 30; scale: 0.5 }", table.graphics);
+    const Node made = cards.Make(7, false, deck);
+    cards.Stock(3, 1, table.graphics);
+    const Node shelf = table.graphics.LastChild();
+    EXPECT_FALSE(shelf.Active());
+    EXPECT_EQ(shelf.ChildCount(), 0) << "none in the frame that asked";
+    world.time.Wait(ToSeconds(Clock::frameInterval));
+    EXPECT_EQ(shelf.ChildCount(), 1);
+    world.time.Wait(1);
+    ASSERT_EQ(shelf.ChildCount(), 3);
+
+    const Node stocked = cards.Make(7, false, deck);
+    EXPECT_EQ(shelf.ChildCount(), 2);
+    EXPECT_EQ(stocked.Parent(), deck);
+    EXPECT_EQ(stocked.SiblingIndex(), 1);
+    EXPECT_TRUE(stocked.Active());
+    for (const char* property : {"cardId", "faceUp", "classic", "shaded", "marked", "raised", "tint", "tag"})
+        EXPECT_EQ(stocked.Get(property), made.Get(property)) << property;
+    EXPECT_EQ(stocked.Name(), made.Name());
+    EXPECT_EQ(stocked.LocalPosition(), made.LocalPosition());
+    EXPECT_EQ(stocked.LocalRotation(), made.LocalRotation());
+    EXPECT_EQ(stocked.LocalScale(), made.LocalScale());
+
+    // Once the three ahead are out, one spare is kept, and no more.
+    for (int more = 0; more < 2; ++more) cards.Make(more, true, deck);
+    EXPECT_EQ(shelf.ChildCount(), 0);
+    world.time.Wait(1);
+    EXPECT_EQ(shelf.ChildCount(), 1);
+    cards.Make(2, true, deck).Destroy();
+    world.time.Wait(1);
+    EXPECT_EQ(shelf.ChildCount(), 1);
+    EXPECT_EQ(deck.ChildCount(), 4);
+}
+
+TEST_F(PiecesTest, ACardTakenBackIsHandedOutAgainAsANewOne) {
+    const Node pile = screen.Make("Item { rotation: 30 }", table.graphics);
+    cards.Stock(0, 1, table.graphics);
+    const Node shelf = table.graphics.LastChild();
+    world.time.Wait(1);
+    const Node card = cards.Make(7, true, pile);
+    card.SetLocalRotation(5);
+    card.Set("marked", true);
+    int turns = 0;
+    QObject::connect(CardItem::Of(card), &CardItem::flipped, [&turns] { ++turns; });
+    cards.Recycle(card);
+    EXPECT_EQ(card.Parent(), shelf);
+    EXPECT_EQ(card.Name(), "");
+
+    const Node again = cards.Make(9, false, pile);
+    EXPECT_EQ(again, card);
+    EXPECT_EQ(again.LocalRotation(), 0);
+    EXPECT_FALSE(again.Get("marked").toBool());
+    EXPECT_EQ(again.Name(), "9");
+    EXPECT_EQ(turns, 0) << "a new card is not seen to turn";
+
+    // With one spare kept, the stock takes back one more at most, and the rest are destroyed.
+    world.time.Wait(1);
+    for (const Node& out : {again, cards.Make(1, true, pile), cards.Make(2, true, pile)}) cards.Recycle(out);
+    EXPECT_EQ(shelf.ChildCount(), 2);
+    EXPECT_EQ(pile.ChildCount(), 0);
+}
+
 TEST_F(PiecesTest, ARedrawPlacesMeldsInTheirRowWithinTheFrame) {
     const Node row = Group("spacing: 20");
     table.tabletop.immediate = true;

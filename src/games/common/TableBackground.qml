@@ -20,11 +20,14 @@ Item {
 
     component Edge: Image {
         required property bool upper
+        // Reading even this little of the full picture decodes it whole, for a good many frames' time, so an edge
+        // that a window does not show reads nothing.
+        readonly property bool needed: background.tall && height > 0
 
         anchors { left: background.left; right: background.right }
         height: (background.height - background.pictureHeight) / 2
-        visible: background.tall && height > 0
-        source: background.shown.source
+        visible: needed
+        source: needed ? background.shown.source : ""
         sourceSize: background.edgeReading
         sourceClipRect: Qt.rect(0, upper ? 0 : background.edgeReading.height - 1, background.edgeReading.width, 1)
         fillMode: Image.Stretch

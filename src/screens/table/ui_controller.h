@@ -75,7 +75,7 @@ public:
     void NavigateTo(const QString& destination) override { navigation.NavigateTo(destination); }
     void NavigateToSilent(const QString& destination) override { navigation.NavigateToSilent(destination); }
     void NavigateBack() override { navigation.NavigateBack(); }
-    void SetupTags(const Match& shown) override { tags.SetupTags(&shown); }
+    void SetupTags(const Match& shown) override { tags.ShowState(shown); }
     void SetupTagsMini() override { tags.SetupTagsMini(); }
     Node TimeBar(int position) const override;
     void SetRefreshEnabled(bool enabled) override;

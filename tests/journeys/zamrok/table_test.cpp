@@ -113,6 +113,33 @@ TEST(ZamrokTable, TakingBackAnOpeningAlsoUndoesWhatItAllowed) {
     EXPECT_FALSE(player.Live().drew) << "a card that was put back stays on the pile";
 }
 
+TEST(ZamrokTable, TheTurnMovesFromTagToTagWithoutRedrawingThem) {
+    RobotTable table({{"playerCount", 0}});
+    auto* tags = table.window.Game().scenes.Active<UIController>()->property("tags").value<PlayerTags*>();
+    ASSERT_TRUE(tags);
+    const auto* rows = tags->property("rows").value<Rows*>();
+    const auto onTurn = [rows] {
+        QStringList positions;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QModelIndex at = rows->index(row);
+            if (rows->data(at, rows->roleNames().key("onTurn")).toBool())
+                positions << rows->data(at, rows->roleNames().key("position")).toString();
+        }
+        return positions.join(' ');
+    };
+    table.Rig({mixedHand, otherHand}, "H2", {RedealVote(true)});
+    EXPECT_EQ(onTurn(), "0");
+
+    int redrawn = 0;
+    QObject::connect(tags, &PlayerTags::Redrawn, [&redrawn] { ++redrawn; });
+    table.player.PlayTurn();
+    EXPECT_TRUE(table.world.time.WaitUntil([&] { return onTurn() != "0"; }));
+    EXPECT_EQ(onTurn().size(), 1);
+    table.player.WaitForTurn();
+    EXPECT_EQ(onTurn(), "0");
+    EXPECT_EQ(redrawn, 0);
+}
+
 class FullTable : public testing::TestWithParam<QSize> {};
 
 // The player has one joker left, which fits every meld.

@@ -21,4 +21,13 @@ void CardItem::SetCard(int id, bool faceUp) {
     if (turned && !tabletop->immediate) emit flipped();
 }
 
+void CardItem::Clear() {
+    cardId = -1;
+    shown = shaded = marked = raised = false;
+    tint = Qt::white;
+    lastClicked.reset();
+    setObjectName({});
+    emit lookChanged();
+}
+
 }  // namespace tavlo

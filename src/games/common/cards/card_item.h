@@ -29,6 +29,8 @@ public:
     // Names it after its id, tags it "mine" or "other", and clears its shade, mark, lift and tint. A card that was
     // lying the other way up is seen to turn.
     void SetCard(int id, bool faceUp);
+    // Back to how it was made: no card, no name, face down, and so not seen to turn when it is next set.
+    void Clear();
 
 signals:
     void lookChanged();

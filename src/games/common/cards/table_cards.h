@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "games/common/cards/card_item.h"
+#include "platform/base/routine.h"
 
 namespace tavlo {
 
@@ -16,8 +17,15 @@ public:
     TableCards(const TableContext& context, const Tabletop& tabletop,
                QString cardPrefab = "Tavlo/Games/Common/TableCard.qml");
 
-    // A new card at the centre of `parent`, in the face style of the player's account.
+    // A new card at the centre of `parent`, in the face style of the player's account. It is one made ahead when
+    // there is one.
     Node Make(int id, bool faceUp, const Node& parent);
+    // Makes cards ahead, one a frame, so that a deal or a draw only has to move them: enough for the next `ahead` that
+    // are asked for, and then always `spares`. They wait hidden under `beside`, and go with it.
+    void Stock(int ahead, int spares, const Node& beside);
+    // Takes back a card at rest that the table no longer shows, to hand it out again. It is destroyed when the stock
+    // holds enough, and so is one that the player touched last, which picking prefers.
+    void Recycle(const Node& card);
     // The card of that id in a hand. Of two alike it is the one that the player touched last. Throws without one.
     Node Pick(const Node& hand, int id) const;
 
@@ -26,9 +34,20 @@ signals:
     void Tapped(tavlo::CardItem* card);
 
 private:
+    Node Create(const Node& parent);
+    Node TakeStocked();
+    Routine StockUp();
+
     const TableContext& context;
     const Tabletop& tabletop;
     QString cardPrefab;
+    Node shelf;
+    std::vector<Node> stocked;
+    // How many should be waiting now.
+    int wanted = 0;
+    int sparesKept = 0;
+    RoutineHandle stocking;
+    Routines routines;
 };
 
 // Whether the player's account has chosen the classic face. The cards that a panel draws follow it as a hand's do.

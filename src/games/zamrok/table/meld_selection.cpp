@@ -52,6 +52,8 @@ Melds MeldSelection::Arrangements() const {
 }
 
 void MeldSelection::SetMelds(const Melds& arrangements) {
+    if (arrangements == shownOptions) return;
+    shownOptions = arrangements;
     QVariantList options;
     for (const Meld& meld : arrangements) {
         QVariantList ids;

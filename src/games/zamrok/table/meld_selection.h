@@ -35,6 +35,8 @@ private:
     PlayerMoves& moves;
     Node meldOptions;
     std::vector<Node> selectedCards;
+    // Those on show. Every action hides them, and mostly there are none to hide.
+    Melds shownOptions;
 };
 
 }  // namespace tavlo::zamrok

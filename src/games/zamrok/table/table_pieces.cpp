@@ -45,9 +45,9 @@ void TablePieces::MoveToHand(const Node& card, Seat seat, std::optional<CardId> 
     card.Set("marked", held == taken);
 }
 
-void TablePieces::MoveToPile(const Node& card) const {
+void TablePieces::MoveToPile(const Node& card) {
     Place(card, discard, IdOf(card), true);
-    if (discard.ChildCount() > tallestPile) discard.Child(0).Destroy();
+    if (discard.ChildCount() > tallestPile) cards.Recycle(discard.Child(0));
 }
 
 Node TablePieces::At(const QString& container, Seat seat) const {

@@ -21,6 +21,8 @@ public:
     bool ShowsHand(Seat seat) const;
 
     Node NewCard(CardId card, bool faceUp, const Node& parent);
+    // Has the cards of the next deal made ahead, in the frames before it, and then a few for the draws.
+    void StockForDeal() { cards.Stock(dealtCards, drawSpares, graphics); }
     // An empty meld at the end of the owner's row.
     Node NewMeld(Seat owner);
     // Throws when the seat's hand does not hold it.
@@ -28,7 +30,8 @@ public:
 
     // A joker is free again in a hand. The card is outlined if it is the one that was `taken` from the pile.
     void MoveToHand(const Node& card, Seat seat, std::optional<CardId> taken = {}) const;
-    void MoveToPile(const Node& card) const;
+    // The pile's lowest card goes back to the stock when it grows too tall.
+    void MoveToPile(const Node& card);
 
     const Node discard;
 
@@ -37,6 +40,10 @@ signals:
     void MeldTapped(tavlo::Seat owner, int index);
 
 private:
+    // Every seat's hand and the first turn's extra card.
+    static constexpr int dealtCards = seatCount * static_cast<int>(handSize) + 1;
+    static constexpr int drawSpares = 2;
+
     Node At(const QString& container, Seat seat) const;
 
     const TableContext& context;

@@ -37,6 +37,7 @@ void ZamrokGraphics::InitializeGraphics() {
     connect(&pieces, &TablePieces::MeldTapped, &moves, &PlayerMoves::MeldClicked);
     connect(&pieces, &TablePieces::CardMade, this,
             [this](const Node& card) { card.Component<ZamrokCard>()->Attach(*this); });
+    pieces.StockForDeal();
 }
 
 void ZamrokGraphics::ResetGraphics(const Match& clone, bool forceClear) {
@@ -47,7 +48,11 @@ void ZamrokGraphics::ResetGraphics(const Match& clone, bool forceClear) {
 
 Routine ZamrokGraphics::AnimateAction(ShownMatch clone) {
     const auto match = std::static_pointer_cast<const ZamrokMatch>(clone);
-    if (match->action == Event::deal) ClearGraphics(false, true);
+    if (match->action == Event::deal) {
+        ClearGraphics(false, true);
+        // The deck moves to the middle first, while the first cards are made.
+        pieces.StockForDeal();
+    }
     return animator.Animate(match);
 }
 

@@ -7,6 +7,18 @@
 #include "screens/table/screen_context.h"
 
 namespace tavlo {
+namespace {
+
+// The same player, shown alike, whatever the turn, the link's speed and the marks of inactivity, which the tags redraw
+// by themselves.
+bool SameSeat(TagRow drawn, const TagRow& tag) {
+    drawn.onTurn = tag.onTurn;
+    drawn.ping = tag.ping;
+    drawn.snoozing = tag.snoozing;
+    return drawn == tag;
+}
+
+}  // namespace
 
 PlayerTags::PlayerTags(const ScreenContext& context) : context(context) {
     for (int position = 0; position < seatCount; ++position) rows.Put({.position = position});
@@ -17,11 +29,22 @@ PlayerTags::PlayerTags(const ScreenContext& context) : context(context) {
 }
 
 void PlayerTags::SetupTags(const Match* shown, bool force) {
+    Draw(shown, force);
+    emit Redrawn();
+}
+
+void PlayerTags::ShowState(const Match& shown) {
+    const bool deal = shown.a == 1;
+    if (Draw(&shown, false) || deal) emit Redrawn();
+}
+
+bool PlayerTags::Draw(const Match* shown, bool force) {
     TAVLO_DEBUG() << "setup tags";
     TableState& state = context.state;
-    if (!state.room) return;
+    if (!state.room) return false;
     const Room& room = *state.room;
-    canSit = force || !room.ClearedByFinish();
+    const bool live = force || !room.ClearedByFinish();
+    bool changed = std::exchange(canSit, live) != live;
     if (!room.Running()) state.mySeat = Seat::None();
 
     for (const Seat seat : allSeats) {
@@ -29,14 +52,19 @@ void PlayerTags::SetupTags(const Match* shown, bool force) {
         const TagRow tag = TagOf(seat, shown ? shown : state.match.get());
         // One who went out of the room still plays the match, on its scores and its end panel.
         if (const UserPtr held = Known(room.Holder(seat)); room.Running() && held) state.cachedSeats[seat] = held;
+        const TagRow* drawn = rows.Find(tag.position);
+        if (drawn && *drawn == tag) continue;
+        changed |= !drawn || !SameSeat(*drawn, tag);
         rows.Put(tag);
     }
 
     const SeatMap& seats = context.rooms.seats;
     const bool seated = seats.GetRealIndex().IsValid();
-    canUnspectate = !seated && seats.GetGraphicalIndex().IsValid() && room.Running();
-    canUnsit = state.online && seated && !room.IsTournament();
-    emit Redrawn();
+    const bool unspectates = !seated && seats.GetGraphicalIndex().IsValid() && room.Running();
+    const bool unsits = state.online && seated && !room.IsTournament();
+    changed |= std::exchange(canUnspectate, unspectates) != unspectates;
+    changed |= std::exchange(canUnsit, unsits) != unsits;
+    return changed;
 }
 
 void PlayerTags::SetupTagsMini() {

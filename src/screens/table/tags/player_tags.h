@@ -36,6 +36,8 @@ public:
     bool onTurn = false;
     bool snoozing = false;
     bool canSpectate = false;
+
+    bool operator==(const TagRow&) const = default;
 };
 
 // The four tags round the table. It also notes who plays the match, for after its end has cleared the seats.
@@ -54,6 +56,9 @@ public:
     // Draws them for a state of the match; null stands for the live one. With `force` the room's own seats show even
     // when a finished match has emptied them.
     void SetupTags(const Match* shown = nullptr, bool force = false);
+    // For each state that the table shows. A move within a hand mostly changes only whose turn it is, so the tags are
+    // said to be redrawn only when it changed a seat's player or look; a deal always redraws them.
+    void ShowState(const Match& shown);
     // Only the marks of inactivity.
     void SetupTagsMini();
     void SetupNetworkBars(Seat seat, int level);
@@ -77,6 +82,8 @@ signals:
     void unsitTapped();
 
 private:
+    // Whether a seat's player or look changed, or what the viewer may do with the seats.
+    bool Draw(const Match* shown, bool force);
     Rows* GetRows() { return &rows; }
     TagRow TagOf(Seat seat, const Match* match) const;
     void ShowOccupant(TagRow& tag, const User& user, int ping) const;
