@@ -25,6 +25,8 @@
 
 namespace tavlo {
 
+class CardPictures;
+
 // One player's game: every object that lasts for the run, from the lowest floor up. Only this folder and the tests
 // know this class; the floors are handed the objects that they need.
 //
@@ -81,6 +83,12 @@ private:
     void WireTitles();
     void WireMenu();
     void WireTableScreen();
+    // While the menu is up, the faces of the title's cards are drawn in the style of the player's account and at the
+    // size that the window gives a table's cards, so that a hand does not draw them as its cards turn up.
+    void DrawCardFacesAhead();
+    void DrawCardFaceLater(CardPictures& pictures, Duration delay);
+
+    bool drawingFaces = false;
 };
 
 }  // namespace tavlo

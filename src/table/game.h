@@ -26,6 +26,9 @@ struct Game {
     std::function<std::unique_ptr<GraphicsController>(const TableContext&)> makeTable = {};
     // The reader of the recordings that the title's old releases saved, for a title that made them.
     std::function<std::unique_ptr<LegacyRecordings>(const RoomsContext&)> makeRecordings = {};
+    // How high, in table units, the table draws its cards, whose faces are drawn at that size before a table is
+    // asked for; none for a title without cards.
+    double cardHeight = 0;
 };
 
 }  // namespace tavlo

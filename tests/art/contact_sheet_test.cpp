@@ -1,4 +1,5 @@
 #include "core/catalogue.h"
+#include "games/common/cards/card_pictures.h"
 #include "games/dominoes/dominoes_catalogue.h"
 #include "games/hearts/hearts_catalogue.h"
 #include "games/whist/whist_catalogue.h"
@@ -51,6 +52,8 @@ QList<QImage> Sheet(const QString& name, const QString& item, const QList<int>& 
             Grid { columns: %1; Repeater { id: cells; Item { width: %2; height: %3; %4 } } }
         })";
     TestStage stage(windowSize);
+    // The faces come from the pictures that a client gives its window.
+    stage.stage.Qml().addImageProvider(CardPictures::name, new CardPictures);
     stage.Show(grid.arg(columns).arg(cell.width()).arg(cell.height()).arg(item),
                {{"numbers", QVariantList(numbers.begin(), numbers.end())}});
     const QImage sheet = stage.window.SavePicture("sheet-" + name);

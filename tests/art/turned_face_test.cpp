@@ -1,3 +1,4 @@
+#include "games/common/cards/card_pictures.h"
 #include "journeys/harness/window/test_stage.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ class UpsideDownFace : public testing::TestWithParam<Turn> {};
 TEST_P(UpsideDownFace, DrawsItsLastRowInsideTheWindow) {
     const Turn& turn = GetParam();
     TestStage stage(QSize(300, 160));
+    // The faces come from the pictures that a client gives its window.
+    stage.stage.Qml().addImageProvider(CardPictures::name, new CardPictures);
     const Node holder = stage.Show(QString(R"(import Tavlo.Games.Common; import Tavlo.Games.Dominoes
         Item {
             property real edge

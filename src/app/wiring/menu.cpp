@@ -26,8 +26,12 @@ void Client::WireMenu() {
             .recordings = recordings.get(),
         };
         auto menu = std::make_unique<MenuController>(context, root);
-        // Every start of the menu logs in to the voice service, in the background.
-        connect(&menu->startUp, &StartUp::Finished, this, [this] { voice.LoginToVoiceService(false, {}); });
+        // Every start of the menu logs in to the voice service, and draws the faces of the cards that a table will
+        // show, in the background.
+        connect(&menu->startUp, &StartUp::Finished, this, [this] {
+            voice.LoginToVoiceService(false, {});
+            DrawCardFacesAhead();
+        });
         return menu;
     });
 

@@ -1,5 +1,6 @@
 #include "games/hearts/hearts_game.h"
 
+#include "games/common/cards/card_item.h"
 #include "games/hearts/hearts_logic.h"
 #include "games/hearts/hearts_vars.h"
 #include "games/hearts/table/hearts_graphics.h"
@@ -19,6 +20,7 @@ Game MakeGame(const GameRules& rules, const Settings& settings) {
         .makeLogic = [](RoomController& rooms,
                         UserManager& users) { return std::make_unique<HeartsLogic>(rooms, users); },
         .makeTable = [](const TableContext& context) { return std::make_unique<HeartsGraphics>(context); },
+        .cardHeight = CardItem::size.height(),
     };
 }
 

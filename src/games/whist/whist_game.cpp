@@ -1,5 +1,6 @@
 #include "games/whist/whist_game.h"
 
+#include "games/common/cards/card_item.h"
 #include "games/whist/table/whist_graphics.h"
 #include "games/whist/whist_logic.h"
 #include "games/whist/whist_recordings.h"
@@ -27,6 +28,7 @@ Game MakeGame(const GameRules& rules, const Settings& settings) {
                 return std::make_unique<WhistRecordings>(context.rules, context.prefs, context.account, context.random,
                                                          context.device.Facts().dataFolder);
             },
+        .cardHeight = CardItem::size.height(),
     };
 }
 

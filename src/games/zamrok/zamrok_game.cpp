@@ -1,5 +1,6 @@
 #include "games/zamrok/zamrok_game.h"
 
+#include "games/zamrok/table/zamrok_card.h"
 #include "games/zamrok/table/zamrok_graphics.h"
 #include "games/zamrok/zamrok_logic.h"
 #include "games/zamrok/zamrok_vars.h"
@@ -20,6 +21,7 @@ Game MakeGame(const GameRules& rules, const Settings& settings) {
         .makeLogic = [](RoomController& rooms,
                         UserManager& users) { return std::make_unique<ZamrokLogic>(rooms, users); },
         .makeTable = [](const TableContext& context) { return std::make_unique<ZamrokGraphics>(context); },
+        .cardHeight = ZamrokCard::height,
     };
 }
 

@@ -5,16 +5,31 @@ import QtQuick
 Item {
     id: picture
 
-    property alias source: image.source
+    property url source
     readonly property real pixelsPerUnit: Math.min(Window.width / 1920, Window.height / 1080)
     // Sizes go in steps, so that resizing the window does not redraw every picture on every frame.
     readonly property int step: 16
+    // The engine asks a file for more pixels on a dense screen, but a provider for the size that is given.
+    readonly property real density: String(source).startsWith("image:") ? Screen.devicePixelRatio : 1
+    // How many pixels high it is drawn; none before it has its size on the screen, which it takes once it is made.
+    readonly property int pixels: height * pixelsPerUnit > 0
+                                  ? Math.round(density * step * Math.ceil(height * pixelsPerUnit / step)) : 0
+
+    // The size goes to the image before the source, so that a picture is drawn once, at the size that it is shown at.
+    function draw() {
+        if (pixels === 0) image.source = "";
+        image.sourceSize.height = pixels;
+        if (pixels > 0) image.source = source;
+    }
+
+    onPixelsChanged: draw()
+    onSourceChanged: draw()
+    Component.onCompleted: draw()
 
     Image {
         id: image
 
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
-        sourceSize.height: picture.step * Math.max(1, Math.ceil(picture.height * picture.pixelsPerUnit / picture.step))
     }
 }

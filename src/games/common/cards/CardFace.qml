@@ -39,8 +39,8 @@ Item {
         VectorPicture {
             anchors.fill: parent
             source: card.faceUp && card.known
-                    ? `qrc:/art/cards/${card.classic ? "classic" : "drawn"}/${card.cardId}.svg`
-                    : "qrc:/art/cards/back.svg"
+                    ? `image://cards/${card.classic ? "classic" : "drawn"}/${card.cardId}`
+                    : "image://cards/back"
         }
         Tint {
             anchors.fill: parent

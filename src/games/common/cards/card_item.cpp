@@ -4,10 +4,7 @@
 
 namespace tavlo {
 
-CardItem::CardItem(QQuickItem* parent) : Draggable(parent) {
-    constexpr QSizeF cardSize(150, 210);
-    setImplicitSize(cardSize.width(), cardSize.height());
-}
+CardItem::CardItem(QQuickItem* parent) : Draggable(parent) { setImplicitSize(size.width(), size.height()); }
 
 void CardItem::SetCard(int id, bool faceUp) {
     const bool turned = cardId >= 0 && faceUp != shown;

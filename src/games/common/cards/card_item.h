@@ -19,6 +19,9 @@ class CardItem : public tavlo::Draggable {
     Q_PROPERTY(QColor tint MEMBER tint NOTIFY lookChanged)
 
 public:
+    // Its size, unless its template says otherwise.
+    static constexpr QSizeF size{150, 210};
+
     explicit CardItem(QQuickItem* parent = nullptr);
     // Null for a node that is no card.
     static CardItem* Of(const Node& node) { return node ? qobject_cast<CardItem*>(node.Item()) : nullptr; }

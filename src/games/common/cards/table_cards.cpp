@@ -94,10 +94,12 @@ Node TableCards::Pick(const Node& hand, int id) const {
     throw std::runtime_error(QString("Card %1 is not in %2").arg(QString::number(id), hand.Name()).toStdString());
 }
 
-bool ClassicFace(const TableContext& context) {
-    const auto account = context.account.myAccount();
-    return account && account->cards == classicStyle;
+bool ClassicFace(const AccountState& account) {
+    const auto me = account.myAccount();
+    return me && me->cards == classicStyle;
 }
+
+bool ClassicFace(const TableContext& context) { return ClassicFace(context.account); }
 
 std::vector<CardItem*> CardsIn(const Node& container) {
     std::vector<CardItem*> cards;

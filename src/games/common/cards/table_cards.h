@@ -7,6 +7,7 @@
 
 namespace tavlo {
 
+class AccountState;
 struct TableContext;
 
 // Makes and finds the cards of one table.
@@ -52,6 +53,7 @@ private:
 
 // Whether the player's account has chosen the classic face. The cards that a panel draws follow it as a hand's do.
 bool ClassicFace(const TableContext& context);
+bool ClassicFace(const AccountState& account);
 
 // The container's cards, in order, without its other children.
 std::vector<CardItem*> CardsIn(const Node& container);

@@ -17,6 +17,8 @@ public:
     // How near, on the canvas, a dropped card must be to the pile or to a card of a meld.
     static constexpr double discardRadius = 200;
     static constexpr double meldRadius = 200;
+    // As PlayingCard.qml has it: as high as it is in the player's hand, and scaled down elsewhere.
+    static constexpr double height = 280;
 
     using CardItem::CardItem;
 
