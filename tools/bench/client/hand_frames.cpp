@@ -17,6 +17,9 @@ constexpr double longestHand = 3600;
 
 std::vector<double> HandFrames() {
     World world(Project::Zamrok);
+    // The game's own work in a frame: pictures decode beside it, as in the game, and the harness does not go over the
+    // window's items after every step to wait for them.
+    world.time.awaitsPictures = false;
     Player& player = world.Join();
     world.time.Wait(settleSeconds);
     player.Tap("Main/Single");
