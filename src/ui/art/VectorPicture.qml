@@ -9,11 +9,9 @@ Item {
     readonly property real pixelsPerUnit: Math.min(Window.width / 1920, Window.height / 1080)
     // Sizes go in steps, so that resizing the window does not redraw every picture on every frame.
     readonly property int step: 16
-    // The engine asks a file for more pixels on a dense screen, but a provider for the size that is given.
-    readonly property real density: String(source).startsWith("image:") ? Screen.devicePixelRatio : 1
-    // How many pixels high it is drawn; none before it has its size on the screen, which it takes once it is made.
-    readonly property int pixels: height * pixelsPerUnit > 0
-                                  ? Math.round(density * step * Math.ceil(height * pixelsPerUnit / step)) : 0
+    // How many pixels high it is drawn, before the engine multiplies them on a dense screen, for a file and a provider
+    // alike; none before it has its size on the screen, which it takes once it is made.
+    readonly property int pixels: height * pixelsPerUnit > 0 ? step * Math.ceil(height * pixelsPerUnit / step) : 0
 
     // The size goes to the image before the source, so that a picture is drawn once, at the size that it is shown at.
     function draw() {

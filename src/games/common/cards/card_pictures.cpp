@@ -119,8 +119,9 @@ QSize CardPictures::RequestedSize(double cardHeight, const QQuickWindow& window)
     const double pixelsPerUnit =
         std::min(window.width() / Stage::smallestCanvas.width(), window.height() / Stage::smallestCanvas.height());
     const double steps = std::max(1.0, std::ceil(cardHeight * pixelsPerUnit / sizeStep));
-    // The width is left to the picture's shape.
-    return {0, qRound(window.effectiveDevicePixelRatio() * sizeStep * steps)};
+    // The width is left to the picture's shape. The engine asks for the picture's size on the screen times the
+    // screen's density.
+    return {0, qRound(window.devicePixelRatio() * sizeStep * steps)};
 }
 
 }  // namespace tavlo
